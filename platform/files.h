@@ -1,0 +1,74 @@
+// Files, streams and folders. Text lines are 8-bit: one byte per character.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TStream;
+using StreamPtr = std::shared_ptr<TStream>;
+
+// Opening: null when the file cannot be opened. ReadFile/ReadStream read ("rb"), WriteFile
+// writes, creating or truncating ("wb"); OpenFile with both flags reads and writes an
+// existing file ("r+b").
+StreamPtr ReadFile(const std::string& path);
+StreamPtr ReadStream(const std::string& path);
+StreamPtr WriteFile(const std::string& path);
+StreamPtr OpenFile(const std::string& path, bool readable = true, bool writeable = true);
+void CloseFile(const StreamPtr& stream);
+void CloseStream(const StreamPtr& stream);
+
+// A line ends at LF, at a 0 byte or at the end of the stream; the terminator is consumed and
+// every CR byte is dropped. A null or closed stream reads "".
+std::string ReadLine(const StreamPtr& stream);
+// Writes the low 8 bits of each character, then CR LF. Returns false when the write failed.
+bool WriteLine(const StreamPtr& stream, const std::string& line);
+// Writes the bytes as they are.
+bool WriteBytes(const StreamPtr& stream, const std::string& bytes);
+// True at the end of the stream, and for a null or closed stream.
+bool Eof(const StreamPtr& stream);
+
+// Creates an empty file (or empties an existing one); false when it cannot.
+bool CreateFile(const std::string& path);
+bool DeleteFile(const std::string& path);
+// 0 nothing of that name, 1 a file, 2 a folder.
+int FileType(const std::string& path);
+// A plain file that can be opened without blocking (no device, pipe or socket).
+bool IsRegularFile(const std::string& path);
+
+// Folder listing in the file system's order, "." and ".." included; NextFile gives "" at the end.
+class TDir;
+using DirPtr = std::shared_ptr<TDir>;
+DirPtr ReadDir(const std::string& path);
+std::string NextFile(const DirPtr& dir);
+void CloseDir(const DirPtr& dir);
+
+// With recurse, every missing parent folder is made too. True when the folder exists after it.
+bool CreateDir(const std::string& path, bool recurse = false);
+// Copies every file and sub-folder of source into destination (made when missing).
+bool CopyDir(const std::string& source, const std::string& destination);
+bool ChangeDir(const std::string& path);
+std::string CurrentDir();
+
+// Today's local date as "%d %b %Y" with English month names, e.g. "05 Mar 2026".
+std::string CurrentDate();
+// One line to standard output.
+void Print(const std::string& line);
+
+// Replaces a whole file with new content so that the old file survives any failure: the
+// content goes to a temporary file in the same folder, is synced, then renamed over the old
+// file and the folder is synced. On failure the temporary file is removed, the old file is
+// left untouched and false comes back.
+bool ReplaceFileAtomically(const std::string& path, const std::string& content);
+// The temporary name used for `path`: "." + file name + ".tmp" in the same folder.
+std::string AtomicTempPath(const std::string& path);
+// True for a name that ReplaceFileAtomically uses for its temporary files.
+bool IsAtomicTempName(const std::string& fileName);
+// Removes temporary files a crash may have left in a folder; returns how many.
+int RemoveStaleTempFiles(const std::string& folder);
+
+// Test hook: when set, every write of ReplaceFileAtomically goes through it instead of
+// write(2). It gets the file descriptor and the bytes and returns what write(2) would.
+using AtomicWriteHook = std::function<long(int fd, const char* data, size_t size)>;
+void SetAtomicWriteHook(AtomicWriteHook hook);

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qfilesXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    SetAtomicWriteHook(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::vector<std::string> Lines(const std::string& name) const {
+    std::vector<std::string> out;
+    StreamPtr s = ReadFile(Path(name));
+    while (!Eof(s)) out.push_back(ReadLine(s));
+    CloseFile(s);
+    return out;
+  }
+  std::string dir;
+};
+
+}  // namespace
+
+TEST_F(FilesTest, ReadLineSplitsAtLfAndZeroAndDropsEveryCr) {
+  Put("a", std::string("one\r\ntw\ro\r\n\nthree\0four\nlast", 27));
+  EXPECT_EQ(Lines("a"), (std::vector<std::string>{"one", "two", "", "three", "four", "last"}));
+  Put("b", "x\r\n");
+  EXPECT_EQ(Lines("b"), std::vector<std::string>{"x"});  // no extra empty line at the end
+  Put("c", "");
+  EXPECT_TRUE(Lines("c").empty());
+}
+
+TEST_F(FilesTest, EightBitTextRoundTripsThroughWriteLine) {
+  std::string all;
+  for (int c = 1; c < 256; ++c)
+    if (c != '\n' && c != '\r') all.push_back(static_cast<char>(c));
+  StreamPtr w = WriteFile(Path("t"));
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(WriteLine(w, all));
+  EXPECT_TRUE(WriteLine(w, ""));
+  CloseFile(w);
+  EXPECT_EQ(Get("t"), all + "\r\n\r\n");
+  EXPECT_EQ(Lines("t"), (std::vector<std::string>{all, ""}));
+}
+
+TEST_F(FilesTest, OpenModes) {
+  EXPECT_EQ(ReadFile(Path("missing")), nullptr);
+  EXPECT_EQ(OpenFile(Path("missing"), true, true), nullptr);  // r+b does not create
+  Put("f", "hello\r\n");
+  StreamPtr rw = OpenFile(Path("f"), true, true);
+  ASSERT_TRUE(rw);
+  EXPECT_EQ(ReadLine(rw), "hello");
+  CloseFile(rw);
+  StreamPtr w = OpenFile(Path("f"), false, true);  // wb truncates
+  ASSERT_TRUE(w);
+  CloseFile(w);
+  EXPECT_EQ(Get("f"), "");
+  EXPECT_EQ(ReadLine(nullptr), "");
+  EXPECT_TRUE(Eof(nullptr));
+  EXPECT_EQ(ReadFile(dir), nullptr);  // a folder is not a readable file
+}
+
+TEST_F(FilesTest, FileTypeFoldersAndListing) {
+  EXPECT_EQ(FileType(Path("none")), 0);
+  EXPECT_TRUE(CreateFile(Path("file")));
+  EXPECT_EQ(FileType(Path("file")), 1);
+  EXPECT_TRUE(CreateDir(Path("x/y/z"), true));
+  EXPECT_EQ(FileType(Path("x/y/z")), 2);
+  EXPECT_FALSE(CreateDir(Path("p/q"), false));
+
+  std::vector<std::string> names;
+  DirPtr d = ReadDir(dir);
+  ASSERT_TRUE(d);
+  for (std::string n = NextFile(d); !n.empty(); n = NextFile(d)) names.push_back(n);
+  CloseDir(d);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "file", "x"}));
+  EXPECT_EQ(ReadDir(Path("none")), nullptr);
+
+  EXPECT_TRUE(DeleteFile(Path("file")));
+  EXPECT_EQ(FileType(Path("file")), 0);
+  EXPECT_FALSE(DeleteFile(Path("file")));
+}
+
+TEST_F(FilesTest, CopyDirCopiesFilesAndSubfolders) {
+  CreateDir(Path("src/sub"), true);
+  Put("src/a.ini", "A");
+  Put("src/sub/b.ini", "B");
+  EXPECT_TRUE(CopyDir(Path("src"), Path("dst/deep")));
+  EXPECT_EQ(Get("dst/deep/a.ini"), "A");
+  EXPECT_EQ(Get("dst/deep/sub/b.ini"), "B");
+  EXPECT_FALSE(CopyDir(Path("nosuch"), Path("dst2")));
+}
+
+TEST_F(FilesTest, ChangeDirAndCurrentDir) {
+  std::string before = CurrentDir();
+  ASSERT_TRUE(ChangeDir(dir));
+  EXPECT_EQ(fs::path(CurrentDir()), fs::canonical(dir));
+  EXPECT_FALSE(ChangeDir(Path("none")));
+  ASSERT_TRUE(ChangeDir(before));
+}
+
+TEST(Files, CurrentDateHasEnglishMonthWhateverTheLocale) {
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  std::string d = CurrentDate();
+  std::setlocale(LC_ALL, "C");
+  EXPECT_TRUE(std::regex_match(
+      d, std::regex("[0-3][0-9] (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4}")))
+      << d;
+}
+
+TEST_F(FilesTest, AtomicReplaceWritesNewContentAndLeavesNoTemp) {
+  Put("save.dat", "old");
+  ASSERT_TRUE(ReplaceFileAtomically(Path("save.dat"), "new content"));
+  EXPECT_EQ(Get("save.dat"), "new content");
+  EXPECT_EQ(FileType(AtomicTempPath(Path("save.dat"))), 0);
+  ASSERT_TRUE(ReplaceFileAtomically(Path("fresh.dat"), "x"));  // no old file
+  EXPECT_EQ(Get("fresh.dat"), "x");
+  EXPECT_EQ(AtomicTempPath(Path("save.dat")), Path(".save.dat.tmp"));
+  EXPECT_TRUE(IsAtomicTempName(".save.dat.tmp"));
+  EXPECT_FALSE(IsAtomicTempName("profil1.dat"));
+  EXPECT_FALSE(IsAtomicTempName("."));
+  EXPECT_FALSE(IsAtomicTempName(".."));
+}
+
+TEST_F(FilesTest, AtomicReplaceFailingHalfwayKeepsTheOldFile) {
+  const std::string old = std::string(1000, 'o');
+  Put("save.dat", old);
+  // The write dies after 100 bytes, as on a full disk or a killed process.
+  size_t written = 0;
+  SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
+    if (written >= 100) {
+      errno = ENOSPC;
+      return -1;
+    }
+    size_t n = std::min(size, 100 - written);
+    long r = static_cast<long>(::write(fd, data, n));
+    if (r > 0) written += static_cast<size_t>(r);
+    return r;
+  });
+  EXPECT_FALSE(ReplaceFileAtomically(Path("save.dat"), std::string(5000, 'n')));
+  EXPECT_EQ(written, 100u);
+  EXPECT_EQ(Get("save.dat"), old);
+  EXPECT_EQ(FileType(AtomicTempPath(Path("save.dat"))), 0);
+}
+
+TEST_F(FilesTest, AtomicReplaceIntoAMissingFolderFails) {
+  EXPECT_FALSE(ReplaceFileAtomically(Path("nofolder/save.dat"), "x"));
+  EXPECT_FALSE(ReplaceFileAtomically("", "x"));
+}
+
+TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
+  Put(".profil1.dat.tmp", "half");
+  Put(".hiscores.dat.tmp", "half");
+  Put("profil1.dat", "keep");
+  Put("notes.tmp", "keep");
+  EXPECT_EQ(RemoveStaleTempFiles(dir), 2);
+  EXPECT_EQ(FileType(Path(".profil1.dat.tmp")), 0);
+  EXPECT_EQ(Get("profil1.dat"), "keep");
+  EXPECT_EQ(Get("notes.tmp"), "keep");
+}
