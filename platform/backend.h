@@ -1,0 +1,49 @@
+// What a backend does for the platform layer. Internal to platform/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+struct QuadVertex {
+  float x, y;    // picture coordinates (800x600)
+  float u, v;    // texel coordinates within the frame (0..width, 0..height)
+  uint8_t r, g, b, a;
+};
+
+struct DisplayMode {
+  int width, height, depth, hz;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool IsHeadless() const = 0;
+  virtual bool OpenDisplay(int width, int height, bool fullscreen) = 0;
+  virtual void CloseDisplay() = 0;
+  virtual bool DisplayOpen() const = 0;
+  virtual std::vector<DisplayMode> Modes() = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void ShowPointer(bool show) = 0;
+  // Moves the system pointer (picture coordinates).
+  virtual void WarpPointer(int x, int y) = 0;
+  virtual void Clear(int r, int g, int b) = 0;
+  // image null: a solid quad. Corners in order top-left, top-right, bottom-right, bottom-left.
+  virtual void Quad(const TImageData* image, int frame, const QuadVertex v[4], int blend) = 0;
+  // Shows the frame.
+  virtual void Present(int sync) = 0;
+  // The picture drawn so far this frame, 800x600 RGBA top-down. False when unavailable.
+  virtual bool ReadPicture(std::vector<uint8_t>& rgba) = 0;
+  // Takes in window events (calls the Input* hooks of input.h).
+  virtual void PumpEvents() = 0;
+  // Real time in milliseconds and a precise sleep.
+  virtual double RealMs() = 0;
+  virtual void SleepMs(double ms) = 0;
+};
+
+Backend& CurrentBackend();
+std::unique_ptr<Backend> MakeSdlBackend();
+std::unique_ptr<Backend> MakeHeadlessBackend();

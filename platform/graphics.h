@@ -1,0 +1,53 @@
+// The display: an 800x600 picture in a window or full screen (a desktop-sized window with the
+// picture scaled and letterboxed), paced in software to 60 frames per second.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/draw.h"
+
+// The backend to use; choose before Graphics. The sdl backend is the default.
+void UseSdlBackend();
+void UseHeadlessBackend();
+bool HeadlessBackend();
+
+// Display modes the full-screen search may choose from.
+int CountGraphicsModes();
+bool GetGraphicsMode(int index, int& width, int& height, int& depth, int& hz);
+// depth 0: a window; otherwise full screen. Returns false when no display can be opened.
+bool Graphics(int width, int height, int depth = 0, int hz = 60, int flags = 0);
+void EndGraphics();
+bool GraphicsOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+void AppTitle(const std::string& title);
+void HideMouse();
+void ShowMouse();
+// Ends the frame: shows the picture and waits for the next 1/60 s (sync 1 asks for vertical
+// sync as well, but the pacing stays).
+void Flip(int sync = -1);
+// The number of Flips since the program (or the test) started.
+int FrameCount();
+
+// Where the 800x600 picture sits in a drawable of width x height: scaled by
+// min(W / 800, H / 600) and centred.
+struct Letterbox {
+  int x = 0, y = 0, width = 800, height = 600;
+};
+Letterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int gameWidth = 800,
+                           int gameHeight = 600);
+// Window pixel coordinates to picture coordinates, clamped to the picture.
+void WindowToGame(int windowX, int windowY, int windowWidth, int windowHeight, int& gameX,
+                  int& gameY, int gameWidth = 800, int gameHeight = 600);
+// And back (for MoveMouse).
+void GameToWindow(int gameX, int gameY, int windowWidth, int windowHeight, int& windowX,
+                  int& windowY, int gameWidth = 800, int gameHeight = 600);
+
+// Headless: runs at every Flip after the frame ended; sees the frame's draw log and may queue
+// input (InjectInput) for the next frame.
+using FlipHook = std::function<void(int frame, const DrawLog& log)>;
+void SetFlipHook(FlipHook hook);
+// Headless: a fresh start for a test (display closed, input, draw state, timers, collisions,
+// virtual clock at 0, frame count 0, no hook).
+void ResetPlatformForTest();

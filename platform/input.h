@@ -1,0 +1,80 @@
+// Polled input: keyboard with the Windows virtual-key numbering, the mouse in 800x600
+// coordinates, typed characters and the window-close request.
+//
+// Every poll (KeyHit, KeyDown, GetChar, MouseHit, MouseDown, AppTerminate, AppSuspended, the
+// flushes) first runs the event loop: pending window events and scripted input are taken in
+// and the tick timers are served. Presses are counted, so a press shorter than a frame is
+// never lost.
+#pragma once
+
+#include <string>
+
+// Key codes (virtual-key numbering).
+enum : int {
+  KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_CLEAR = 12, KEY_ENTER = 13, KEY_PAUSE = 19,
+  KEY_CAPSLOCK = 20, KEY_ESCAPE = 27, KEY_SPACE = 32, KEY_PAGEUP = 33, KEY_PAGEDOWN = 34,
+  KEY_END = 35, KEY_HOME = 36, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40,
+  KEY_PRINTSCREEN = 44, KEY_INSERT = 45, KEY_DELETE = 46,
+  KEY_0 = 48, KEY_9 = 57, KEY_A = 65, KEY_Z = 90,
+  KEY_LSYS = 91, KEY_RSYS = 92, KEY_MENU = 93,
+  KEY_NUM0 = 96, KEY_NUM9 = 105, KEY_NUMMULTIPLY = 106, KEY_NUMADD = 107,
+  KEY_NUMSUBTRACT = 109, KEY_NUMDECIMAL = 110, KEY_NUMDIVIDE = 111,
+  KEY_F1 = 112, KEY_F12 = 123, KEY_F24 = 135,
+  KEY_NUMLOCK = 144, KEY_SCROLLLOCK = 145,
+  KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163,
+  KEY_LALT = 164, KEY_RALT = 165,
+  KEY_SEMICOLON = 186, KEY_EQUALS = 187, KEY_COMMA = 188, KEY_MINUS = 189, KEY_PERIOD = 190,
+  KEY_SLASH = 191, KEY_TILDE = 192, KEY_OPENBRACKET = 219, KEY_BACKSLASH = 220,
+  KEY_CLOSEBRACKET = 221, KEY_QUOTE = 222, KEY_OEM102 = 226,
+};
+
+// Presses of the key since the last KeyHit for it (or the last FlushKeys); clears them.
+int KeyHit(int key);
+bool KeyDown(int key);
+// The next typed character, or 0 (8 Backspace, 13 Enter, 27 Esc).
+int GetChar();
+// Forgets pending presses, held keys and typed characters.
+void FlushKeys();
+
+int MouseX();
+int MouseY();
+// Clicks of the button (1 left, 2 right, 3 middle) since the last MouseHit for it; clears them.
+int MouseHit(int button);
+bool MouseDown(int button);
+// Forgets pending clicks and held buttons: MouseDown reads false until pressed again.
+void FlushMouse();
+// Puts the pointer at (x, y) in 800x600 coordinates; MouseX/MouseY report it at once.
+void MoveMouse(int x, int y);
+
+// True once for each window-close request.
+bool AppTerminate();
+// True while the window has lost the focus or is minimised.
+bool AppSuspended();
+
+// One input event, as a replay script or a test states it.
+struct InputEvent {
+  enum Type { Move, Down, Up, Press, Hold, Release, Char, Quit, Suspend, Resume };
+  Type type = Move;
+  int a = 0;  // x, button, key or character
+  int b = 0;  // y
+};
+// Applies an event now. A Press puts the key down and lets it go at the end of the frame
+// (the next Flip): one hit, and down during that frame.
+void InjectInput(const InputEvent& event);
+// Parses "move X Y", "down B", "up B", "press K", "hold K", "release K", "char C", "quit".
+// Returns false for anything else.
+bool ParseInputEvent(const std::string& text, InputEvent& event);
+
+// Hooks of the event loop, for the backends and Flip.
+void PollSystem();                       // the event loop run by every poll
+void InputKeyEvent(int key, bool down, bool repeat);
+void InputMouseButton(int button, bool down);
+void InputMouseMoved(int x, int y);      // already mapped to 800x600
+void InputChar(int character);
+void InputQuitRequest();
+void InputFocus(bool focused);
+void InputEndOfFrame();                  // lets go the keys of Press events
+// Forgets all input state (tests, display re-open keeps it).
+void ResetInput();
+// Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
+int VirtualKeyFromSdl(int scancode, int keycode);

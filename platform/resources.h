@@ -1,0 +1,41 @@
+// The resource folder (gfx/, sfx/, data/) and what happens when a resource is missing.
+//
+// Search order for a relative resource path: the folder named by QUILLOMAR_DATA_DIR when set;
+// else the folder of the executable, then <prefix>/share/quillomar (the install location), and
+// a folder set by SetResourceFolder comes first of all. Absolute paths are used as they are.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Thrown instead of ending the process when the headless backend is in use (tests), by End and
+// by FatalMissingResource.
+struct EndProgram : std::runtime_error {
+  int code;
+  EndProgram(int exitCode, const std::string& what) : std::runtime_error(what), code(exitCode) {}
+};
+
+// Ends the program at once: the display closes and the process exits (headless: throws
+// EndProgram).
+[[noreturn]] void End(int code = 0);
+// One clear line on standard error naming the file and the folders searched, then End(1).
+[[noreturn]] void FatalMissingResource(const std::string& path);
+
+// The folders searched, in order.
+std::vector<std::string> ResourceFolders();
+// Puts a folder before all others ("" removes it).
+void SetResourceFolder(const std::string& folder);
+// The full path of an existing resource, or "" when none of the folders has it.
+std::string FindResource(const std::string& path);
+// The full path of a resource; a missing one stops the program.
+std::string ResourcePath(const std::string& path);
+// Reads a whole resource (or an embedded file, "incbin::name"). Missing: stops the program.
+std::vector<uint8_t> ReadResourceBytes(const std::string& path);
+
+// Files built into the program, read through the "incbin::" prefix. An embedded name that was
+// not registered falls back to the same path in the resource folder.
+void RegisterEmbeddedFile(const std::string& name, std::vector<uint8_t> bytes);
+const std::vector<uint8_t>* FindEmbeddedFile(const std::string& name);
+bool IsEmbeddedPath(const std::string& path);

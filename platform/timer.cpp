@@ -1,0 +1,97 @@
+#include "platform/timer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Clock {
+  bool isVirtual = false;
+  double virtualMs = 0.0;
+  uint64_t start = SDL_GetPerformanceCounter();
+};
+
+Clock& TheClock() {
+  static Clock clock;
+  return clock;
+}
+
+std::vector<std::weak_ptr<TTimerData>>& Timers() {
+  static std::vector<std::weak_ptr<TTimerData>> timers;
+  return timers;
+}
+
+double RealClockMs() {
+  const uint64_t elapsed = SDL_GetPerformanceCounter() - TheClock().start;
+  return static_cast<double>(elapsed) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+double ClockMs() {
+  const Clock& clock = TheClock();
+  return clock.isVirtual ? clock.virtualMs : RealClockMs();
+}
+
+int MilliSecs() { return static_cast<int>(std::floor(ClockMs())); }
+
+bool VirtualClock() { return TheClock().isVirtual; }
+
+void UseVirtualClock(bool on) {
+  Clock& clock = TheClock();
+  if (on && !clock.isVirtual) clock.virtualMs = 0.0;
+  clock.isVirtual = on;
+}
+
+void SetVirtualTime(double millis) { TheClock().virtualMs = millis; }
+void AdvanceVirtualTime(double millis) {
+  if (millis > 0) TheClock().virtualMs += millis;
+}
+
+void Delay(int millis) {
+  if (millis <= 0) return;
+  if (VirtualClock()) {
+    AdvanceVirtualTime(millis);
+  } else {
+    SDL_Delay(static_cast<Uint32>(millis));
+  }
+}
+
+TTimer CreateTimer(double hz) {
+  auto timer = std::make_shared<TTimerData>();
+  timer->periodMs = hz > 0 ? 1000.0 / hz : 1000.0;
+  timer->nextDueMs = ClockMs() + timer->periodMs;
+  auto& timers = Timers();
+  timers.erase(std::remove_if(timers.begin(), timers.end(),
+                              [](const std::weak_ptr<TTimerData>& t) { return t.expired(); }),
+               timers.end());
+  timers.push_back(timer);
+  return timer;
+}
+
+int TimerTicks(const TTimer& timer) { return timer ? timer->ticks : 0; }
+
+void ResetTimerTicks(const TTimer& timer) {
+  if (timer) timer->ticks = 0;
+}
+
+void StopTimer(const TTimer& timer) {
+  if (timer) timer->running = false;
+}
+
+void DeliverTimerTicks() {
+  const double now = ClockMs();
+  for (auto& weak : Timers()) {
+    auto timer = weak.lock();
+    if (!timer || !timer->running || now < timer->nextDueMs) continue;
+    ++timer->ticks;
+    // Skip the periods missed since, keeping the timer's phase.
+    const double behind = now - timer->nextDueMs;
+    timer->nextDueMs += (std::floor(behind / timer->periodMs) + 1.0) * timer->periodMs;
+  }
+}
+
+void ResetTimers() { Timers().clear(); }
