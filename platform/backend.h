@@ -14,10 +14,6 @@ struct QuadVertex {
   uint8_t r, g, b, a;
 };
 
-struct DisplayMode {
-  int width, height, depth, hz;
-};
-
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -25,7 +21,6 @@ class Backend {
   virtual bool OpenDisplay(int width, int height, bool fullscreen) = 0;
   virtual void CloseDisplay() = 0;
   virtual bool DisplayOpen() const = 0;
-  virtual std::vector<DisplayMode> Modes() = 0;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void ShowPointer(bool show) = 0;
   // Moves the system pointer (picture coordinates).

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
+// A replayed run is on the virtual clock from its very first reading, so that timers and
+// MilliSecs readings taken before the display opens repeat as well.
 struct Clock {
-  bool isVirtual = false;
+  bool isVirtual = std::getenv("QUILLOMAR_REPLAY") && *std::getenv("QUILLOMAR_REPLAY");
   double virtualMs = 0.0;
   uint64_t start = SDL_GetPerformanceCounter();
 };

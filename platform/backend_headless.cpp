@@ -1,0 +1,37 @@
+// No window and no device: drawing is recorded by draw.cpp's log, time is virtual.
+#include <SDL.h>
+
+#include "platform/backend.h"
+
+namespace {
+
+class HeadlessBackend final : public Backend {
+ public:
+  bool IsHeadless() const override { return true; }
+  bool OpenDisplay(int, int, bool) override {
+    open_ = true;
+    return true;
+  }
+  void CloseDisplay() override { open_ = false; }
+  bool DisplayOpen() const override { return open_; }
+  void SetTitle(const std::string&) override {}
+  void ShowPointer(bool) override {}
+  void WarpPointer(int, int) override {}
+  void Clear(int, int, int) override {}
+  void Quad(const TImageData*, int, const QuadVertex*, int) override {}
+  void Present(int) override {}
+  bool ReadPicture(std::vector<uint8_t>&) override { return false; }
+  void PumpEvents() override {}
+  double RealMs() override {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+  void SleepMs(double) override {}
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }

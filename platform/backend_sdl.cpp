@@ -1,0 +1,386 @@
+// The real window: SDL2 for the window and events, OpenGL 2.1 (fixed function, client arrays)
+// for drawing through one textured-quad batcher.
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/replay.h"
+
+namespace {
+
+// Each context gets a new number; textures of an older one are gone with it.
+unsigned g_contextGeneration = 0;
+bool g_contextAlive = false;
+
+// An image's frames, stacked in texture pages. Each frame row band has one extra row above and
+// below that repeats its edge, so filtering never bleeds a neighbouring frame in.
+struct TexturePages {
+  unsigned generation = 0;
+  std::vector<GLuint> pages;
+  int framesPerPage = 1;
+  int pageHeight = 0;
+  ~TexturePages() {
+    if (g_contextAlive && generation == g_contextGeneration && !pages.empty())
+      glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
+  }
+};
+
+struct Vertex {
+  float x, y, u, v;
+  uint8_t r, g, b, a;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { CloseDisplay(); }
+
+  bool IsHeadless() const override { return false; }
+
+  bool OpenDisplay(int width, int height, bool fullscreen) override {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "quillomar: no video: %s\n", SDL_GetError());
+      return false;
+    }
+    width_ = width;
+    height_ = height;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, windowFlags);
+    if (!window_) {
+      std::fprintf(stderr, "quillomar: cannot open a window: %s\n", SDL_GetError());
+      return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+      std::fprintf(stderr, "quillomar: no OpenGL context: %s\n", SDL_GetError());
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(0);
+    ++g_contextGeneration;
+    g_contextAlive = true;
+    generateMipmap_ = reinterpret_cast<void(APIENTRY*)(GLenum)>(
+        SDL_GL_GetProcAddress("glGenerateMipmap"));
+    if (!generateMipmap_)
+      generateMipmap_ = reinterpret_cast<void(APIENTRY*)(GLenum)>(
+          SDL_GL_GetProcAddress("glGenerateMipmapEXT"));
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    if (maxTextureSize_ <= 0) maxTextureSize_ = 2048;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    boundTexture_ = 0;
+    blend_ = -1;
+    BeginFrame();
+    Clear(0, 0, 0);
+    return true;
+  }
+
+  void CloseDisplay() override {
+    if (!window_) return;
+    batch_.clear();
+    if (context_) {
+      glDeleteTextures(1, &white_);
+      g_contextAlive = false;
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+    }
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+
+  bool DisplayOpen() const override { return window_ != nullptr; }
+
+  void SetTitle(const std::string& title) override {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+  }
+
+  void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+  void WarpPointer(int x, int y) override {
+    if (!window_ || ReplayActive()) return;
+    int ww = 0, wh = 0, wx = 0, wy = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    GameToWindow(x, y, ww, wh, wx, wy, width_, height_);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+  }
+
+  void Clear(int r, int g, int b) override {
+    if (!window_) return;
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box_.x, box_.y, box_.width, box_.height);
+    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void Quad(const TImageData* image, int frame, const QuadVertex q[4], int blend) override {
+    if (!window_) return;
+    GLuint texture = white_;
+    float su = 1, sv = 1, ov = 0;
+    if (image) {
+      TexturePages* pages = Upload(*image);
+      if (!pages) return;
+      texture = pages->pages[frame / pages->framesPerPage];
+      const int band = frame % pages->framesPerPage;
+      su = 1.0f / image->width;
+      sv = 1.0f / pages->pageHeight;
+      ov = static_cast<float>(band * (image->height + 2) + 1);
+    }
+    if (texture != batchTexture_ || blend != batchBlend_) {
+      Flush();
+      batchTexture_ = texture;
+      batchBlend_ = blend;
+    }
+    static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : kOrder) {
+      const QuadVertex& p = q[i];
+      batch_.push_back(Vertex{p.x, p.y, image ? p.u * su : 0.5f,
+                              image ? (p.v + ov) * sv : 0.5f, p.r, p.g, p.b, p.a});
+    }
+  }
+
+  void Present(int) override {
+    if (!window_) return;
+    Flush();
+    SDL_GL_SwapWindow(window_);
+    BeginFrame();
+  }
+
+  bool ReadPicture(std::vector<uint8_t>& rgba) override {
+    if (!window_) return false;
+    Flush();
+    std::vector<uint8_t> raw(static_cast<size_t>(box_.width) * box_.height * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(box_.x, box_.y, box_.width, box_.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // Bottom-up and possibly scaled: bring it back to the picture's own size, top-down.
+    rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    for (int y = 0; y < height_; ++y) {
+      const int sy = std::min(box_.height - 1, y * box_.height / height_);
+      const uint8_t* src = raw.data() + static_cast<size_t>(box_.height - 1 - sy) * box_.width * 4;
+      uint8_t* dst = rgba.data() + static_cast<size_t>(y) * width_ * 4;
+      for (int x = 0; x < width_; ++x) {
+        const int sx = std::min(box_.width - 1, x * box_.width / width_);
+        std::memcpy(dst + x * 4, src + sx * 4, 4);
+        dst[x * 4 + 3] = 255;
+      }
+    }
+    return true;
+  }
+
+  void PumpEvents() override {
+    SDL_Event e;
+    const bool scripted = ReplayActive();
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        InputQuitRequest();
+        continue;
+      }
+      if (scripted) continue;
+      switch (e.type) {
+        case SDL_WINDOWEVENT:
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED: InputFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: InputFocus(true); break;
+            default: break;
+          }
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+          const bool down = e.type == SDL_KEYDOWN;
+          const int key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym);
+          InputKeyEvent(key, down, e.key.repeat != 0);
+          if (down && (key == KEY_BACKSPACE || key == KEY_ENTER || key == KEY_ESCAPE))
+            InputChar(key);
+          break;
+        }
+        case SDL_TEXTINPUT: {
+          for (int c : DecodeUtf8(e.text.text))
+            if (c >= 32) InputChar(c);
+          break;
+        }
+        case SDL_MOUSEMOTION: MovePointer(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          MovePointer(e.button.x, e.button.y);
+          int button = 0;
+          if (e.button.button == SDL_BUTTON_LEFT) button = 1;
+          if (e.button.button == SDL_BUTTON_RIGHT) button = 2;
+          if (e.button.button == SDL_BUTTON_MIDDLE) button = 3;
+          InputMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+
+  double RealMs() override {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  void SleepMs(double ms) override {
+    // Sleep most of it, then spin the last millisecond or so for precision.
+    const double until = RealMs() + ms;
+    if (ms > 2.0) SDL_Delay(static_cast<Uint32>(ms - 1.5));
+    while (RealMs() < until) {
+    }
+  }
+
+ private:
+  static std::vector<int> DecodeUtf8(const char* text) {
+    std::vector<int> out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+      int c = *p++, extra = 0;
+      if (c >= 0xF0) { c &= 0x07; extra = 3; }
+      else if (c >= 0xE0) { c &= 0x0F; extra = 2; }
+      else if (c >= 0xC0) { c &= 0x1F; extra = 1; }
+      else if (c >= 0x80) continue;
+      for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) c = (c << 6) | (*p++ & 0x3F);
+      if (extra == 0) out.push_back(c);
+    }
+    return out;
+  }
+
+  void MovePointer(int wx, int wy) {
+    int ww = 0, wh = 0, gx = 0, gy = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    WindowToGame(wx, wy, ww, wh, gx, gy, width_, height_);
+    InputMouseMoved(gx, gy);
+  }
+
+  void BeginFrame() {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    box_ = ComputeLetterbox(dw, dh, width_, height_);
+    glViewport(box_.x, box_.y, box_.width, box_.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box_.x, box_.y, box_.width, box_.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width_, height_, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+
+  TexturePages* Upload(const TImageData& image) {
+    auto* pages = static_cast<TexturePages*>(image.gpu.get());
+    if (pages && pages->generation == g_contextGeneration) return pages;
+    if (image.width <= 0 || image.height <= 0 || image.frames <= 0) return nullptr;
+    if (image.width > maxTextureSize_ || image.height + 2 > maxTextureSize_) return nullptr;
+    Flush();
+    auto fresh = std::make_shared<TexturePages>();
+    fresh->generation = g_contextGeneration;
+    const int band = image.height + 2;
+    fresh->framesPerPage = std::max(1, std::min(image.frames, maxTextureSize_ / band));
+    fresh->pageHeight = fresh->framesPerPage * band;
+    const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
+    const bool mipmapped = (image.flags & MIPMAPPEDIMAGE) && image.frames == 1 && generateMipmap_;
+    std::vector<uint8_t> page;
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (int first = 0; first < image.frames; first += fresh->framesPerPage) {
+      page.assign(row * fresh->pageHeight, 0);
+      for (int f = first; f < std::min(image.frames, first + fresh->framesPerPage); ++f) {
+        const uint8_t* src = image.pixels[f].data();
+        uint8_t* dst = page.data() + row * ((f - first) * band);
+        std::memcpy(dst, src, row);
+        std::memcpy(dst + row, src, row * image.height);
+        std::memcpy(dst + row * (image.height + 1), src + row * (image.height - 1), row);
+      }
+      GLuint texture = 0;
+      glGenTextures(1, &texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                      mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST));
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, fresh->pageHeight, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, page.data());
+      if (mipmapped) generateMipmap_(GL_TEXTURE_2D);
+      fresh->pages.push_back(texture);
+    }
+    boundTexture_ = 0;
+    const_cast<TImageData&>(image).gpu = fresh;
+    return fresh.get();
+  }
+
+  void Flush() {
+    if (batch_.empty()) return;
+    if (batchBlend_ != blend_) {
+      blend_ = batchBlend_;
+      if (blend_ == SOLIDBLEND) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      }
+    }
+    if (batchTexture_ != boundTexture_) {
+      glBindTexture(GL_TEXTURE_2D, batchTexture_);
+      boundTexture_ = batchTexture_;
+    }
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &batch_[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &batch_[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &batch_[0].r);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::string title_ = "Quillomar";
+  int width_ = 800, height_ = 600;
+  Letterbox box_;
+  GLint maxTextureSize_ = 2048;
+  GLuint white_ = 0;
+  GLuint boundTexture_ = 0;
+  int blend_ = -1;
+  GLuint batchTexture_ = 0;
+  int batchBlend_ = -1;
+  std::vector<Vertex> batch_;
+  void(APIENTRY* generateMipmap_)(GLenum) = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }

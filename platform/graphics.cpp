@@ -1,0 +1,210 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/collide.h"
+#include "platform/input.h"
+#include "platform/replay.h"
+#include "platform/resources.h"
+#include "platform/timer.h"
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+struct Display {
+  std::unique_ptr<Backend> backend;
+  bool wantHeadless = false;
+  bool open = false;
+  int width = 800, height = 600;
+  std::string title = "Quillomar";
+  bool pointerHidden = false;
+  int frames = 0;
+  double nextFrameMs = -1.0;
+  FlipHook hook;
+};
+
+Display& D() {
+  static Display display;
+  return display;
+}
+
+}  // namespace
+
+Backend& CurrentBackend() {
+  Display& d = D();
+  if (!d.backend || d.backend->IsHeadless() != d.wantHeadless)
+    d.backend = d.wantHeadless ? MakeHeadlessBackend() : MakeSdlBackend();
+  return *d.backend;
+}
+
+void UseSdlBackend() {
+  if (D().wantHeadless && D().open) EndGraphics();
+  D().wantHeadless = false;
+  EnableDrawLog(false);
+}
+
+void UseHeadlessBackend() {
+  if (!D().wantHeadless && D().open) EndGraphics();
+  D().wantHeadless = true;
+  UseVirtualClock(true);
+  EnableDrawLog(true);
+}
+
+bool HeadlessBackend() { return D().wantHeadless; }
+
+int CountGraphicsModes() { return 3; }
+
+bool GetGraphicsMode(int index, int& width, int& height, int& depth, int& hz) {
+  // Full screen scales the 800x600 picture to the desktop, so every depth is on offer.
+  static const int kDepths[] = {16, 24, 32};
+  if (index < 0 || index >= CountGraphicsModes()) return false;
+  width = 800;
+  height = 600;
+  depth = kDepths[index];
+  hz = 60;
+  return true;
+}
+
+bool Graphics(int width, int height, int depth, int hz, int flags) {
+  (void)hz;
+  (void)flags;
+  Display& d = D();
+  if (d.open) EndGraphics();
+  StartSeams();
+  d.width = width > 0 ? width : 800;
+  d.height = height > 0 ? height : 600;
+  Backend& backend = CurrentBackend();
+  bool ok = backend.OpenDisplay(d.width, d.height, depth != 0);
+  if (!ok && depth != 0) ok = backend.OpenDisplay(d.width, d.height, false);
+  if (!ok) {
+    std::fprintf(stderr, "quillomar: cannot open the display\n");
+    return false;
+  }
+  d.open = true;
+  backend.SetTitle(d.title);
+  backend.ShowPointer(!d.pointerHidden);
+  d.nextFrameMs = -1.0;
+  return true;
+}
+
+void EndGraphics() {
+  Display& d = D();
+  if (!d.open) return;
+  CurrentBackend().CloseDisplay();
+  d.open = false;
+}
+
+bool GraphicsOpen() { return D().open; }
+int GraphicsWidth() { return D().open ? D().width : 0; }
+int GraphicsHeight() { return D().open ? D().height : 0; }
+
+void AppTitle(const std::string& title) {
+  D().title = title;
+  if (D().open) CurrentBackend().SetTitle(title);
+}
+
+void HideMouse() {
+  D().pointerHidden = true;
+  if (D().open) CurrentBackend().ShowPointer(false);
+}
+
+void ShowMouse() {
+  D().pointerHidden = false;
+  if (D().open) CurrentBackend().ShowPointer(true);
+}
+
+void Flip(int sync) {
+  Display& d = D();
+  StartSeams();
+  const int frame = ++d.frames;
+  if (d.open) {
+    Backend& backend = CurrentBackend();
+    const std::string shot = ShotForFrame(frame);
+    if (!shot.empty()) {
+      std::vector<uint8_t> rgba;
+      if (!backend.ReadPicture(rgba) || !SavePng(shot, rgba, 800, 600))
+        std::fprintf(stderr, "quillomar: cannot save the picture of frame %d to \"%s\"\n", frame,
+                     shot.c_str());
+    }
+    backend.Present(sync);
+  }
+  EndDrawLogFrame();
+  InputEndOfFrame();
+
+  if (VirtualClock()) {
+    AdvanceVirtualTime(kFrameMs);
+  } else {
+    // Software pacing: vertical sync does not throttle on every driver.
+    Backend& backend = CurrentBackend();
+    const double now = backend.RealMs();
+    if (d.nextFrameMs < 0 || now - d.nextFrameMs > 4 * kFrameMs) d.nextFrameMs = now;
+    d.nextFrameMs += kFrameMs;
+    const double wait = d.nextFrameMs - backend.RealMs();
+    if (wait > 0) backend.SleepMs(wait);
+  }
+
+  SeamsAfterFlip(frame);
+  if (d.hook) {
+    FlipHook hook = d.hook;  // the hook may replace itself
+    hook(frame, LastDrawLog());
+  }
+}
+
+int FrameCount() { return D().frames; }
+
+Letterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int gameWidth, int gameHeight) {
+  Letterbox box;
+  if (drawableWidth <= 0 || drawableHeight <= 0 || gameWidth <= 0 || gameHeight <= 0) {
+    box.width = gameWidth;
+    box.height = gameHeight;
+    return box;
+  }
+  const double scale = std::min(static_cast<double>(drawableWidth) / gameWidth,
+                                static_cast<double>(drawableHeight) / gameHeight);
+  box.width = std::max(1, static_cast<int>(std::lround(gameWidth * scale)));
+  box.height = std::max(1, static_cast<int>(std::lround(gameHeight * scale)));
+  box.x = (drawableWidth - box.width) / 2;
+  box.y = (drawableHeight - box.height) / 2;
+  return box;
+}
+
+void WindowToGame(int windowX, int windowY, int windowWidth, int windowHeight, int& gameX,
+                  int& gameY, int gameWidth, int gameHeight) {
+  const Letterbox box = ComputeLetterbox(windowWidth, windowHeight, gameWidth, gameHeight);
+  const double gx = std::floor((windowX - box.x + 0.5) * gameWidth / box.width);
+  const double gy = std::floor((windowY - box.y + 0.5) * gameHeight / box.height);
+  gameX = static_cast<int>(std::clamp(gx, 0.0, static_cast<double>(gameWidth - 1)));
+  gameY = static_cast<int>(std::clamp(gy, 0.0, static_cast<double>(gameHeight - 1)));
+}
+
+void GameToWindow(int gameX, int gameY, int windowWidth, int windowHeight, int& windowX,
+                  int& windowY, int gameWidth, int gameHeight) {
+  const Letterbox box = ComputeLetterbox(windowWidth, windowHeight, gameWidth, gameHeight);
+  windowX = box.x + static_cast<int>(std::floor((gameX + 0.5) * box.width / gameWidth));
+  windowY = box.y + static_cast<int>(std::floor((gameY + 0.5) * box.height / gameHeight));
+}
+
+void SetFlipHook(FlipHook hook) { D().hook = std::move(hook); }
+
+void ResetPlatformForTest() {
+  UseHeadlessBackend();
+  EndGraphics();
+  Display& d = D();
+  d.frames = 0;
+  d.hook = nullptr;
+  d.pointerHidden = false;
+  d.title = "Quillomar";
+  ResetInput();
+  ResetDrawState();
+  EndDrawLogFrame();
+  EndDrawLogFrame();
+  ResetTimers();
+  ResetCollisions(0);
+  ResetImageSettings();
+  SetVirtualTime(0.0);
+}

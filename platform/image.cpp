@@ -1,0 +1,229 @@
+#include "platform/image.h"
+
+#include <png.h>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include "platform/resources.h"
+
+namespace {
+
+struct ImageSettings {
+  int maskR = 0, maskG = 0, maskB = 0;
+  bool autoMid = false;
+};
+
+ImageSettings& Settings() {
+  static ImageSettings settings;
+  return settings;
+}
+
+bool DecodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
+               int& height, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  rgba.assign(PNG_IMAGE_SIZE(image), 0);
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return true;
+}
+
+struct JpegError {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+// libjpeg's default handler ends the process; report and unwind instead.
+void JpegErrorExit(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  (*info->err->format_message)(info, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
+                int& height, std::string* error) {
+  jpeg_decompress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.base);
+  err.base.error_exit = JpegErrorExit;
+  err.base.emit_message = JpegQuiet;
+  err.message[0] = '\0';
+  // Everything touched after setjmp lives outside this frame or is volatile-free by design.
+  std::vector<uint8_t>* out = &rgba;
+  if (setjmp(err.jump)) {
+    if (error) *error = err.message;
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  const int w = static_cast<int>(info.output_width);
+  const int h = static_cast<int>(info.output_height);
+  out->assign(static_cast<size_t>(w) * h * 4, 255);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[1] = {row.data()};
+    const int y = static_cast<int>(info.output_scanline);
+    jpeg_read_scanlines(&info, rows, 1);
+    uint8_t* dst = out->data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      dst[x * 4 + 0] = row[x * 3 + 0];
+      dst[x * 4 + 1] = row[x * 3 + 1];
+      dst[x * 4 + 2] = row[x * 3 + 2];
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  width = w;
+  height = h;
+  return true;
+}
+
+TImage LoadFrom(const std::string& path, int cellWidth, int cellHeight, int first, int count,
+                int flags, bool wholeImage) {
+  const std::vector<uint8_t> bytes = ReadResourceBytes(path);
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  std::string error;
+  if (!DecodePicture(bytes, rgba, width, height, &error)) {
+    std::fprintf(stderr, "quillomar: cannot decode picture \"%s\": %s\n", path.c_str(),
+                 error.c_str());
+    return nullptr;
+  }
+  if (wholeImage) {
+    cellWidth = width;
+    cellHeight = height;
+    first = 0;
+    count = 1;
+  }
+  return CreateImageFromPixels(rgba, width, height, cellWidth, cellHeight, first, count, flags,
+                               path);
+}
+
+}  // namespace
+
+bool DecodePicture(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
+                   int& height, std::string* error) {
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kPng, 4) == 0)
+    return DecodePng(bytes, rgba, width, height, error);
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+    return DecodeJpeg(bytes, rgba, width, height, error);
+  if (error) *error = "neither PNG nor JPEG";
+  return false;
+}
+
+bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+    return false;
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
+                             int cellWidth, int cellHeight, int first, int count, int flags,
+                             const std::string& name) {
+  if (flags < 0) flags = 0;
+  if (width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
+    return nullptr;
+  if (rgba.size() < static_cast<size_t>(width) * height * 4) return nullptr;
+  const int across = width / cellWidth;
+  const int available = across * (height / cellHeight);
+  if (first >= available) return nullptr;
+  if (first + count > available) count = available - first;
+
+  auto image = std::make_shared<TImageData>();
+  image->width = cellWidth;
+  image->height = cellHeight;
+  image->frames = count;
+  image->flags = flags;
+  image->path = name;
+  const ImageSettings& settings = Settings();
+  for (int f = 0; f < count; ++f) {
+    const int cell = first + f;
+    const int cx = (cell % across) * cellWidth;
+    const int cy = (cell / across) * cellHeight;
+    std::vector<uint8_t> pixels(static_cast<size_t>(cellWidth) * cellHeight * 4);
+    std::vector<uint8_t> mask(static_cast<size_t>(cellWidth) * cellHeight);
+    for (int y = 0; y < cellHeight; ++y) {
+      const uint8_t* src = rgba.data() + (static_cast<size_t>(cy + y) * width + cx) * 4;
+      uint8_t* dst = pixels.data() + static_cast<size_t>(y) * cellWidth * 4;
+      std::memcpy(dst, src, static_cast<size_t>(cellWidth) * 4);
+      for (int x = 0; x < cellWidth; ++x) {
+        uint8_t* p = dst + x * 4;
+        if ((flags & MASKEDIMAGE) && p[0] == settings.maskR && p[1] == settings.maskG &&
+            p[2] == settings.maskB) {
+          p[0] = p[1] = p[2] = p[3] = 0;
+        }
+        mask[static_cast<size_t>(y) * cellWidth + x] = p[3] != 0 ? 1 : 0;
+      }
+    }
+    image->pixels.push_back(std::move(pixels));
+    image->masks.push_back(std::move(mask));
+  }
+  if (settings.autoMid) MidHandleImage(image);
+  return image;
+}
+
+TImage LoadImage(const std::string& path, int flags) {
+  return LoadFrom(path, 0, 0, 0, 1, flags, true);
+}
+
+TImage LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int first, int count,
+                     int flags) {
+  return LoadFrom(path, cellWidth, cellHeight, first, count, flags, false);
+}
+
+void SetMaskColor(int r, int g, int b) {
+  Settings().maskR = r;
+  Settings().maskG = g;
+  Settings().maskB = b;
+}
+
+void AutoMidHandle(bool on) { Settings().autoMid = on; }
+
+void ResetImageSettings() { Settings() = ImageSettings{}; }
+
+void MidHandleImage(const TImage& image) {
+  if (!image) return;
+  image->handleX = image->width / 2.0f;
+  image->handleY = image->height / 2.0f;
+}
+
+void SetImageHandle(const TImage& image, float x, float y) {
+  if (!image) return;
+  image->handleX = x;
+  image->handleY = y;
+}
+
+int ImageWidth(const TImage& image) { return image ? image->width : 0; }
+int ImageHeight(const TImage& image) { return image ? image->height : 0; }
+float ImageXHandle(const TImage& image) { return image ? image->handleX : 0.0f; }
+float ImageYHandle(const TImage& image) { return image ? image->handleY : 0.0f; }

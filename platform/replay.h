@@ -1,0 +1,35 @@
+// End-to-end seams of the real program, set by environment variables:
+//   QUILLOMAR_REPLAY=<file>      plays an input script on a virtual clock with a fixed seed
+//   QUILLOMAR_SHOTS=<frame>:<file.png>[,...]  saves the picture shown by that frame's Flip
+//   QUILLOMAR_MAX_FRAMES=N       a window-close request after N frames
+//
+// Script: one event a line, "<frame> <event> [args]", '#' starts a comment. Frame N is delivered
+// to the polls that follow the N-th Flip (frame 0: before the first). Events as ParseInputEvent
+// reads them: move X Y, down B, up B, press K, hold K, release K, char C, quit.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+struct ReplayScript {
+  std::multimap<int, InputEvent> events;  // by frame, in script order
+};
+// Parses a script; on a bad line returns false with the line number and text in error.
+bool ParseReplayScript(const std::string& text, ReplayScript& script, std::string* error);
+// Parses "12:a.png,40:b.png". False on a malformed entry.
+bool ParseShotList(const std::string& text, std::map<int, std::string>& shots, std::string* error);
+
+// Reads the environment once (repeated calls do nothing). A bad script or shot list stops the
+// program with one clear line.
+void StartSeams();
+bool ReplayActive();
+// Called by Flip once the frame's number is known: the frame's scripted events and the
+// frame limit.
+void SeamsAfterFlip(int frame);
+// The file to save the picture of this frame's Flip into, or "".
+std::string ShotForFrame(int frame);
+// Forgets the seams (tests).
+void ResetSeams();

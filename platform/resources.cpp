@@ -1,0 +1,134 @@
+#include "platform/resources.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/graphics.h"
+
+#ifndef QUILLOMAR_INSTALL_DATADIR
+#define QUILLOMAR_INSTALL_DATADIR "/usr/local/share/quillomar"
+#endif
+
+namespace {
+
+const char kEmbeddedPrefix[] = "incbin::";
+
+std::string& OverrideFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::map<std::string, std::vector<uint8_t>>& Embedded() {
+  static std::map<std::string, std::vector<uint8_t>> files;
+  return files;
+}
+
+std::string ExecutableFolder() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (n <= 0) return "";
+  buffer[n] = '\0';
+  return std::filesystem::path(buffer).parent_path().string();
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string Join(const std::string& folder, const std::string& path) {
+  if (folder.empty()) return path;
+  return (std::filesystem::path(folder) / path).string();
+}
+
+}  // namespace
+
+[[noreturn]] void End(int code) {
+  if (HeadlessBackend()) throw EndProgram(code, "End");
+  EndGraphics();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+[[noreturn]] void FatalMissingResource(const std::string& path) {
+  std::string folders;
+  if (std::filesystem::path(path).is_absolute()) {
+    folders = "(absolute path)";
+  } else {
+    for (const std::string& folder : ResourceFolders()) {
+      if (!folders.empty()) folders += ", ";
+      folders += folder;
+    }
+  }
+  const std::string line =
+      "quillomar: missing resource \"" + path + "\" (searched: " + folders + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  if (HeadlessBackend()) throw EndProgram(1, line);
+  EndGraphics();
+  std::exit(1);
+}
+
+std::vector<std::string> ResourceFolders() {
+  std::vector<std::string> folders;
+  if (!OverrideFolder().empty()) folders.push_back(OverrideFolder());
+  const char* env = std::getenv("QUILLOMAR_DATA_DIR");
+  if (env && *env) {
+    folders.push_back(env);
+    return folders;
+  }
+  const std::string exe = ExecutableFolder();
+  if (!exe.empty()) folders.push_back(exe);
+  folders.push_back(QUILLOMAR_INSTALL_DATADIR);
+  return folders;
+}
+
+void SetResourceFolder(const std::string& folder) { OverrideFolder() = folder; }
+
+std::string FindResource(const std::string& path) {
+  if (path.empty()) return "";
+  if (std::filesystem::path(path).is_absolute()) return IsFile(path) ? path : "";
+  for (const std::string& folder : ResourceFolders()) {
+    const std::string full = Join(folder, path);
+    if (IsFile(full)) return full;
+  }
+  return "";
+}
+
+std::string ResourcePath(const std::string& path) {
+  const std::string full = FindResource(path);
+  if (full.empty()) FatalMissingResource(path);
+  return full;
+}
+
+bool IsEmbeddedPath(const std::string& path) {
+  return path.rfind(kEmbeddedPrefix, 0) == 0;
+}
+
+std::vector<uint8_t> ReadResourceBytes(const std::string& path) {
+  std::string name = path;
+  if (IsEmbeddedPath(path)) {
+    name = path.substr(sizeof(kEmbeddedPrefix) - 1);
+    if (const auto* bytes = FindEmbeddedFile(name)) return *bytes;
+  }
+  const std::string full = FindResource(name);
+  if (full.empty()) FatalMissingResource(name);
+  std::ifstream in(full, std::ios::binary);
+  if (!in) FatalMissingResource(name);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void RegisterEmbeddedFile(const std::string& name, std::vector<uint8_t> bytes) {
+  Embedded()[name] = std::move(bytes);
+}
+
+const std::vector<uint8_t>* FindEmbeddedFile(const std::string& name) {
+  auto it = Embedded().find(name);
+  return it == Embedded().end() ? nullptr : &it->second;
+}
