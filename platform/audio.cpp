@@ -1,0 +1,338 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics.h"
+#include "platform/resources.h"
+#include "platform/timer.h"
+
+// Shared with the audio callback; the main thread touches the voices only under the device lock.
+struct AudioState {
+  enum class Mode { Closed, Device, Silent };
+  Mode mode = Mode::Closed;
+  SDL_AudioDeviceID device = 0;
+  bool initedSubsystem = false;
+  bool toldNoDevice = false;
+  std::vector<TChannel> active;     // owned here so that sounds outlive the callback's use
+  std::vector<MixVoice*> voices;    // what the callback mixes, parallel to active
+  std::function<double()> clock;
+  double lastClock = 0.0;
+  bool logOn = false;
+  std::vector<TChannel> log;
+
+  double Now() const { return clock ? clock() : ClockMs(); }
+
+  static void Finish(Channel& c, double at, bool byCall) {
+    c.voice_.active = false;
+    if (c.stoppedAt_ < 0) {
+      c.stoppedAt_ = at;
+      c.stoppedByCall_ = byCall;
+    }
+  }
+  static MixVoice& Voice(Channel& c) { return c.voice_; }
+  static const MixVoice& Voice(const Channel& c) { return c.voice_; }
+  static double StoppedAt(const Channel& c) { return c.stoppedAt_; }
+  static bool ByCall(const Channel& c) { return c.stoppedByCall_; }
+};
+
+namespace {
+
+AudioState g;
+
+class AudioLock {
+ public:
+  AudioLock() : device_(g.mode == AudioState::Mode::Device ? g.device : 0) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~AudioLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  AudioLock(const AudioLock&) = delete;
+  AudioLock& operator=(const AudioLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+void Callback(void*, Uint8* stream, int len) {
+  MixVoices(g.voices, reinterpret_cast<int16_t*>(stream),
+            static_cast<size_t>(len) / (sizeof(int16_t) * kMixChannels));
+}
+
+// Drops channels that ended, on the main thread, so that no sound is freed in the callback.
+// The caller holds the lock.
+void Prune(double now) {
+  size_t keep = 0;
+  for (size_t i = 0; i < g.active.size(); ++i) {
+    Channel& c = *g.active[i];
+    if (!AudioState::Voice(c).active) {
+      AudioState::Finish(c, now, false);
+      continue;
+    }
+    g.active[keep] = g.active[i];
+    g.voices[keep] = g.voices[i];
+    ++keep;
+  }
+  g.active.resize(keep);
+  g.voices.resize(keep);
+}
+
+void CatchUp() {
+  if (g.mode == AudioState::Mode::Closed) return;
+  const double now = g.Now();
+  AudioLock lock;
+  if (g.mode == AudioState::Mode::Silent) {
+    const double elapsed = now - g.lastClock;
+    if (elapsed > 0) {
+      const double frames = elapsed * kMixRate / 1000.0;
+      for (const TChannel& c : g.active) {
+        MixVoice& v = AudioState::Voice(*c);
+        if (!v.active) continue;
+        const double played = AdvanceVoice(v, frames);
+        if (!v.active) AudioState::Finish(*c, g.lastClock + played * 1000.0 / kMixRate, false);
+      }
+    }
+  }
+  // A clock set back by a test just restarts from there.
+  g.lastClock = now;
+  Prune(now);
+}
+
+bool OpenDevice() {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    g.initedSubsystem = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kMixRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kMixChannels;
+  want.samples = 1024;
+  want.callback = Callback;
+  SDL_AudioSpec have{};
+  g.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (g.device == 0) {
+    if (g.initedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g.initedSubsystem = false;
+    return false;
+  }
+  return true;
+}
+
+std::vector<int16_t> ToMixFormat(const std::vector<float>& stereo, long rate) {
+  const size_t inFrames = stereo.size() / 2;
+  std::vector<int16_t> out;
+  auto put = [&out](float s) {
+    out.push_back(static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+  };
+  if (rate == kMixRate || inFrames == 0) {
+    out.reserve(stereo.size());
+    for (float s : stereo) put(s);
+    return out;
+  }
+  const size_t outFrames = static_cast<size_t>(
+      std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate)));
+  out.reserve(outFrames * 2);
+  const double step = static_cast<double>(rate) / kMixRate;
+  for (size_t f = 0; f < outFrames; ++f) {
+    const double pos = f * step;
+    const size_t i = std::min(static_cast<size_t>(pos), inFrames - 1);
+    const size_t j = std::min(i + 1, inFrames - 1);
+    const float frac = static_cast<float>(pos - static_cast<double>(i));
+    for (int ch = 0; ch < 2; ++ch) {
+      const float a = stereo[i * 2 + ch], b = stereo[j * 2 + ch];
+      put(a + (b - a) * frac);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Sound::Sound(std::string path, std::vector<int16_t> samples, bool loops)
+    : path_(std::move(path)), samples_(std::move(samples)), loops_(loops) {}
+
+Channel::Channel(std::shared_ptr<const Sound> sound, double startedAt)
+    : sound_(std::move(sound)), startedAt_(startedAt) {
+  voice_.samples = sound_->samples().data();
+  voice_.frameCount = sound_->frameCount();
+  voice_.loop = sound_->loops();
+  voice_.active = true;
+}
+
+float Channel::volume() const {
+  AudioLock lock;
+  return voice_.volume;
+}
+
+float Channel::rate() const {
+  AudioLock lock;
+  return voice_.rate;
+}
+
+bool Channel::playing() const {
+  CatchUp();
+  AudioLock lock;
+  return voice_.active;
+}
+
+double Channel::stoppedAt() const {
+  CatchUp();
+  AudioLock lock;
+  return stoppedAt_;
+}
+
+bool Channel::stoppedByCall() const {
+  AudioLock lock;
+  return stoppedByCall_;
+}
+
+double Channel::position() const {
+  CatchUp();
+  AudioLock lock;
+  return voice_.position;
+}
+
+TSound LoadSound(const std::string& path, int flags) {
+  const std::string found = FindResource(path);
+  if (found.empty()) FatalMissingResource(path);
+  FILE* file = std::fopen(found.c_str(), "rb");
+  if (file == nullptr) {
+    std::fprintf(stderr, "LoadSound: cannot open sound file \"%s\": %s\n", found.c_str(),
+                 std::strerror(errno));
+    return nullptr;
+  }
+  OggVorbis_File vf;
+  if (ov_open_callbacks(file, &vf, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+    std::fclose(file);
+    std::fprintf(stderr, "LoadSound: \"%s\" is not a readable Ogg Vorbis file\n", found.c_str());
+    return nullptr;
+  }
+  const vorbis_info* first = ov_info(&vf, -1);
+  const long rate = first != nullptr ? first->rate : 0;
+  std::vector<float> stereo;
+  bool damaged = rate <= 0;
+  for (int link = 0; !damaged;) {
+    float** pcm = nullptr;
+    const long got = ov_read_float(&vf, &pcm, 4096, &link);
+    if (got == 0) break;
+    if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
+    if (got < 0) {
+      damaged = true;
+      break;
+    }
+    const vorbis_info* info = ov_info(&vf, link);
+    const int channels = info != nullptr ? info->channels : 0;
+    if (channels < 1) {
+      damaged = true;
+      break;
+    }
+    for (long i = 0; i < got; ++i) {
+      stereo.push_back(pcm[0][i]);
+      stereo.push_back(pcm[channels > 1 ? 1 : 0][i]);
+    }
+  }
+  ov_clear(&vf);
+  if (damaged) {
+    std::fprintf(stderr, "LoadSound: sound file \"%s\" is damaged\n", found.c_str());
+    return nullptr;
+  }
+  return std::make_shared<Sound>(path, ToMixFormat(stereo, rate), (flags & 1) != 0);
+}
+
+TChannel PlaySound(const TSound& sound) {
+  if (!sound) return nullptr;
+  // Tests never reach for the machine's speakers.
+  if (g.mode == AudioState::Mode::Closed)
+    OpenAudio(HeadlessBackend() ? AudioOutput::Silent : AudioOutput::Device);
+  CatchUp();
+  auto channel = std::make_shared<Channel>(sound, g.Now());
+  {
+    AudioLock lock;
+    g.active.push_back(channel);
+    g.voices.push_back(&AudioState::Voice(*channel));
+  }
+  if (g.logOn || HeadlessBackend()) g.log.push_back(channel);
+  return channel;
+}
+
+void SetChannelVolume(const TChannel& channel, float volume) {
+  if (!channel) return;
+  CatchUp();
+  AudioLock lock;
+  AudioState::Voice(*channel).volume = volume;
+}
+
+void SetChannelRate(const TChannel& channel, float rate) {
+  if (!channel) return;
+  CatchUp();
+  AudioLock lock;
+  AudioState::Voice(*channel).rate = rate;
+}
+
+void StopChannel(const TChannel& channel) {
+  if (!channel) return;
+  CatchUp();
+  const double now = g.Now();
+  AudioLock lock;
+  if (AudioState::Voice(*channel).active) AudioState::Finish(*channel, now, true);
+}
+
+bool ChannelPlaying(const TChannel& channel) { return channel && channel->playing(); }
+
+bool OpenAudio(AudioOutput output) {
+  CloseAudio();
+  if (output == AudioOutput::Device && OpenDevice()) {
+    g.mode = AudioState::Mode::Device;
+    SDL_PauseAudioDevice(g.device, 0);
+  } else {
+    if (output == AudioOutput::Device && !g.toldNoDevice) {
+      std::fprintf(stderr, "No audio device could be opened (%s); the game runs without sound.\n",
+                   SDL_GetError());
+      g.toldNoDevice = true;
+    }
+    g.mode = AudioState::Mode::Silent;
+  }
+  g.lastClock = g.Now();
+  return g.mode == AudioState::Mode::Device;
+}
+
+void CloseAudio() {
+  if (g.mode == AudioState::Mode::Closed) return;
+  CatchUp();
+  const double now = g.Now();
+  if (g.device != 0) {
+    SDL_CloseAudioDevice(g.device);  // waits for the callback to return
+    g.device = 0;
+  }
+  if (g.initedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g.initedSubsystem = false;
+  g.mode = AudioState::Mode::Closed;
+  for (const TChannel& c : g.active)
+    if (AudioState::Voice(*c).active) AudioState::Finish(*c, now, true);
+  g.active.clear();
+  g.voices.clear();
+}
+
+bool AudioDeviceOpen() { return g.mode == AudioState::Mode::Device; }
+
+void SetAudioClock(std::function<double()> milliseconds) {
+  CatchUp();
+  g.clock = std::move(milliseconds);
+  g.lastClock = g.Now();
+}
+
+void UpdateAudio() { CatchUp(); }
+
+void SetChannelLog(bool on) { g.logOn = on; }
+
+std::vector<TChannel> ChannelLog() { return g.log; }
+
+void ClearChannelLog() { g.log.clear(); }

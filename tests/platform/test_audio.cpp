@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "platform/resources.h"
+#include "platform/timer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Encodes interleaved float samples as an Ogg Vorbis file.
+bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels,
+              long rate) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.5f) != 0) return false;
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 7);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  auto write = [f](const ogg_page& og) {
+    std::fwrite(og.header, 1, og.header_len, f);
+    std::fwrite(og.body, 1, og.body_len, f);
+  };
+  ogg_packet h, hc, hcode;
+  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+  ogg_stream_packetin(&os, &h);
+  ogg_stream_packetin(&os, &hc);
+  ogg_stream_packetin(&os, &hcode);
+  ogg_page og;
+  while (ogg_stream_flush(&os, &og) != 0) write(og);
+  const size_t frames = samples.size() / channels;
+  for (size_t pos = 0;;) {
+    const size_t n = std::min<size_t>(1024, frames - pos);
+    if (n > 0) {
+      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+      for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < channels; ++c) buf[c][i] = samples[(pos + i) * channels + c];
+    }
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    pos += n;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet op;
+      while (vorbis_bitrate_flushpacket(&vd, &op) != 0) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og) != 0) write(og);
+      }
+    }
+    if (n == 0) break;
+  }
+  while (ogg_stream_flush(&os, &og) != 0) write(og);
+  std::fclose(f);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return true;
+}
+
+// A sine of amplitude 0.5 on the first channel; the second, if any, stays silent.
+std::vector<float> Tone(size_t frames, int channels, long rate, double hz = 440.0) {
+  std::vector<float> s(frames * channels, 0.0f);
+  for (size_t i = 0; i < frames; ++i)
+    s[i * channels] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate));
+  return s;
+}
+
+// A sound made in memory: `ms` milliseconds of a constant level.
+TSound MemorySound(double ms, bool loops, int16_t level = 8000) {
+  const size_t frames = static_cast<size_t>(ms * kMixRate / 1000.0);
+  return std::make_shared<Sound>("memory", std::vector<int16_t>(frames * 2, level), loops);
+}
+
+int Peak(const std::vector<int16_t>& samples, int channel) {
+  int peak = 0;
+  for (size_t i = channel; i < samples.size(); i += 2) peak = std::max(peak, std::abs(samples[i]));
+  return peak;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseHeadlessBackend();
+    dir_ = fs::temp_directory_path() /
+           ("quillomar-audio-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    CloseAudio();
+    ClearChannelLog();
+    SetAudioClock([this] { return now_; });
+    OpenAudio(AudioOutput::Silent);
+  }
+  void TearDown() override {
+    CloseAudio();
+    SetAudioClock(nullptr);
+    ClearChannelLog();
+    fs::remove_all(dir_);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+  double now_ = 1000.0;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, DecodesOggFilesWholeToStereoAtTheMixRate) {
+  struct Case {
+    long rate;
+    int channels;
+    size_t frames;          // in the file
+    size_t expectedFrames;  // after resampling to 44100
+  } cases[] = {{44100, 2, 11025, 11025}, {22050, 1, 5513, 11026}, {48000, 2, 12000, 11025}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+    const std::string path = Path("tone" + std::to_string(c.rate) + ".ogg");
+    ASSERT_TRUE(WriteOgg(path, Tone(c.frames, c.channels, c.rate), c.channels, c.rate));
+    TSound sound = LoadSound(path, 0);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frameCount(), c.expectedFrames);
+    EXPECT_FALSE(sound->loops());
+    EXPECT_NEAR(sound->lengthMs(), 250.0, 0.1);
+    EXPECT_NEAR(Peak(sound->samples(), 0), 16384, 2000);
+    if (c.channels == 1)
+      EXPECT_EQ(sound->samples()[2000], sound->samples()[2001]);  // mono goes to both sides
+    else
+      EXPECT_LT(Peak(sound->samples(), 1), 2000);  // the silent side stays silent
+  }
+  ASSERT_TRUE(WriteOgg(Path("loop.ogg"), Tone(4410, 1, 44100), 1, 44100));
+  EXPECT_TRUE(LoadSound(Path("loop.ogg"), 1)->loops());
+}
+
+TEST_F(AudioTest, DecodedSoundPlaysToItsEndThroughTheMixer) {
+  ASSERT_TRUE(WriteOgg(Path("tone.ogg"), Tone(11025, 1, 44100), 1, 44100));
+  TSound sound = LoadSound(Path("tone.ogg"), 0);
+  ASSERT_TRUE(sound);
+  MixVoice voice;
+  voice.samples = sound->samples().data();
+  voice.frameCount = sound->frameCount();
+  voice.active = true;
+  MixVoice* voices[] = {&voice};
+  std::vector<int16_t> out;
+  std::vector<int16_t> block(1024 * 2);
+  for (int guard = 0; voice.active && guard < 100; ++guard) {
+    MixVoices(voices, block.data(), 1024);
+    out.insert(out.end(), block.begin(), block.end());
+  }
+  ASSERT_FALSE(voice.active);
+  // Exactly the decoded samples come out, then silence.
+  ASSERT_GE(out.size(), sound->samples().size());
+  EXPECT_TRUE(std::equal(sound->samples().begin(), sound->samples().end(), out.begin()));
+  for (size_t i = sound->samples().size(); i < out.size(); ++i) ASSERT_EQ(out[i], 0);
+  EXPECT_GT(Peak(out, 0), 10000);
+}
+
+TEST_F(AudioTest, SilentChannelsPlayAndEndOnTheClock) {
+  TSound sound = MemorySound(250, false);
+  TChannel normal = PlaySound(sound);
+  TChannel fast = PlaySound(sound);
+  SetChannelRate(fast, 2.0f);
+  TChannel dot = PlaySound(sound);
+  SetChannelRate(dot, 1.3f);
+  TChannel music = PlaySound(MemorySound(250, true));
+  ASSERT_TRUE(normal && fast && dot && music);
+  EXPECT_NE(normal, fast);  // every PlaySound is a fresh channel
+
+  now_ += 120;
+  EXPECT_TRUE(ChannelPlaying(normal));
+  EXPECT_TRUE(ChannelPlaying(fast));
+  now_ += 10;  // 130 ms: the double-rate one is over (125 ms)
+  EXPECT_FALSE(ChannelPlaying(fast));
+  EXPECT_NEAR(fast->stoppedAt(), 1125.0, 0.1);
+  EXPECT_TRUE(ChannelPlaying(dot));
+  now_ += 70;  // 200 ms: 250 / 1.3 = 192.3 ms
+  EXPECT_FALSE(ChannelPlaying(dot));
+  EXPECT_NEAR(dot->stoppedAt(), 1000 + 250 / 1.3, 0.1);
+  EXPECT_TRUE(ChannelPlaying(normal));
+  now_ += 60;
+  EXPECT_FALSE(ChannelPlaying(normal));
+  EXPECT_NEAR(normal->stoppedAt(), 1250.0, 0.1);
+  EXPECT_FALSE(normal->stoppedByCall());
+
+  now_ += 60000;  // a looped sound goes on and on
+  EXPECT_TRUE(ChannelPlaying(music));
+  StopChannel(music);
+  EXPECT_FALSE(ChannelPlaying(music));
+  EXPECT_TRUE(music->stoppedByCall());
+  EXPECT_DOUBLE_EQ(music->stoppedAt(), now_);
+}
+
+TEST_F(AudioTest, RateChangedMidwayAppliesFromThatMoment) {
+  TChannel c = PlaySound(MemorySound(200, false));
+  now_ += 100;  // half played
+  SetChannelRate(c, 2.0f);
+  now_ += 49;
+  EXPECT_TRUE(ChannelPlaying(c));
+  now_ += 2;
+  EXPECT_FALSE(ChannelPlaying(c));
+  EXPECT_NEAR(c->stoppedAt(), 1150.0, 0.1);
+}
+
+TEST_F(AudioTest, AbsentStoppedAndFinishedChannelsAreHarmless) {
+  TChannel none;
+  StopChannel(none);
+  SetChannelVolume(none, 0.5f);
+  SetChannelRate(none, 2.0f);
+  EXPECT_FALSE(ChannelPlaying(none));
+  EXPECT_FALSE(PlaySound(nullptr));
+
+  TChannel finished = PlaySound(MemorySound(50, false));
+  now_ += 100;
+  EXPECT_FALSE(ChannelPlaying(finished));
+  StopChannel(finished);  // it ran out; stopping it now changes nothing
+  EXPECT_FALSE(finished->stoppedByCall());
+  EXPECT_NEAR(finished->stoppedAt(), 1050.0, 0.1);
+  SetChannelVolume(finished, 0.3f);
+  EXPECT_FALSE(ChannelPlaying(finished));
+
+  TChannel twice = PlaySound(MemorySound(500, true));
+  StopChannel(twice);
+  now_ += 10;
+  StopChannel(twice);
+  EXPECT_DOUBLE_EQ(twice->stoppedAt(), 1100.0);
+  EXPECT_FALSE(ChannelPlaying(twice));
+
+  // A channel outlives the audio output and the sound it was given.
+  TChannel orphan = PlaySound(MemorySound(500, false));
+  CloseAudio();
+  EXPECT_FALSE(ChannelPlaying(orphan));
+  StopChannel(orphan);
+  EXPECT_TRUE(orphan->stoppedByCall());
+}
+
+TEST_F(AudioTest, ChannelLogShowsWhatWasStartedAndHow) {
+  ASSERT_TRUE(WriteOgg(Path("over.ogg"), Tone(4410, 1, 44100), 1, 44100));
+  TSound hover = LoadSound(Path("over.ogg"), 0);
+  TSound title = MemorySound(1000, true);
+  TChannel a = PlaySound(hover);
+  SetChannelVolume(a, 0.5f);
+  now_ += 20;
+  TChannel b = PlaySound(title);
+  SetChannelVolume(b, 0.2f * 0.5f);
+  SetChannelRate(b, 1.3f);
+  now_ += 30;
+  StopChannel(b);
+
+  const std::vector<TChannel> log = ChannelLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], a);
+  EXPECT_EQ(log[0]->sound()->path(), Path("over.ogg"));
+  EXPECT_FLOAT_EQ(log[0]->volume(), 0.5f);
+  EXPECT_FLOAT_EQ(log[0]->rate(), 1.0f);
+  EXPECT_FALSE(log[0]->loops());
+  EXPECT_DOUBLE_EQ(log[0]->startedAt(), 1000.0);
+  EXPECT_TRUE(log[0]->playing());  // 100 ms long, 50 ms in
+  EXPECT_LT(log[0]->stoppedAt(), 0.0);
+  EXPECT_EQ(log[1]->sound(), title);
+  EXPECT_FLOAT_EQ(log[1]->volume(), 0.1f);
+  EXPECT_FLOAT_EQ(log[1]->rate(), 1.3f);
+  EXPECT_TRUE(log[1]->loops());
+  EXPECT_DOUBLE_EQ(log[1]->startedAt(), 1020.0);
+  EXPECT_DOUBLE_EQ(log[1]->stoppedAt(), 1050.0);
+  EXPECT_TRUE(log[1]->stoppedByCall());
+  ClearChannelLog();
+  EXPECT_TRUE(ChannelLog().empty());
+}
+
+TEST_F(AudioTest, HeadlessChannelsFollowTheVirtualClock) {
+  SetAudioClock(nullptr);
+  UseVirtualClock(true);
+  SetVirtualTime(0);
+  TChannel c = PlaySound(MemorySound(250, false));
+  AdvanceVirtualTime(200);
+  EXPECT_TRUE(ChannelPlaying(c));
+  AdvanceVirtualTime(100);
+  EXPECT_FALSE(ChannelPlaying(c));
+  EXPECT_NEAR(c->stoppedAt(), 250.0, 0.1);
+}
+
+TEST_F(AudioTest, MissingSoundFileStopsWithALineNamingIt) {
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(LoadSound(Path("nowhere.ogg"), 0), EndProgram);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("nowhere.ogg"), std::string::npos);
+}
+
+TEST_F(AudioTest, DamagedSoundFileGivesNullAndALineNamingIt) {
+  ASSERT_TRUE(WriteOgg(Path("good.ogg"), Tone(44100, 2, 44100), 2, 44100));
+  std::ifstream in(Path("good.ogg"), std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(good.size(), 2000u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.ogg", ""},
+      {"text.ogg", "this is not a sound at all\n"},
+      {"headers-only.ogg", good.substr(0, 60)},
+      {"wrong-magic.ogg", "XggS" + good.substr(4)},
+      {"cut.ogg", good.substr(0, good.size() / 2)},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(Path(c.name), std::ios::binary) << c.bytes;
+    testing::internal::CaptureStderr();
+    TSound sound = LoadSound(Path(c.name), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sound) << c.name;
+    EXPECT_NE(err.find(c.name), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
+  CloseAudio();
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(OpenAudio(AudioOutput::Device));
+  EXPECT_FALSE(OpenAudio(AudioOutput::Device));
+  const std::string err = testing::internal::GetCapturedStderr();
+  ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("sound"), std::string::npos) << err;
+  EXPECT_FALSE(AudioDeviceOpen());
+
+  TChannel c = PlaySound(MemorySound(100, false));
+  EXPECT_TRUE(ChannelPlaying(c));
+  now_ += 150;
+  EXPECT_FALSE(ChannelPlaying(c));
+}
