@@ -137,7 +137,7 @@ void Flip(int sync) {
   InputEndOfFrame();
 
   if (VirtualClock()) {
-    AdvanceVirtualTime(kFrameMs);
+    AdvanceVirtualFrame();
   } else {
     // Software pacing: vertical sync does not throttle on every driver.
     Backend& backend = CurrentBackend();
@@ -153,6 +153,10 @@ void Flip(int sync) {
     FlipHook hook = d.hook;  // the hook may replace itself
     hook(frame, LastDrawLog());
   }
+}
+
+bool GrabPicture(std::vector<uint8_t>& rgba) {
+  return D().open && CurrentBackend().ReadPicture(rgba);
 }
 
 int FrameCount() { return D().frames; }

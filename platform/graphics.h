@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/draw.h"
 
@@ -27,6 +29,9 @@ void ShowMouse();
 // Ends the frame: shows the picture and waits for the next 1/60 s (sync 1 asks for vertical
 // sync as well, but the pacing stays).
 void Flip(int sync = -1);
+// The picture drawn so far in this frame (before its Flip), 800x600 RGBA rows top-down.
+// False without a display or with the headless backend.
+bool GrabPicture(std::vector<uint8_t>& rgba);
 // The number of Flips since the program (or the test) started.
 int FrameCount();
 

@@ -76,20 +76,49 @@ std::string Join(const std::string& folder, const std::string& path) {
 }
 
 std::vector<std::string> ResourceFolders() {
+  // Taken once and made absolute, so that entering the resource folder changes nothing.
+  static const std::vector<std::string> defaults = [] {
+    std::vector<std::string> folders;
+    const char* env = std::getenv("QUILLOMAR_DATA_DIR");
+    if (env && *env) {
+      std::error_code ec;
+      const auto absolute = std::filesystem::absolute(env, ec);
+      folders.push_back(ec ? std::string(env) : absolute.lexically_normal().string());
+      return folders;
+    }
+    const std::string exe = ExecutableFolder();
+    if (!exe.empty()) folders.push_back(exe);
+    folders.push_back(QUILLOMAR_INSTALL_DATADIR);
+    return folders;
+  }();
   std::vector<std::string> folders;
   if (!OverrideFolder().empty()) folders.push_back(OverrideFolder());
-  const char* env = std::getenv("QUILLOMAR_DATA_DIR");
-  if (env && *env) {
-    folders.push_back(env);
-    return folders;
-  }
-  const std::string exe = ExecutableFolder();
-  if (!exe.empty()) folders.push_back(exe);
-  folders.push_back(QUILLOMAR_INSTALL_DATADIR);
+  folders.insert(folders.end(), defaults.begin(), defaults.end());
   return folders;
 }
 
-void SetResourceFolder(const std::string& folder) { OverrideFolder() = folder; }
+void SetResourceFolder(const std::string& folder) {
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(folder, ec);
+  OverrideFolder() = folder.empty() || ec ? folder : absolute.lexically_normal().string();
+}
+
+std::string EnterResourceFolder() {
+  std::string searched;
+  for (const std::string& folder : ResourceFolders()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(Join(folder, "gfx"), ec) ||
+        std::filesystem::is_directory(Join(folder, "data"), ec)) {
+      std::filesystem::current_path(folder, ec);
+      if (!ec) return folder;
+    }
+    if (!searched.empty()) searched += ", ";
+    searched += folder;
+  }
+  std::fprintf(stderr, "quillomar: no resource folder (gfx/, data/) found (searched: %s)\n",
+               searched.c_str());
+  return "";
+}
 
 std::string FindResource(const std::string& path) {
   if (path.empty()) return "";

@@ -27,6 +27,10 @@ struct EndProgram : std::runtime_error {
 std::vector<std::string> ResourceFolders();
 // Puts a folder before all others ("" removes it).
 void SetResourceFolder(const std::string& folder);
+// Makes the first folder that holds gfx/ or data/ the working folder, so that relative paths
+// of every kind (pictures, sounds, data files, folder listings) find the resources. Returns
+// the folder, or "" (with one line on standard error naming the folders searched) when none.
+std::string EnterResourceFolder();
 // The full path of an existing resource, or "" when none of the folders has it.
 std::string FindResource(const std::string& path);
 // The full path of a resource; a missing one stops the program.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -13,6 +14,8 @@ namespace {
 // MilliSecs readings taken before the display opens repeat as well.
 struct Clock {
   bool isVirtual = std::getenv("QUILLOMAR_REPLAY") && *std::getenv("QUILLOMAR_REPLAY");
+  // Whole frames are kept apart so that 60 of them are exactly 1000 ms.
+  int64_t virtualFrames = 0;
   double virtualMs = 0.0;
   uint64_t start = SDL_GetPerformanceCounter();
 };
@@ -36,7 +39,8 @@ double RealClockMs() {
 
 double ClockMs() {
   const Clock& clock = TheClock();
-  return clock.isVirtual ? clock.virtualMs : RealClockMs();
+  if (!clock.isVirtual) return RealClockMs();
+  return clock.virtualMs + static_cast<double>(clock.virtualFrames) * 1000.0 / 60.0;
 }
 
 int MilliSecs() { return static_cast<int>(std::floor(ClockMs())); }
@@ -45,11 +49,15 @@ bool VirtualClock() { return TheClock().isVirtual; }
 
 void UseVirtualClock(bool on) {
   Clock& clock = TheClock();
-  if (on && !clock.isVirtual) clock.virtualMs = 0.0;
+  if (on && !clock.isVirtual) SetVirtualTime(0.0);
   clock.isVirtual = on;
 }
 
-void SetVirtualTime(double millis) { TheClock().virtualMs = millis; }
+void SetVirtualTime(double millis) {
+  TheClock().virtualMs = millis;
+  TheClock().virtualFrames = 0;
+}
+void AdvanceVirtualFrame() { ++TheClock().virtualFrames; }
 void AdvanceVirtualTime(double millis) {
   if (millis > 0) TheClock().virtualMs += millis;
 }

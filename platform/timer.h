@@ -18,6 +18,8 @@ bool VirtualClock();
 void UseVirtualClock(bool on);
 void SetVirtualTime(double millis);
 void AdvanceVirtualTime(double millis);
+// One frame: 1000/60 ms (60 of them make exactly 1000 ms).
+void AdvanceVirtualFrame();
 
 // A tick timer counts ticks only while the program polls input, at most one tick per timer per
 // poll, however much time has passed; missed periods are not made up, and the timer keeps its
