@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kComic = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class FontTest : public ::testing::Test {
  protected:
@@ -71,7 +70,7 @@ TEST_F(FontTest, WidthsAddUpPerCharacterAndHeightIsTheLinePitch) {
 }
 
 TEST_F(FontTest, BytesAreLatin1Characters) {
-  SetImageFont(LoadImageFont(kDejaVu, 16, SMOOTHFONT));
+  SetImageFont(LoadImageFont(kComic, 16, SMOOTHFONT));
   // An accented letter has its own glyph, as wide as its base letter in this font.
   EXPECT_EQ(TextWidth("\xE9"), TextWidth("e"));
   EXPECT_EQ(TextWidth("\xC4"), TextWidth("A"));
