@@ -1,0 +1,60 @@
+// The six high-score tables (classic and career, difficulty 1..3), the best Vuveroz Gun
+// result, and their file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TWynik {
+ public:
+  static TWynik Dodaj(const std::string& name, int score) { return TWynik{name, score}; }
+  // Sorting ascending by this comparison puts the highest score first.
+  int Compare(const TWynik& other) const;
+
+  std::string name;
+  int score = 0;
+};
+
+class THiscores {
+ public:
+  virtual ~THiscores() = default;
+
+  // Appends the file's entries to the tables; 1 when read, 0 when it cannot be opened.
+  // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
+  virtual int ZaladujWyniki(const std::string& file);
+  // Sorts the tables and rewrites the whole file (atomically): 1 written, 0 failed.
+  virtual int ZapiszWyniki(const std::string& file);
+  // Enters a result: its place 1..10, or -1 when it is not among the first ten. A mode other
+  // than 1 (classic) or 2 (career), or a difficulty outside 1..3, stores nothing: -1.
+  virtual int DodajWynik(const std::string& name, int score, int tryb, int poziom);
+
+  // The table of a mode and difficulty, or null when there is none.
+  std::vector<TWynik>* Table(int tryb, int poziom);
+
+  std::vector<TWynik> classicEasy;
+  std::vector<TWynik> classicMedium;
+  std::vector<TWynik> classicHard;
+  std::vector<TWynik> careerEasy;
+  std::vector<TWynik> careerMedium;
+  std::vector<TWynik> careerHard;
+  // State of the table screen.
+  float reveal = 0.0f;
+  int lastRevealMs = 0;
+  int shownTryb = 0;
+  int shownPoziom = 0;
+  float pageAlpha = 0.0f;
+  int pageFade = 0;
+  // The best Vuveroz Gun result ever.
+  int mgBestScore = 0;
+  std::string mgBestName = "null";
+  int prevHover = 0;
+  int nextHover = 0;
+};
+
+// Highest score first; equal scores keep their order.
+void SortTable(std::vector<TWynik>& table);
+// The plain (unscrambled) lines the file gets, in order.
+std::vector<std::string> HiscoreFileLines(THiscores& h);
+
+extern std::shared_ptr<THiscores> hiscores;

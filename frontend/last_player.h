@@ -1,0 +1,14 @@
+// The last-player file "profiles.ini": one plain line, the name of who played last.
+#pragma once
+
+#include <string>
+
+// Full path of the file; "" (nothing read or written) without a home folder.
+extern std::string profilesFile;
+
+// Builds profilesFile from the home folder.
+void SetProfilesFilePath();
+// Replaces the file with the one line `name` (atomically). Always 0.
+int WriteLastProfileName(const std::string& name);
+// The first line of the file, or "" when it cannot be read.
+std::string ReadLastProfileName();

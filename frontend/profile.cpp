@@ -1,0 +1,314 @@
+#include "frontend/profile.h"
+
+#include <algorithm>
+
+#include "career/standings.h"
+#include "frontend/homedir.h"
+#include "frontend/save_lines.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+std::shared_ptr<TProfile> profile;
+
+namespace {
+
+const char* const kNameKey = "nazwaGracza";
+
+// The standings live in their own game-wide object; a profile used before it exists gets a
+// fresh one rather than losing the lines.
+TKlasyfikacja& Standings() {
+  if (!klasyfikacja) klasyfikacja = std::make_shared<TKlasyfikacja>();
+  return *klasyfikacja;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads decoded lines of a file until the first name line; false when there is none or the
+// file cannot be opened.
+bool ReadNameLine(const std::string& path, std::string& name) {
+  if (!IsRegularFile(path)) return false;
+  StreamPtr in = ReadFile(path);
+  if (!in) return false;
+  while (!Eof(in)) {
+    std::string line = Decode(ReadLine(in));
+    if (FirstString(line, "=") == kNameKey) {
+      name = SecondString(line, "=");
+      CloseFile(in);
+      return true;
+    }
+  }
+  CloseFile(in);
+  return false;
+}
+
+// Int fields by file key, in the order of the file.
+struct IntField {
+  const char* key;
+  int TProfile::*field;
+};
+
+const IntField kIntFieldsHead[] = {
+    {"klasycznyIloscPunktow", &TProfile::klasycznyIloscPunktow},
+    {"klasycznyIloscPunktowMax", &TProfile::klasycznyIloscPunktowMax},
+    {"klasycznyEtap", &TProfile::klasycznyEtap},
+    {"klasycznyCzas", &TProfile::klasycznyCzas},
+    {"klasycznyIloscZyc", &TProfile::klasycznyIloscZyc},
+    {"klasycznyPoziom", &TProfile::klasycznyPoziom},
+    {"karieraIloscZyc", &TProfile::karieraIloscZyc},
+    {"karieraIloscPunktow", &TProfile::karieraIloscPunktow},
+    {"karieraIloscPunktowMax", &TProfile::karieraIloscPunktowMax},
+    {"karieraEtap", &TProfile::karieraEtap},
+    {"karieraCzas", &TProfile::karieraCzas},
+    {"karieraPoziom", &TProfile::karieraPoziom},
+    {"karieraOstatniPodetap", &TProfile::karieraOstatniPodetap},
+    {"karieraIloscZycNaStarcie", &TProfile::karieraIloscZycNaStarcie},
+};
+
+const IntField kIntFieldsTail[] = {
+    {"kasa", &TProfile::kasa},
+    {"instrukcja", &TProfile::instrukcja},
+    {"iloscOdznak", &TProfile::iloscOdznak},
+    {"kurnikLocalPoints", &TProfile::kurnikLocalPoints},
+    {"mgPunktowMax", &TProfile::mgPunktowMax},
+};
+
+const IntField kIntFieldsUpgrades[] = {
+    {"szczescie", &TProfile::szczescie},
+    {"pasza", &TProfile::pasza},
+    {"extraTime", &TProfile::extraTime},
+};
+
+int* IntFieldFor(TProfile& p, const std::string& key) {
+  for (const auto& f : kIntFieldsHead)
+    if (key == f.key) return &(p.*f.field);
+  for (const auto& f : kIntFieldsUpgrades)
+    if (key == f.key) return &(p.*f.field);
+  for (const auto& f : kIntFieldsTail)
+    if (key == f.key) return &(p.*f.field);
+  return nullptr;
+}
+
+// "kury0".."kury3" and "kuryP0".."kuryP3".
+int* PerchFieldFor(TProfile& p, const std::string& key) {
+  auto match = [&](const std::string& prefix, std::array<int, 4>& arr) -> int* {
+    if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    char d = key.back();
+    return d >= '0' && d <= '3' ? &arr[static_cast<size_t>(d - '0')] : nullptr;
+  };
+  if (int* f = match("kuryP", p.kuryP)) return f;
+  return match("kury", p.kury);
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Encode(line) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+bool NaturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      size_t ie = i, je = j;
+      while (ie < a.size() && IsDigit(a[ie])) ++ie;
+      while (je < b.size() && IsDigit(b[je])) ++je;
+      // Compare by value: skip leading zeros, then longer is larger, then digit by digit.
+      size_t iz = i, jz = j;
+      while (iz + 1 < ie && a[iz] == '0') ++iz;
+      while (jz + 1 < je && b[jz] == '0') ++jz;
+      if (ie - iz != je - jz) return ie - iz < je - jz;
+      int cmp = a.compare(iz, ie - iz, b, jz, je - jz);
+      if (cmp != 0) return cmp < 0;
+      if (ie - i != je - j) return ie - i < je - j;  // fewer leading zeros first
+      i = ie;
+      j = je;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
+std::shared_ptr<TProfile> TProfile::Konstruktor(const std::string& subFolder) {
+  auto p = std::make_shared<TProfile>();
+  p->folder = PerUserPath(subFolder + "/");
+  p->zawartoscKurnika.clear();
+  p->loaded = 0;
+  p->maxFiles = 10;
+  return p;
+}
+
+std::vector<std::string> TProfile::ListFolder() const {
+  std::vector<std::string> names;
+  DirPtr dir = ReadDir(folder);
+  if (!dir) return names;
+  for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir)) {
+    if (name == "." || name == ".." || IsAtomicTempName(name)) continue;
+    names.push_back(name);
+  }
+  CloseDir(dir);
+  std::sort(names.begin(), names.end(), NaturalLess);
+  return names;
+}
+
+std::string TProfile::ZnajdzProfil(const std::string& name) {
+  for (const std::string& entry : ListFolder()) {
+    std::string stored;
+    if (ReadNameLine(folder + entry, stored) && stored == name) return entry;
+  }
+  return std::string();
+}
+
+std::string TProfile::NastepnaDostepnaNazwaPliku() {
+  if (folder.empty()) return std::string();
+  for (int n = 1; n <= maxFiles; ++n) {
+    std::string candidate = "profil" + IntToText(n) + ".dat";
+    if (FileType(folder + candidate) == 0) return candidate;
+  }
+  return std::string();
+}
+
+int TProfile::PobierzListeGraczy() {
+  playerNames.clear();
+  for (const std::string& entry : ListFolder()) {
+    std::string stored;
+    if (ReadNameLine(folder + entry, stored)) playerNames.push_back(stored);
+  }
+  return 0;
+}
+
+int TProfile::StworzNowyProfil(const std::string& name) {
+  std::string free = NastepnaDostepnaNazwaPliku();
+  if (free.empty()) return 0;
+  if (!ZnajdzProfil(name).empty()) return 0;
+  fileName = free;
+  nazwaGracza = name;
+  loaded = 1;
+  klasycznyPoziom = 1;
+  klasycznyIloscPunktow = 0;
+  klasycznyIloscPunktowMax = 0;
+  klasycznyEtap = 0;
+  klasycznyCzas = 0;
+  klasycznyIloscZyc = -1;
+  karieraPoziom = 1;
+  karieraIloscPunktow = 0;
+  karieraIloscPunktowMax = 0;
+  karieraEtap = 0;
+  karieraCzas = 0;
+  karieraIloscZyc = -1;
+  karieraOstatniPodetap = 1;
+  karieraIloscZycNaStarcie = -1;
+  kury = {3, 6, 12, 9};
+  kuryP = {1, 1, 1, 1};
+  extraTime = 0;
+  wspomaganie = 0.0f;
+  szczescie = 0;
+  sila = 0.0f;
+  pasza = 0;
+  iloscOdznak = 0;
+  kurnikLocalPoints = 0;
+  kasa = 0;
+  mgPunktowMax = 0;
+  instrukcja = 1;
+  return 1;
+}
+
+int TProfile::WczytajProfil(const std::string& name) {
+  std::string found = ZnajdzProfil(name);
+  if (found.empty()) return 0;
+  fileName = found;
+  StreamPtr in = ReadFile(folder + fileName);
+  if (!in) return 0;
+
+  zawartoscKurnika.clear();
+  TKlasyfikacja& standings = Standings();
+  int standingsRead = 0;
+  while (!Eof(in)) {
+    const std::string line = Decode(ReadLine(in));
+    const std::string key = FirstString(line, "=");
+    const std::string value = SecondString(line, "=");
+    if (key == kNameKey) {
+      nazwaGracza = value;
+    } else if (key == "wersjaGry") {
+      wersjaGry = value;
+    } else if (key == "dataZapisu") {
+      dataZapisu = value;
+    } else if (key == "wspomaganie") {
+      wspomaganie = TextToFloat(value);
+    } else if (key == "sila") {
+      sila = TextToFloat(value);
+    } else if (int* perch = PerchFieldFor(*this, key)) {
+      *perch = TextToInt(value);
+    } else if (int* field = IntFieldFor(*this, key)) {
+      *field = TextToInt(value);
+    } else if (key == "zawartoscKurnika") {
+      zawartoscKurnika.push_back(value);
+    } else if (key == "klasyfikacja") {
+      if (standingsRead < TKlasyfikacja::kSlots) {
+        // A short line fills what it has; its missing items read as empty, so 0.
+        std::vector<std::string> items = Explode(line);
+        items.resize(std::max<size_t>(items.size(), 4));
+        TZawodnik& z = standings.standings[static_cast<size_t>(standingsRead)];
+        z.name = items[1];
+        z.extra = TextToInt(items[2]);
+        z.points = TextToInt(items[3]);
+        ++standingsRead;
+      }
+    }
+  }
+  CloseFile(in);
+  loaded = 1;
+  return 1;
+}
+
+std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& date) {
+  std::vector<std::string> lines;
+  lines.push_back(std::string(kNameKey) + "=" + p.nazwaGracza);
+  lines.push_back("wersjaGry=1");
+  lines.push_back("dataZapisu=" + date);
+  for (const auto& f : kIntFieldsHead) lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
+  for (int i = 0; i < 4; ++i) lines.push_back("kuryP" + IntToText(i) + "=" + IntToText(p.kuryP[static_cast<size_t>(i)]));
+  for (int i = 0; i < 4; ++i) lines.push_back("kury" + IntToText(i) + "=" + IntToText(p.kury[static_cast<size_t>(i)]));
+  lines.push_back("szczescie=" + IntToText(p.szczescie));
+  lines.push_back("wspomaganie=" + FloatToText(p.wspomaganie));
+  lines.push_back("pasza=" + IntToText(p.pasza));
+  lines.push_back("extraTime=" + IntToText(p.extraTime));
+  lines.push_back("sila=" + FloatToText(p.sila));
+  for (const auto& f : kIntFieldsTail) lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
+  for (const std::string& entry : p.zawartoscKurnika) lines.push_back("zawartoscKurnika=" + entry);
+  for (const TZawodnik& z : Standings().standings)
+    lines.push_back("klasyfikacja=" + z.name + "=" + IntToText(z.extra) + "=" + IntToText(z.points));
+  return lines;
+}
+
+int TProfile::ZapiszProfil() {
+  if (loaded == 0) return 0;
+  if (folder.empty() || fileName.empty()) return 0;
+  return ReplaceFileAtomically(folder + fileName, Join(ProfileFileLines(*this, CurrentDate()))) ? 1 : 0;
+}
+
+int TProfile::UsunProfil(const std::string& name) {
+  std::string found = ZnajdzProfil(name);
+  if (!found.empty()) DeleteFile(folder + found);
+  return 0;
+}
+
+int TProfile::ZmienNazwe(const std::string& oldName, const std::string& newName) {
+  std::string found = ZnajdzProfil(oldName);
+  if (found.empty()) return 0;
+  const std::string path = folder + found;
+  StreamPtr in = ReadFile(path);
+  if (!in) return 0;
+  std::vector<std::string> lines;
+  while (!Eof(in)) lines.push_back(ReadLine(in));
+  CloseFile(in);
+  if (lines.empty()) return 0;
+  lines[0] = Encode(std::string(kNameKey) + "=" + newName);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return ReplaceFileAtomically(path, text) ? 1 : 0;
+}

@@ -1,0 +1,83 @@
+// The active player's record and the player files "profil1.dat" .. "profil10.dat".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TProfile {
+ public:
+  virtual ~TProfile() = default;
+
+  // A profile whose folder is HomeDir() + "/orvanti/quillomar/" + subFolder + "/" (the folder
+  // is "" without a home folder: then no player can be found, created on disk or saved).
+  static std::shared_ptr<TProfile> Konstruktor(const std::string& subFolder);
+
+  // A new player in memory (nothing written): 1, or 0 when all ten file names are taken or a
+  // file already holds the name.
+  virtual int StworzNowyProfil(const std::string& name);
+  // Reads the player's file into this object: 1, or 0 when no file holds the name.
+  virtual int WczytajProfil(const std::string& name);
+  // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed.
+  virtual int ZapiszProfil();
+  // The file name holding the player, or "".
+  virtual std::string ZnajdzProfil(const std::string& name);
+  // The first of "profil1.dat" .. "profil10.dat" that does not exist, or "".
+  virtual std::string NastepnaDostepnaNazwaPliku();
+  // Fills playerNames from the folder, in natural file-name order. Always 0.
+  virtual int PobierzListeGraczy();
+  // Deletes the player's file when there is one. Always 0.
+  virtual int UsunProfil(const std::string& name);
+  // Rewrites the player's file with the new name line: 1 done, 0 not.
+  virtual int ZmienNazwe(const std::string& oldName, const std::string& newName);
+  // Sends the classic (tryb 1) or career (tryb 2) result to a score service. Always 0.
+  virtual int WyslijDaneNaSerwer(const std::string& host, int tryb);
+
+  // The folder's entries that may be player files, in natural order of their names.
+  std::vector<std::string> ListFolder() const;
+
+  int loaded = 0;
+  std::string folder;
+  int maxFiles = 0;
+  std::string nazwaGracza;
+  std::string fileName;
+  int klasycznyPoziom = 0;
+  int klasycznyIloscPunktow = 0;
+  int klasycznyIloscPunktowMax = 0;
+  int klasycznyEtap = 0;
+  int klasycznyCzas = 0;
+  int klasycznyIloscZyc = 0;
+  int karieraPoziom = 0;
+  int karieraIloscPunktow = 0;
+  int karieraIloscPunktowMax = 0;
+  int karieraEtap = 0;
+  int karieraCzas = 0;
+  int karieraIloscZyc = 0;
+  int karieraOstatniPodetap = 0;
+  int karieraIloscZycNaStarcie = 0;
+  std::array<int, 4> kury{};
+  std::array<int, 4> kuryP{};
+  int extraTime = 0;
+  float wspomaganie = 0.0f;
+  int szczescie = 0;
+  float sila = 0.0f;
+  int pasza = 0;
+  std::vector<std::string> zawartoscKurnika;
+  int iloscOdznak = 0;
+  int kurnikLocalPoints = 0;
+  int kasa = 0;
+  std::string wersjaGry;
+  std::string dataZapisu;
+  std::vector<std::string> playerNames;
+  int mgPunktowMax = 0;
+  int instrukcja = 0;
+};
+
+// The plain (unscrambled) lines of the active player's file, in the order they are written.
+std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& date);
+
+// Natural order of file names: digit runs compare by value ("profil2" before "profil10").
+bool NaturalLess(const std::string& a, const std::string& b);
+
+extern std::shared_ptr<TProfile> profile;

@@ -1,0 +1,81 @@
+#include "frontend/save_lines.h"
+
+namespace {
+int Code(char c) { return static_cast<unsigned char>(c); }
+char Char(int code) { return static_cast<char>(code & 0xFF); }
+}  // namespace
+
+std::string Encode(const std::string& line) {
+  const size_t n = line.size();
+  std::string out;
+  out.reserve(n);
+  for (size_t i = n; i-- > 1;) out.push_back(Char(Code(line[i]) + Code(line[i - 1]) - kScrambleOffset));
+  if (n > 0) out.push_back(Char(Code(line[0]) - kScrambleOffset));
+  return out;
+}
+
+std::string Decode(const std::string& line) {
+  const size_t n = line.size();
+  std::string out;
+  out.reserve(n);
+  int previous = 0;
+  for (size_t j = 0; j < n; ++j) {
+    int code = Code(line[n - 1 - j]) + kScrambleOffset - (j == 0 ? 0 : previous);
+    // Damaged input can leave 0..255; the next character builds on the byte kept.
+    out.push_back(Char(code));
+    previous = Code(out.back());
+  }
+  return out;
+}
+
+std::string FirstString(const std::string& text, const std::string& separator) {
+  if (separator.size() != 1) return text;
+  size_t at = text.find(separator[0]);
+  return at == std::string::npos ? text : text.substr(0, at);
+}
+
+std::string SecondString(const std::string& text, const std::string& separator) {
+  if (separator.size() != 1) return std::string();
+  size_t at = text.find(separator[0]);
+  return at == std::string::npos ? std::string() : text.substr(at + 1);
+}
+
+std::vector<std::string> Explode(const std::string& text) {
+  std::vector<std::string> items;
+  items.push_back(FirstString(text, "="));
+  std::string rest = SecondString(text, "=");
+  do {
+    items.push_back(FirstString(rest, "="));
+    rest = SecondString(rest, "=");
+  } while (!rest.empty());
+  return items;
+}
+
+std::string b64enc(const std::string& text) {
+  static const char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((text.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < text.size(); i += 3) {
+    unsigned v = (Code(text[i]) << 16) | (Code(text[i + 1]) << 8) | Code(text[i + 2]);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  size_t left = text.size() - i;
+  if (left == 1) {
+    unsigned v = Code(text[i]) << 16;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += "==";
+  } else if (left == 2) {
+    unsigned v = (Code(text[i]) << 16) | (Code(text[i + 1]) << 8);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += '=';
+  }
+  return out;
+}

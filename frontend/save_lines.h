@@ -1,0 +1,28 @@
+// The scrambled key=value lines of the profile and high-score files, and the helpers that
+// take such lines apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The scramble offset. Every profile and high-score file ever written depends on it, so it
+// must never change. With it every scrambled code of a printable line starting with a
+// letter stays within 14..255: no 0, LF or CR byte can appear in a scrambled line.
+constexpr int kScrambleOffset = 23;
+
+// Scrambles a line (same length): read backwards, each character but the last is the sum of
+// two neighbouring plain characters minus the offset; the last is the first plain character
+// minus the offset. Codes are kept to their low 8 bits.
+std::string Encode(const std::string& line);
+// Undoes Encode. The last k scrambled characters give the first k plain ones.
+std::string Decode(const std::string& line);
+
+// The text before the first separator character (the whole text when there is none).
+std::string FirstString(const std::string& text, const std::string& separator);
+// The text after the first separator character ("" when there is none).
+std::string SecondString(const std::string& text, const std::string& separator);
+// The pieces between "=" separators; always at least two, a trailing "=" adds no piece.
+std::vector<std::string> Explode(const std::string& text);
+
+// Standard Base64 (A-Z a-z 0-9 + /, "=" padding) of the bytes of text.
+std::string b64enc(const std::string& text);

@@ -1,0 +1,76 @@
+// A fresh per-user folder for each test: XDG_DATA_HOME points at a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class TempHome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qhomeXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root = tmpl;
+    setenv("XDG_DATA_HOME", root.c_str(), 1);
+    data = root + "/orvanti/quillomar/data/";
+    std::filesystem::create_directories(data);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    unsetenv("XDG_DATA_HOME");
+  }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(data + name, std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(data + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(data + name); }
+
+  std::string root;
+  std::string data;  // the per-user data folder, ending in "/"
+};
+
+// An independent reading of the scrambled files: CR LF lines, each decoded with offset 23.
+inline std::vector<std::string> DecodeScrambledFile(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string e = bytes.substr(at, end - at);
+    std::string d(e.size(), '\0');
+    int prev = 0;
+    for (size_t j = 0; j < e.size(); ++j) {
+      int code = static_cast<unsigned char>(e[e.size() - 1 - j]) + 23 - prev;
+      d[j] = static_cast<char>(code);
+      prev = code;
+    }
+    lines.push_back(d);
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A file's bytes as the scrambled form of the given plain lines (offset 23), CR LF after each.
+inline std::string ScrambleLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& s : lines) {
+    std::string e;
+    for (size_t i = s.size(); i-- > 1;)
+      e.push_back(static_cast<char>(static_cast<unsigned char>(s[i]) +
+                                    static_cast<unsigned char>(s[i - 1]) - 23));
+    if (!s.empty()) e.push_back(static_cast<char>(static_cast<unsigned char>(s[0]) - 23));
+    out += e + "\r\n";
+  }
+  return out;
+}

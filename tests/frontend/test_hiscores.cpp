@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "frontend/hiscores.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "temp_home.h"
+
+namespace {
+
+const char* const kFile = "data/hiscores.dat";
+
+class HiscoreTables : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    hiscores = std::make_shared<THiscores>();
+  }
+  void TearDown() override {
+    SetAtomicWriteHook(nullptr);
+    hiscores.reset();
+    TempHome::TearDown();
+  }
+  static std::vector<int> Scores(const std::vector<TWynik>& table) {
+    std::vector<int> out;
+    for (const auto& w : table) out.push_back(w.score);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(HiscoreTables, FirstResultOnAnEmptyTableIsFirstAndTheFileHoldsItAndTheMgLine) {
+  EXPECT_EQ(hiscores->ZaladujWyniki(kFile), 0);  // no file yet
+  EXPECT_EQ(hiscores->mgBestName, "null");
+  EXPECT_EQ(hiscores->mgBestScore, 0);
+  EXPECT_EQ(hiscores->DodajWynik("Ola", 1500, 2, 3), 1);
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  EXPECT_EQ(DecodeScrambledFile(Get("hiscores.dat")),
+            (std::vector<std::string>{"kariera3=Ola:1500", "mg=null:0"}));
+}
+
+TEST_F(HiscoreTables, PlacesAndTies) {
+  struct Case { std::vector<int> before; int score; int place; std::vector<int> after; };
+  const Case cases[] = {
+      {{900, 700, 700, 500}, 700, 4, {900, 700, 700, 700, 500}},
+      {{900}, 900, 2, {900, 900}},
+      {{900}, 901, 1, {901, 900}},
+      {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 100, -1,
+       {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 15, 10, {100, 90, 80, 70, 60, 50, 40, 30, 20, 15, 10}},
+      {{500, 100, 300}, 200, 3, {500, 300, 200, 100}},  // a table still in file order
+      {{}, -5, 1, {-5}},
+  };
+  for (const auto& c : cases) {
+    THiscores h;
+    for (int s : c.before) h.classicMedium.push_back(TWynik::Dodaj("old", s));
+    EXPECT_EQ(h.DodajWynik("new", c.score, 1, 2), c.place);
+    EXPECT_EQ(Scores(h.classicMedium), c.after);
+  }
+  // The new entry goes below existing ones of the same score.
+  THiscores h;
+  h.DodajWynik("A", 700, 1, 1);
+  h.DodajWynik("B", 700, 1, 1);
+  EXPECT_EQ(h.classicEasy[0].name, "A");
+  EXPECT_EQ(h.classicEasy[1].name, "B");
+}
+
+TEST_F(HiscoreTables, EleventhResultPushesTheTenthOutOfTheFile) {
+  for (int i = 1; i <= 10; ++i) hiscores->DodajWynik("P" + std::to_string(i), i * 100, 1, 1);
+  EXPECT_EQ(hiscores->DodajWynik("Top", 550, 1, 1), 6);
+  EXPECT_EQ(hiscores->classicEasy.size(), 11u);
+  hiscores->ZapiszWyniki(kFile);
+  auto lines = DecodeScrambledFile(Get("hiscores.dat"));
+  ASSERT_EQ(lines.size(), 11u);  // ten table lines and the mg line
+  EXPECT_EQ(lines[9], "klasyczny1=P2:200");
+  EXPECT_EQ(lines[5], "klasyczny1=Top:550");
+}
+
+TEST_F(HiscoreTables, ModeOrDifficultyOutOfRangeStoresNothing) {
+  const int bad[][2] = {{0, 1}, {3, 1}, {-1, 2}, {1, 0}, {2, 4}, {1, -3}};
+  for (const auto& b : bad) EXPECT_EQ(hiscores->DodajWynik("X", 100, b[0], b[1]), -1);
+  for (int t = 1; t <= 2; ++t)
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(hiscores->Table(t, p)->empty());
+}
+
+TEST_F(HiscoreTables, TablesSavedAndLoadedEqual) {
+  SeedRnd(11);
+  for (int t = 1; t <= 2; ++t)
+    for (int p = 1; p <= 3; ++p)
+      for (int i = 0; i < 3 * p + t; ++i)
+        hiscores->DodajWynik("N" + std::to_string(Rand(1, 99)), Rand(-50, 100000), t, p);
+  hiscores->mgBestName = "Ola";
+  hiscores->mgBestScore = 321;
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+
+  THiscores back;
+  ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
+  for (int t = 1; t <= 2; ++t)
+    for (int p = 1; p <= 3; ++p) {
+      const auto& a = *hiscores->Table(t, p);
+      const auto& b = *back.Table(t, p);
+      ASSERT_EQ(b.size(), std::min<size_t>(a.size(), 10));
+      for (size_t i = 0; i < b.size(); ++i) {
+        EXPECT_EQ(a[i].name, b[i].name);
+        EXPECT_EQ(a[i].score, b[i].score);
+      }
+    }
+  EXPECT_EQ(back.mgBestName, "Ola");
+  EXPECT_EQ(back.mgBestScore, 321);
+}
+
+TEST_F(HiscoreTables, FileWrittenInTheDocumentedOrder) {
+  hiscores->DodajWynik("Ala", 10, 2, 1);
+  hiscores->DodajWynik("Ela", 20, 1, 3);
+  hiscores->DodajWynik("Ola", 30, 1, 1);
+  hiscores->DodajWynik("Ula", -4, 2, 2);
+  hiscores->DodajWynik("Iza", 50, 1, 1);
+  hiscores->ZapiszWyniki(kFile);
+  EXPECT_EQ(DecodeScrambledFile(Get("hiscores.dat")),
+            (std::vector<std::string>{"klasyczny1=Iza:50", "klasyczny1=Ola:30", "klasyczny3=Ela:20",
+                                      "kariera1=Ala:10", "kariera2=Ula:-4", "mg=null:0"}));
+}
+
+TEST_F(HiscoreTables, LenientLinesOnLoading) {
+  Put("hiscores.dat",
+      ScrambleLines({"klasyczny2=A:b:c:7", "klasyczny2=Eq=ual:5", "klasyczny2=NoColon",
+                     "klasyczny2=Bad:x12", "kariera1=Huge:99999999999999", "mg=Ola:10", "mg=Ela:20",
+                     "nokey", "=Empty:4", "Klasyczny2=Case:1", ""}) +
+          "klasyczny1=Plain:5\r\n");
+  ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
+  const auto& t = hiscores->classicMedium;
+  ASSERT_EQ(t.size(), 4u);  // file order, unsorted
+  EXPECT_EQ(t[0].name, "A");
+  EXPECT_EQ(t[0].score, 0);  // "b:c:7" does not start with a number
+  EXPECT_EQ(t[1].name, "Eq=ual");
+  EXPECT_EQ(t[1].score, 5);
+  EXPECT_EQ(t[2].name, "NoColon");
+  EXPECT_EQ(t[2].score, 0);
+  EXPECT_EQ(t[3].score, 0);
+  EXPECT_EQ(hiscores->careerEasy.at(0).score, 2147483647);
+  EXPECT_EQ(hiscores->mgBestName, "Ela");
+  EXPECT_EQ(hiscores->mgBestScore, 20);
+  EXPECT_TRUE(hiscores->classicEasy.empty());  // the unscrambled line is skipped
+}
+
+TEST_F(HiscoreTables, MoreThanTenLinesLoadWholeAndSaveTheBestTen) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 14; ++i) lines.push_back("kariera2=P" + std::to_string(i) + ":" + std::to_string(i));
+  Put("hiscores.dat", ScrambleLines(lines));
+  hiscores->ZaladujWyniki(kFile);
+  EXPECT_EQ(hiscores->careerMedium.size(), 14u);
+  EXPECT_EQ(hiscores->DodajWynik("New", 6, 2, 2), 10);  // below the 6 already there
+  hiscores->ZapiszWyniki(kFile);
+  auto written = DecodeScrambledFile(Get("hiscores.dat"));
+  ASSERT_EQ(written.size(), 11u);
+  EXPECT_EQ(written[0], "kariera2=P14:14");
+  EXPECT_EQ(written[8], "kariera2=P6:6");
+  EXPECT_EQ(written[9], "kariera2=New:6");
+}
+
+TEST_F(HiscoreTables, DamagedFilesLoadWithoutACrash) {
+  SeedRnd(77);
+  std::string noise;
+  for (int i = 0; i < 6000; ++i) noise.push_back(static_cast<char>(Rand(0, 255)));
+  const std::string good = ScrambleLines({"klasyczny1=Ola:300", "mg=Ela:9"});
+  struct Case { std::string bytes; bool keepsOla; };
+  const Case cases[] = {
+      {std::string(), false},
+      {noise, false},
+      {std::string("\0\0\0\r\n\r\n", 7), false},
+      {good.substr(0, good.size() - 5), true},  // the mg line cut short
+      {good + noise, true},
+  };
+  for (const auto& c : cases) {
+    THiscores h;
+    Put("hiscores.dat", c.bytes);
+    EXPECT_EQ(h.ZaladujWyniki(kFile), 1);
+    for (int t = 1; t <= 2; ++t)
+      for (int p = 1; p <= 3; ++p) EXPECT_GE(h.DodajWynik("x", 1, t, p), -1);
+    if (c.keepsOla) {
+      ASSERT_FALSE(h.classicEasy.empty());
+      EXPECT_EQ(h.classicEasy[0].name, "Ola");
+      EXPECT_EQ(h.classicEasy[0].score, 300);
+    }
+  }
+}
+
+TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
+  hiscores->DodajWynik("Ola", 300, 1, 1);
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  const std::string old = Get("hiscores.dat");
+  for (int i = 0; i < 9; ++i) hiscores->DodajWynik("Ela", 400 + i, 1, 1);
+  long budget = 30;
+  SetAtomicWriteHook([&](int fd, const char* bytes, size_t size) -> long {
+    if (budget <= 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(budget))));
+    budget -= n;
+    return n;
+  });
+  EXPECT_EQ(hiscores->ZapiszWyniki(kFile), 0);
+  SetAtomicWriteHook(nullptr);
+  EXPECT_EQ(Get("hiscores.dat"), old);
+  EXPECT_FALSE(Exists(".hiscores.dat.tmp"));
+  THiscores back;
+  ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
+  ASSERT_EQ(back.classicEasy.size(), 1u);
+  EXPECT_EQ(back.classicEasy[0].name, "Ola");
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "frontend/homedir.h"
+#include "temp_home.h"
+
+namespace {
+
+// Saves and restores the two variables the home folder comes from.
+class HomeEnv : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    const char* h = getenv("HOME");
+    hadHome = h != nullptr;
+    savedHome = h ? h : "";
+  }
+  void TearDown() override {
+    if (hadHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+    TempHome::TearDown();
+  }
+  bool hadHome = false;
+  std::string savedHome;
+};
+
+}  // namespace
+
+TEST_F(HomeEnv, XdgFolderFirstThenHomeThenTheAccount) {
+  setenv("XDG_DATA_HOME", "/x/data/", 1);
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(HomeDir(), "/x/data");
+  EXPECT_EQ(PerUserDataFolder(), "/x/data/orvanti/quillomar/data/");
+  EXPECT_EQ(PerUserPath("data/hiscores.dat"), "/x/data/orvanti/quillomar/data/hiscores.dat");
+  // An empty or relative setting does not count.
+  for (const char* unusable : {"", "rel/path"}) {
+    setenv("XDG_DATA_HOME", unusable, 1);
+    EXPECT_EQ(HomeDir(), "/home/someone/.local/share");
+  }
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  const std::string fromAccount = HomeDir();
+  // Either the account's home from the password database or nothing at all; never the root.
+  if (!fromAccount.empty()) {
+    EXPECT_EQ(fromAccount.front(), '/');
+    EXPECT_NE(fromAccount.find("/.local/share"), std::string::npos);
+  } else {
+    EXPECT_EQ(PerUserDataFolder(), "");
+  }
+}
+
+TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
+  std::filesystem::remove_all(root + "/orvanti");
+  const std::string delivered = root + "/delivered/data";
+  std::filesystem::create_directories(delivered + "/sub");
+  std::ofstream(delivered + "/jajo-duze.ini") << "1\r\n";
+  std::ofstream(delivered + "/sub/x.ini") << "2\r\n";
+
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(PreparePerUserDataFolder(delivered));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Directory Created\n");
+  EXPECT_EQ(Get("jajo-duze.ini"), "1\r\n");
+  EXPECT_EQ(Get("sub/x.ini"), "2\r\n");
+
+  // The player's own files are never overwritten by the delivered ones.
+  Put("jajo-duze.ini", "mine");
+  Put(".profil1.dat.tmp", "left by a crash");
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(PreparePerUserDataFolder(delivered));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(Get("jajo-duze.ini"), "mine");
+  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+}
+
+TEST_F(HomeEnv, AFolderThatCannotBeMadeIsReported) {
+  std::filesystem::remove_all(root + "/orvanti");
+  std::ofstream(root + "/orvanti") << "a file in the way";
+  EXPECT_FALSE(PreparePerUserDataFolder(root + "/nothing"));
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "frontend/last_player.h"
+#include "temp_home.h"
+
+namespace {
+class LastPlayer : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    SetProfilesFilePath();
+    ASSERT_EQ(profilesFile, data + "profiles.ini");
+  }
+};
+}  // namespace
+
+TEST_F(LastPlayer, NameRoundTripsAsOnePlainLine) {
+  EXPECT_EQ(ReadLastProfileName(), "");  // first start: no file
+  EXPECT_EQ(WriteLastProfileName("Zosia"), 0);
+  EXPECT_EQ(Get("profiles.ini"), "Zosia\r\n");
+  EXPECT_EQ(ReadLastProfileName(), "Zosia");
+  WriteLastProfileName("Al");  // a shorter name leaves nothing of the longer one
+  EXPECT_EQ(Get("profiles.ini"), "Al\r\n");
+  WriteLastProfileName("");  // leaving the menu with no active player
+  EXPECT_EQ(Get("profiles.ini"), "\r\n");
+  EXPECT_EQ(ReadLastProfileName(), "");
+}
+
+TEST_F(LastPlayer, ReadsOnlyTheFirstLine) {
+  struct Case { std::string bytes; const char* want; };
+  const Case cases[] = {
+      {"", ""},
+      {"Ola\r\nBasia\r\n", "Ola"},
+      {"Ola", "Ola"},
+      {"O\rla\n", "Ola"},
+      {std::string("Ola\0Basia", 9), "Ola"},
+      {"\r\nOla\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    Put("profiles.ini", c.bytes);
+    EXPECT_EQ(ReadLastProfileName(), c.want);
+  }
+}
+
+TEST_F(LastPlayer, WithoutAHomeFolderNothingHappens) {
+  profilesFile = "";
+  EXPECT_EQ(WriteLastProfileName("Ola"), 0);
+  EXPECT_EQ(ReadLastProfileName(), "");
+}

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "career/standings.h"
+#include "frontend/profile.h"
+#include "frontend/save_lines.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "temp_home.h"
+
+namespace {
+
+class ProfileFiles : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    klasyfikacja = std::make_shared<TKlasyfikacja>();
+    profile = TProfile::Konstruktor("data");
+    ASSERT_EQ(profile->folder, data);
+  }
+  void TearDown() override {
+    SetAtomicWriteHook(nullptr);
+    profile.reset();
+    klasyfikacja.reset();
+    TempHome::TearDown();
+  }
+  // Creates and saves a player with a fresh profile object, as the panel does.
+  void MakePlayer(const std::string& name) {
+    auto p = TProfile::Konstruktor("data");
+    ASSERT_EQ(p->StworzNowyProfil(name), 1) << name;
+    ASSERT_EQ(p->ZapiszProfil(), 1);
+  }
+  // Sets every saved field to a value unlike its default.
+  static void FillEveryField(TProfile& p) {
+    p.klasycznyPoziom = 2;
+    p.klasycznyIloscPunktow = 1234;
+    p.klasycznyIloscPunktowMax = 5678;
+    p.klasycznyEtap = 7;
+    p.klasycznyCzas = 99;
+    p.klasycznyIloscZyc = 2;
+    p.karieraPoziom = 0;
+    p.karieraIloscPunktow = 43210;
+    p.karieraIloscPunktowMax = 50000;
+    p.karieraEtap = 41;
+    p.karieraCzas = 37;
+    p.karieraIloscZyc = 3;
+    p.karieraOstatniPodetap = 4;
+    p.karieraIloscZycNaStarcie = 5;
+    p.kury = {1, 2, 14, 20};
+    p.kuryP = {0, 1, 0, 2};
+    p.extraTime = 45;
+    p.wspomaganie = 0.2f;
+    p.szczescie = 3;
+    p.sila = 1.25f;
+    p.pasza = 2;
+    p.zawartoscKurnika = {"3", "17", "8"};
+    p.iloscOdznak = 6;
+    p.kurnikLocalPoints = -15;
+    p.kasa = 2147483647;
+    p.mgPunktowMax = 880;
+    p.instrukcja = 0;
+  }
+};
+
+void ExpectSameSavedFields(const TProfile& a, const TProfile& b) {
+  EXPECT_EQ(a.nazwaGracza, b.nazwaGracza);
+  EXPECT_EQ(a.klasycznyPoziom, b.klasycznyPoziom);
+  EXPECT_EQ(a.klasycznyIloscPunktow, b.klasycznyIloscPunktow);
+  EXPECT_EQ(a.klasycznyIloscPunktowMax, b.klasycznyIloscPunktowMax);
+  EXPECT_EQ(a.klasycznyEtap, b.klasycznyEtap);
+  EXPECT_EQ(a.klasycznyCzas, b.klasycznyCzas);
+  EXPECT_EQ(a.klasycznyIloscZyc, b.klasycznyIloscZyc);
+  EXPECT_EQ(a.karieraPoziom, b.karieraPoziom);
+  EXPECT_EQ(a.karieraIloscPunktow, b.karieraIloscPunktow);
+  EXPECT_EQ(a.karieraIloscPunktowMax, b.karieraIloscPunktowMax);
+  EXPECT_EQ(a.karieraEtap, b.karieraEtap);
+  EXPECT_EQ(a.karieraCzas, b.karieraCzas);
+  EXPECT_EQ(a.karieraIloscZyc, b.karieraIloscZyc);
+  EXPECT_EQ(a.karieraOstatniPodetap, b.karieraOstatniPodetap);
+  EXPECT_EQ(a.karieraIloscZycNaStarcie, b.karieraIloscZycNaStarcie);
+  EXPECT_EQ(a.kury, b.kury);
+  EXPECT_EQ(a.kuryP, b.kuryP);
+  EXPECT_EQ(a.extraTime, b.extraTime);
+  EXPECT_EQ(a.wspomaganie, b.wspomaganie);  // the same single-precision value
+  EXPECT_EQ(a.szczescie, b.szczescie);
+  EXPECT_EQ(a.sila, b.sila);
+  EXPECT_EQ(a.pasza, b.pasza);
+  EXPECT_EQ(a.zawartoscKurnika, b.zawartoscKurnika);
+  EXPECT_EQ(a.iloscOdznak, b.iloscOdznak);
+  EXPECT_EQ(a.kurnikLocalPoints, b.kurnikLocalPoints);
+  EXPECT_EQ(a.kasa, b.kasa);
+  EXPECT_EQ(a.mgPunktowMax, b.mgPunktowMax);
+  EXPECT_EQ(a.instrukcja, b.instrukcja);
+}
+
+}  // namespace
+
+TEST_F(ProfileFiles, NewPlayerTakesTheNewProfileValues) {
+  ASSERT_EQ(profile->StworzNowyProfil("Ola"), 1);
+  EXPECT_EQ(profile->loaded, 1);
+  EXPECT_EQ(profile->fileName, "profil1.dat");
+  EXPECT_EQ(profile->klasycznyPoziom, 1);
+  EXPECT_EQ(profile->klasycznyIloscZyc, -1);
+  EXPECT_EQ(profile->karieraIloscZyc, -1);
+  EXPECT_EQ(profile->karieraOstatniPodetap, 1);
+  EXPECT_EQ(profile->karieraIloscZycNaStarcie, -1);
+  EXPECT_EQ(profile->kury, (std::array<int, 4>{3, 6, 12, 9}));
+  EXPECT_EQ(profile->kuryP, (std::array<int, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(profile->instrukcja, 1);
+  EXPECT_FALSE(Exists("profil1.dat"));  // nothing written until saved
+}
+
+TEST_F(ProfileFiles, EveryFieldSavedAndReadBackEqual) {
+  ASSERT_EQ(profile->StworzNowyProfil("Bartosz"), 1);
+  FillEveryField(*profile);
+  klasyfikacja->standings[0].extra = 9;
+  klasyfikacja->standings[5].points = 120;
+  klasyfikacja->standings[20].name = "Bartosz";
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+
+  const TKlasyfikacja saved = *klasyfikacja;
+  klasyfikacja->wyzeruj();
+  auto back = TProfile::Konstruktor("data");
+  ASSERT_EQ(back->WczytajProfil("Bartosz"), 1);
+  EXPECT_EQ(back->loaded, 1);
+  EXPECT_EQ(back->fileName, "profil1.dat");
+  EXPECT_EQ(back->wersjaGry, "1");
+  EXPECT_EQ(back->dataZapisu, CurrentDate());
+  ExpectSameSavedFields(*profile, *back);
+  for (int i = 0; i < 22; ++i) {
+    EXPECT_EQ(klasyfikacja->standings[i].name, saved.standings[i].name);
+    EXPECT_EQ(klasyfikacja->standings[i].extra, saved.standings[i].extra);
+    EXPECT_EQ(klasyfikacja->standings[i].points, saved.standings[i].points);
+  }
+}
+
+TEST_F(ProfileFiles, FileDecodesToExactlyTheDocumentedLines) {
+  ASSERT_EQ(profile->StworzNowyProfil("Ola"), 1);
+  profile->wspomaganie = 0.2f;
+  profile->sila = 1.25f;
+  profile->kasa = 250;
+  profile->zawartoscKurnika = {"4", "11"};
+  klasyfikacja->standings[3].points = 40;
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+
+  std::vector<std::string> want = {
+      "nazwaGracza=Ola", "wersjaGry=1", "dataZapisu=" + CurrentDate(),
+      "klasycznyIloscPunktow=0", "klasycznyIloscPunktowMax=0", "klasycznyEtap=0",
+      "klasycznyCzas=0", "klasycznyIloscZyc=-1", "klasycznyPoziom=1", "karieraIloscZyc=-1",
+      "karieraIloscPunktow=0", "karieraIloscPunktowMax=0", "karieraEtap=0", "karieraCzas=0",
+      "karieraPoziom=1", "karieraOstatniPodetap=1", "karieraIloscZycNaStarcie=-1",
+      "kuryP0=1", "kuryP1=1", "kuryP2=1", "kuryP3=1",
+      "kury0=3", "kury1=6", "kury2=12", "kury3=9",
+      "szczescie=0", "wspomaganie=0.200000003", "pasza=0", "extraTime=0", "sila=1.25000000",
+      "kasa=250", "instrukcja=1", "iloscOdznak=0", "kurnikLocalPoints=0", "mgPunktowMax=0",
+      "zawartoscKurnika=4", "zawartoscKurnika=11"};
+  for (int i = 0; i < 22; ++i)
+    want.push_back("klasyfikacja=" + RivalName(i) + "=0=" + (i == 3 ? "40" : "0"));
+  EXPECT_EQ(DecodeScrambledFile(Get("profil1.dat")), want);
+
+  // No coop list: no coop line; zero floats as printed with all digits.
+  profile->zawartoscKurnika.clear();
+  profile->sila = 0.0f;
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  auto lines = DecodeScrambledFile(Get("profil1.dat"));
+  EXPECT_EQ(lines.size(), 35u + 22u);
+  EXPECT_EQ(lines[29], "sila=0.00000000");
+}
+
+TEST_F(ProfileFiles, EleventhPlayerCannotBeCreated) {
+  for (int i = 1; i <= 10; ++i) MakePlayer("P" + std::string(1, static_cast<char>('a' + i)));
+  EXPECT_TRUE(Exists("profil10.dat"));
+  EXPECT_EQ(profile->NastepnaDostepnaNazwaPliku(), "");
+  profile->nazwaGracza = "Before";
+  EXPECT_EQ(profile->StworzNowyProfil("Eleven"), 0);
+  EXPECT_EQ(profile->nazwaGracza, "Before");
+  EXPECT_EQ(profile->loaded, 0);
+}
+
+TEST_F(ProfileFiles, LowestFreeFileNameIsReused) {
+  for (const char* n : {"Ala", "Ela", "Ola", "Ula", "Iza"}) MakePlayer(n);
+  EXPECT_EQ(profile->ZnajdzProfil("Ola"), "profil3.dat");
+  profile->UsunProfil("Ola");
+  EXPECT_FALSE(Exists("profil3.dat"));
+  EXPECT_EQ(profile->NastepnaDostepnaNazwaPliku(), "profil3.dat");
+  ASSERT_EQ(profile->StworzNowyProfil("Jola"), 1);
+  EXPECT_EQ(profile->fileName, "profil3.dat");
+  // A folder of that name counts as taken too; deleting an unknown name deletes nothing.
+  std::filesystem::create_directory(data + "profil3.dat");
+  EXPECT_EQ(profile->NastepnaDostepnaNazwaPliku(), "profil6.dat");
+  profile->UsunProfil("Nobody");
+  EXPECT_TRUE(Exists("profil5.dat"));
+}
+
+TEST_F(ProfileFiles, DuplicateNamesAreRefusedButLetterCaseCounts) {
+  MakePlayer("Ola");
+  EXPECT_EQ(profile->StworzNowyProfil("Ola"), 0);
+  EXPECT_EQ(profile->ZnajdzProfil("ola"), "");
+  EXPECT_EQ(profile->ZnajdzProfil("OLA"), "");
+  EXPECT_EQ(profile->StworzNowyProfil("ola"), 1);
+  EXPECT_EQ(profile->fileName, "profil2.dat");
+}
+
+TEST_F(ProfileFiles, PlayerListFollowsNaturalFileNameOrder) {
+  // Written in an order unlike the names, so that only sorting gives 1..10.
+  for (int n : {10, 2, 7, 1, 9, 3, 5, 8, 4, 6})
+    Put("profil" + std::to_string(n) + ".dat",
+        ScrambleLines({"nazwaGracza=N" + std::to_string(n), "kasa=1"}));
+  Put("hiscores.dat", ScrambleLines({"mg=null:0"}));
+  Put("options.ini", "fullScreen=1\r\n");
+  Put("jajo-duze.ini", "12\r\n14\r\n");
+  std::filesystem::create_directory(data + "sub");
+  profile->PobierzListeGraczy();
+  std::vector<std::string> want;
+  for (int n = 1; n <= 10; ++n) want.push_back("N" + std::to_string(n));
+  EXPECT_EQ(profile->playerNames, want);
+  EXPECT_TRUE(NaturalLess("profil2.dat", "profil10.dat"));
+  EXPECT_FALSE(NaturalLess("profil10.dat", "profil2.dat"));
+  EXPECT_TRUE(NaturalLess("a", "b"));
+  EXPECT_FALSE(NaturalLess("x", "x"));
+}
+
+TEST_F(ProfileFiles, OnlyTheFirstNameLineOfAFileCounts) {
+  Put("profil1.dat", ScrambleLines({"kasa=5", "nazwaGracza=First", "nazwaGracza=Second"}));
+  EXPECT_EQ(profile->ZnajdzProfil("First"), "profil1.dat");
+  EXPECT_EQ(profile->ZnajdzProfil("Second"), "");
+  ASSERT_EQ(profile->WczytajProfil("First"), 1);
+  EXPECT_EQ(profile->nazwaGracza, "Second");  // the reader keeps the last value of a key
+}
+
+TEST_F(ProfileFiles, ReorderedAndMissingKeys) {
+  Put("profil2.dat", ScrambleLines({"kasa=77", "sila=2.0", "nazwaGracza=Zuza", "kury2=5",
+                                    "unknown=1", "kasa=78", "kuryP9=4", "kury=3"}));
+  profile->kasa = 1;
+  profile->karieraEtap = 13;
+  profile->kury = {9, 9, 9, 9};
+  ASSERT_EQ(profile->WczytajProfil("Zuza"), 1);
+  EXPECT_EQ(profile->fileName, "profil2.dat");
+  EXPECT_EQ(profile->kasa, 78);
+  EXPECT_EQ(profile->sila, 2.0f);
+  EXPECT_EQ(profile->kury, (std::array<int, 4>{9, 9, 5, 9}));
+  EXPECT_EQ(profile->karieraEtap, 13);  // missing key: unchanged
+
+  Put("profil3.dat", ScrambleLines({"nazwaGracza=Kuba", "karieraEtap=4"}));
+  ASSERT_EQ(profile->WczytajProfil("Kuba"), 1);
+  EXPECT_EQ(profile->kasa, 78);  // the previous player's value stays
+  EXPECT_EQ(profile->karieraEtap, 4);
+}
+
+TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
+  std::vector<std::string> lines = {"nazwaGracza=Ala"};
+  for (int i = 0; i < 25; ++i)
+    lines.push_back("klasyfikacja=R" + std::to_string(i) + "=" + std::to_string(i % 3) + "=" +
+                    std::to_string(100 + i));
+  Put("profil1.dat", ScrambleLines(lines));
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  for (int i = 0; i < 22; ++i) {
+    EXPECT_EQ(klasyfikacja->standings[i].name, "R" + std::to_string(i));
+    EXPECT_EQ(klasyfikacja->standings[i].extra, i % 3);
+    EXPECT_EQ(klasyfikacja->standings[i].points, 100 + i);
+  }
+  // Fewer lines leave the later records as they were; short lines fill what they have.
+  klasyfikacja->wyzeruj();
+  klasyfikacja->playerIndex = 7;
+  Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "klasyfikacja=Solo", "klasyfikacja=Duo=4",
+                                    "klasyfikacja=Trio=1=x"}));
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(klasyfikacja->standings[0].name, "Solo");
+  EXPECT_EQ(klasyfikacja->standings[0].points, 0);
+  EXPECT_EQ(klasyfikacja->standings[1].extra, 4);
+  EXPECT_EQ(klasyfikacja->standings[2].points, 0);
+  EXPECT_EQ(klasyfikacja->standings[3].name, RivalName(3));
+  EXPECT_EQ(klasyfikacja->playerIndex, 7);
+}
+
+TEST_F(ProfileFiles, CoopListIsReplacedOnReadAndKeptForANewPlayer) {
+  Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "zawartoscKurnika=3", "zawartoscKurnika=8"}));
+  profile->zawartoscKurnika = {"1"};
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(profile->zawartoscKurnika, (std::vector<std::string>{"3", "8"}));
+  klasyfikacja->standings[4].points = 33;
+  // A player created now keeps the coop list and standings in memory and saves them.
+  ASSERT_EQ(profile->StworzNowyProfil("Ela"), 1);
+  EXPECT_EQ(profile->zawartoscKurnika, (std::vector<std::string>{"3", "8"}));
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  auto lines = DecodeScrambledFile(Get("profil2.dat"));
+  EXPECT_EQ(lines[35], "zawartoscKurnika=3");
+  EXPECT_EQ(lines[37 + 4], "klasyfikacja=" + RivalName(4) + "=0=33");
+  // A file without coop lines leaves the list empty.
+  Put("profil3.dat", ScrambleLines({"nazwaGracza=Ula"}));
+  ASSERT_EQ(profile->WczytajProfil("Ula"), 1);
+  EXPECT_TRUE(profile->zawartoscKurnika.empty());
+}
+
+TEST_F(ProfileFiles, RenameToLongerAndShorterNamesKeepsEveryOtherLine) {
+  MakePlayer("Ola");
+  MakePlayer("Basia");
+  const std::string before = Get("profil1.dat");
+  const auto beforeLines = DecodeScrambledFile(before);
+  for (const char* newName : {"Aleksandrax", "O", "Ola"}) {
+    const std::string oldName = DecodeScrambledFile(Get("profil1.dat"))[0].substr(12);
+    ASSERT_EQ(profile->ZmienNazwe(oldName, newName), 1) << newName;
+    auto lines = DecodeScrambledFile(Get("profil1.dat"));
+    ASSERT_EQ(lines.size(), beforeLines.size());
+    EXPECT_EQ(lines[0], std::string("nazwaGracza=") + newName);
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], beforeLines[i]);
+    EXPECT_EQ(profile->ZnajdzProfil(newName), "profil1.dat");
+  }
+  EXPECT_EQ(Get("profil1.dat"), before);  // back to the first name: byte for byte the same
+  EXPECT_EQ(profile->ZmienNazwe("Nobody", "X"), 0);
+  EXPECT_EQ(profile->ZnajdzProfil("Basia"), "profil2.dat");
+  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+}
+
+TEST_F(ProfileFiles, SaveWritesNothingWhileNoPlayerIsLoaded) {
+  EXPECT_EQ(profile->ZapiszProfil(), 0);
+  EXPECT_EQ(profile->WczytajProfil("Nobody"), 0);
+  EXPECT_EQ(profile->loaded, 0);
+  EXPECT_FALSE(Exists("profil1.dat"));
+}
+
+TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
+  ASSERT_EQ(profile->StworzNowyProfil("Ola"), 1);
+  profile->kasa = 100;
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  const std::string old = Get("profil1.dat");
+
+  profile->kasa = 999;
+  long budget = 200;
+  SetAtomicWriteHook([&](int fd, const char* bytes, size_t size) -> long {
+    if (budget <= 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(budget))));
+    budget -= n;
+    return n;
+  });
+  EXPECT_EQ(profile->ZapiszProfil(), 0);
+  SetAtomicWriteHook(nullptr);
+  EXPECT_EQ(Get("profil1.dat"), old);
+  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+  auto back = TProfile::Konstruktor("data");
+  ASSERT_EQ(back->WczytajProfil("Ola"), 1);
+  EXPECT_EQ(back->kasa, 100);
+}
+
+TEST_F(ProfileFiles, AStaleTempFileIsNeverTakenForAPlayer) {
+  MakePlayer("Ola");
+  // What a crash in the middle of a save leaves: a complete-looking temporary copy.
+  Put(".profil2.dat.tmp", ScrambleLines({"nazwaGracza=Ghost"}));
+  profile->PobierzListeGraczy();
+  EXPECT_EQ(profile->playerNames, std::vector<std::string>{"Ola"});
+  EXPECT_EQ(profile->ZnajdzProfil("Ghost"), "");
+  EXPECT_EQ(profile->NastepnaDostepnaNazwaPliku(), "profil2.dat");
+}
+
+TEST_F(ProfileFiles, DamagedFilesLoadWhatIsReadableWithoutACrash) {
+  SeedRnd(5);
+  std::string noise;
+  for (int i = 0; i < 5000; ++i) noise.push_back(static_cast<char>(Rand(0, 255)));
+  const std::string good = ScrambleLines({"nazwaGracza=Ala", "kasa=42", "karieraEtap=9"});
+  struct Case { std::string bytes; bool found; int kasa; };
+  const Case cases[] = {
+      {"", false, 7},
+      {noise, false, 7},
+      {good.substr(0, good.size() - 9), true, 42},           // truncated in the last line
+      {good + noise, true, 42},                               // garbage after good lines
+      {ScrambleLines({"nazwaGracza=Ala"}) + "kasa=5\r\n", true, 7},  // an unscrambled line
+      {ScrambleLines({"nazwaGracza=Ala", "kasa=99999999999999999999"}), true, 2147483647},
+      {ScrambleLines({"nazwaGracza=Ala", "kasa=-12abc", "sila=x"}), true, -12},
+  };
+  for (const auto& c : cases) {
+    Put("profil1.dat", c.bytes);
+    profile->kasa = 7;
+    EXPECT_EQ(profile->WczytajProfil("Ala"), c.found ? 1 : 0);
+    EXPECT_EQ(profile->kasa, c.kasa);
+    profile->PobierzListeGraczy();
+  }
+  // Noise in other files of the folder does not disturb the search.
+  Put("profil1.dat", noise);
+  Put("profil2.dat", good);
+  EXPECT_EQ(profile->ZnajdzProfil("Ala"), "profil2.dat");
+}
+
+TEST_F(ProfileFiles, WithoutAHomeFolderNothingIsFoundOrSaved) {
+  auto p = std::make_shared<TProfile>();  // folder "" as Konstruktor gives without a home
+  p->maxFiles = 10;
+  EXPECT_EQ(p->NastepnaDostepnaNazwaPliku(), "");
+  EXPECT_EQ(p->StworzNowyProfil("Ala"), 0);
+  EXPECT_EQ(p->ZnajdzProfil("Ala"), "");
+  EXPECT_EQ(p->PobierzListeGraczy(), 0);
+  EXPECT_TRUE(p->playerNames.empty());
+  p->loaded = 1;
+  p->fileName = "profil1.dat";
+  EXPECT_EQ(p->ZapiszProfil(), 0);
+}
