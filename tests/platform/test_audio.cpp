@@ -339,8 +339,11 @@ TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
   EXPECT_FALSE(OpenAudio(AudioOutput::Device));
   const std::string err = testing::internal::GetCapturedStderr();
   ::unsetenv("SDL_AUDIODRIVER");
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("sound"), std::string::npos) << err;
+  // Once per process (a repeated run of the suite has heard it already).
+  static bool firstRun = true;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), firstRun ? 1 : 0) << err;
+  if (firstRun) EXPECT_NE(err.find("sound"), std::string::npos) << err;
+  firstRun = false;
   EXPECT_FALSE(AudioDeviceOpen());
 
   TChannel c = PlaySound(MemorySound(100, false));
