@@ -1,0 +1,245 @@
+// The display seen headless: the draw log with its state, the Flip hook, End, SetAlpha's
+// range, the letterbox mapping, and the replay script and shot list formats.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "tests/platform/core_fixtures.h"
+
+namespace {
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatformForTest();
+    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+  }
+  void TearDown() override { ResetPlatformForTest(); }
+  PictureFolder folder_;
+};
+
+TEST_F(DisplayTest, SetAlphaIsHeldWithinZeroToOne) {
+  const float cases[][2] = {{0.3f, 0.3f}, {1.0f, 1.0f}, {1.7f, 1.0f}, {-0.2f, 0.0f}, {0.0f, 0.0f}};
+  for (const auto& c : cases) {
+    SetAlpha(c[0]);
+    EXPECT_FLOAT_EQ(GetAlpha(), c[1]) << c[0];
+  }
+  SetColor(300, -5, 128);
+  int r, g, b;
+  GetColor(r, g, b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(b, 128);
+}
+
+TEST_F(DisplayTest, TheDrawLogKeepsEachCallWithTheStateInForce) {
+  TImage strip = LoadAnimImage(
+      folder_.Png("s.png", 8, 4, [](int, int) { return Opaque(1, 2, 3); }), 4, 4, 0, 2);
+  MidHandleImage(strip);
+  SetClsColor(10, 20, 30);
+  Cls();
+  SetBlend(ALPHABLEND);
+  SetAlpha(0.5f);
+  SetColor(255, 50, 50);
+  SetTransform(30, 1.2f, 0.8f);
+  DrawImage(strip, 100, 200, 1);
+  SetTransform(0, 1, 1);
+  SetBlend(SOLIDBLEND);
+  DrawRect(1, 2, 3, 4);
+  RecordText(this, "Resume", 250, 260);
+  DrawImageArea(strip, 0, 0, 4, 4, 0, 0, 4, 4, 0, false);  // a glyph of that text: not logged
+  DrawImage(strip, 0, 0, 5);                                 // no such frame: nothing drawn
+
+  const DrawLog& log = CurrentDrawLog();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].kind, DrawRecord::Cls);
+  EXPECT_EQ(log[0].state.clsG, 20);
+  const DrawRecord& image = log[1];
+  EXPECT_EQ(image.kind, DrawRecord::Image);
+  EXPECT_EQ(image.image, strip.get());
+  EXPECT_EQ(image.frame, 1);
+  EXPECT_EQ(image.x, 100);
+  EXPECT_EQ(image.y, 200);
+  EXPECT_EQ(image.w, 4);
+  EXPECT_EQ(image.state.blend, ALPHABLEND);
+  EXPECT_FLOAT_EQ(image.state.alpha, 0.5f);
+  EXPECT_EQ(image.state.g, 50);
+  EXPECT_FLOAT_EQ(image.state.rotation, 30);
+  EXPECT_FLOAT_EQ(image.state.scaleX, 1.2f);
+  EXPECT_FLOAT_EQ(image.state.scaleY, 0.8f);
+  EXPECT_FLOAT_EQ(image.state.handleX, 2);
+  EXPECT_FLOAT_EQ(image.state.handleY, 2);
+  EXPECT_EQ(log[2].kind, DrawRecord::Rect);
+  EXPECT_EQ(log[2].state.blend, SOLIDBLEND);
+  EXPECT_EQ(log[2].h, 4);
+  EXPECT_EQ(log[3].kind, DrawRecord::Text);
+  EXPECT_EQ(log[3].text, "Resume");
+  EXPECT_EQ(log[3].font, this);
+
+  Flip(-1);
+  EXPECT_TRUE(CurrentDrawLog().empty());
+  EXPECT_EQ(LastDrawLog().size(), 4u);
+}
+
+TEST_F(DisplayTest, TheFlipHookSeesEachFrameAndQueuesInputForTheNext) {
+  std::vector<int> frames;
+  std::vector<size_t> sizes;
+  SetFlipHook([&](int frame, const DrawLog& log) {
+    frames.push_back(frame);
+    sizes.push_back(log.size());
+    if (frame == 2) InjectInput(InputEvent{InputEvent::Press, KEY_ESCAPE, 0});
+  });
+  int escapesSeenAt = 0;
+  for (int frame = 1; frame <= 4; ++frame) {
+    if (KeyHit(KEY_ESCAPE)) escapesSeenAt = frame;
+    for (int i = 0; i < frame; ++i) DrawRect(0, 0, 1, 1);
+    Flip(-1);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(sizes, (std::vector<size_t>{1, 2, 3, 4}));
+  EXPECT_EQ(escapesSeenAt, 3);
+  EXPECT_EQ(FrameCount(), 4);
+  EXPECT_EQ(MilliSecs(), 66);
+}
+
+TEST_F(DisplayTest, EndUnwindsToTheTest) {
+  SetFlipHook([](int frame, const DrawLog&) {
+    if (frame == 3) End();
+  });
+  int frames = 0;
+  try {
+    for (;;) {
+      Flip(-1);
+      ++frames;
+    }
+  } catch (const EndProgram& end) {
+    EXPECT_EQ(end.code, 0);
+  }
+  EXPECT_EQ(frames, 2);
+}
+
+TEST_F(DisplayTest, ImagesStayUsableAcrossADisplayReopen) {
+  TImage image = LoadImage(folder_.Png("r.png", 3, 3, [](int, int) { return Opaque(1, 1, 1); }));
+  EndGraphics();
+  EXPECT_FALSE(GraphicsOpen());
+  EXPECT_EQ(GraphicsWidth(), 0);
+  ASSERT_TRUE(Graphics(800, 600, 32, 60, 0));
+  EXPECT_EQ(GraphicsWidth(), 800);
+  EXPECT_EQ(GraphicsHeight(), 600);
+  DrawImage(image, 5, 5);
+  ASSERT_EQ(CurrentDrawLog().size(), 1u);
+  EXPECT_EQ(CurrentDrawLog()[0].image, image.get());
+}
+
+TEST_F(DisplayTest, TheModeSearchFinds800x600AtEveryDepth) {
+  bool found[33] = {};
+  for (int i = 0; i < CountGraphicsModes(); ++i) {
+    int w, h, d, hz;
+    ASSERT_TRUE(GetGraphicsMode(i, w, h, d, hz));
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    EXPECT_EQ(hz, 60);
+    if (d <= 32) found[d] = true;
+  }
+  EXPECT_TRUE(found[32] && found[24] && found[16]);
+  int w, h, d, hz;
+  EXPECT_FALSE(GetGraphicsMode(CountGraphicsModes(), w, h, d, hz));
+}
+
+TEST(Letterbox, ThePictureIsScaledAndCentred) {
+  struct Case {
+    int w, h;
+    Letterbox box;
+  };
+  const Case cases[] = {
+      {800, 600, {0, 0, 800, 600}},
+      {1600, 1200, {0, 0, 1600, 1200}},
+      {1920, 1080, {240, 0, 1440, 1080}},
+      {1280, 1024, {0, 32, 1280, 960}},
+      {400, 600, {0, 150, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    const Letterbox box = ComputeLetterbox(c.w, c.h);
+    EXPECT_EQ(box.x, c.box.x) << c.w << "x" << c.h;
+    EXPECT_EQ(box.y, c.box.y) << c.w << "x" << c.h;
+    EXPECT_EQ(box.width, c.box.width) << c.w << "x" << c.h;
+    EXPECT_EQ(box.height, c.box.height) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Letterbox, WindowPixelsMapBackToThePictureClamped) {
+  struct Case {
+    int windowW, windowH, x, y;
+    int gameX, gameY;
+  };
+  const Case cases[] = {
+      {800, 600, 0, 0, 0, 0},
+      {800, 600, 799, 599, 799, 599},
+      {800, 600, 400, 300, 400, 300},
+      {800, 600, 900, -5, 799, 0},        // outside the window
+      {1600, 1200, 801, 601, 400, 300},
+      {1600, 1200, 1599, 1199, 799, 599},
+      {1920, 1080, 240, 0, 0, 0},         // first column of the picture
+      {1920, 1080, 100, 540, 0, 300},     // the left bar clamps to the edge
+      {1920, 1080, 1700, 540, 799, 300},  // the right bar too
+      {1920, 1080, 960, 540, 400, 300},
+      {1920, 1080, 1679, 1079, 799, 599},
+      {1280, 1024, 640, 10, 400, 0},      // the top bar
+  };
+  for (const Case& c : cases) {
+    int gx = -1, gy = -1;
+    WindowToGame(c.x, c.y, c.windowW, c.windowH, gx, gy);
+    EXPECT_EQ(gx, c.gameX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    EXPECT_EQ(gy, c.gameY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+  }
+  // A pointer put somewhere reads back the same place at every scale of 1 or more.
+  for (const auto& size : {std::pair{800, 600}, {1600, 1200}, {1920, 1080}, {1366, 768}}) {
+    for (const auto& point : {std::pair{400, 300}, {0, 0}, {799, 599}, {123, 457}}) {
+      int wx, wy, gx, gy;
+      GameToWindow(point.first, point.second, size.first, size.second, wx, wy);
+      WindowToGame(wx, wy, size.first, size.second, gx, gy);
+      EXPECT_EQ(gx, point.first) << size.first << "x" << size.second;
+      EXPECT_EQ(gy, point.second) << size.first << "x" << size.second;
+    }
+  }
+}
+
+TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(ParseReplayScript("# a comment\n"
+                                "0 move 400 300\n"
+                                "\n"
+                                "3 press 32   # Space\n"
+                                "3 down 1\n"
+                                "10 char 65\n"
+                                "12 quit\n",
+                                script, &error))
+      << error;
+  ASSERT_EQ(script.events.size(), 5u);
+  auto range = script.events.equal_range(3);
+  ASSERT_EQ(std::distance(range.first, range.second), 2);
+  EXPECT_EQ(range.first->second.type, InputEvent::Press);
+  EXPECT_EQ(std::next(range.first)->second.type, InputEvent::Down);
+  EXPECT_EQ(script.events.find(0)->second.b, 300);
+
+  for (const char* bad : {"x move 1 2\n", "-1 quit\n", "4 fly\n", "2 press\n", "5\n"}) {
+    ReplayScript s;
+    std::string e;
+    EXPECT_FALSE(ParseReplayScript(std::string("0 quit\n") + bad, s, &e)) << bad;
+    EXPECT_NE(e.find("line 2"), std::string::npos) << e;
+  }
+}
+
+TEST(ReplayScriptFormat, ShotListsPairFramesWithFiles) {
+  std::map<int, std::string> shots;
+  std::string error;
+  ASSERT_TRUE(ParseShotList("1:a.png,40:/tmp/b c.png", shots, &error)) << error;
+  EXPECT_EQ(shots[1], "a.png");
+  EXPECT_EQ(shots[40], "/tmp/b c.png");
+  for (const char* bad : {"a.png", "0:a.png", "x:a.png", "3:", "3a:b.png"}) {
+    std::map<int, std::string> s;
+    EXPECT_FALSE(ParseShotList(bad, s, &error)) << bad;
+  }
+}
+
+}  // namespace
