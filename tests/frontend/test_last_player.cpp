@@ -35,6 +35,7 @@ TEST_F(LastPlayer, ReadsOnlyTheFirstLine) {
       {"O\rla\n", "Ola"},
       {std::string("Ola\0Basia", 9), "Ola"},
       {"\r\nOla\r\n", ""},
+      {std::string("\xff\xfeOla\x80\r\nx", 9), "\xff\xfeOla\x80"},  // any bytes, kept as they are
   };
   for (const auto& c : cases) {
     Put("profiles.ini", c.bytes);
