@@ -59,8 +59,17 @@ class SdlBackend final : public Backend {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen: a window of the desktop's size from the start, so that it has that size
+    // even where no window manager resizes it.
+    int windowWidth = width, windowHeight = height;
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      windowWidth = desktop.w;
+      windowHeight = desktop.h;
+      windowFlags |= SDL_WINDOW_BORDERLESS;
+    }
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, windowFlags);
+                               windowWidth, windowHeight, windowFlags);
     if (!window_) {
       std::fprintf(stderr, "quillomar: cannot open a window: %s\n", SDL_GetError());
       return false;
@@ -102,6 +111,7 @@ class SdlBackend final : public Backend {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     boundTexture_ = 0;
     blend_ = -1;
+    if (fullscreen) AwaitDesktopSize();
     BeginFrame();
     Clear(0, 0, 0);
     return true;
@@ -140,11 +150,6 @@ class SdlBackend final : public Backend {
   void Clear(int r, int g, int b) override {
     if (!window_) return;
     Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box_.x, box_.y, box_.width, box_.height);
     glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -179,6 +184,9 @@ class SdlBackend final : public Backend {
     if (!window_) return;
     Flush();
     SDL_GL_SwapWindow(window_);
+    // Keeps the window answering the desktop while a screen draws without polling input;
+    // the events wait in SDL's queue for the next poll.
+    SDL_PumpEvents();
     BeginFrame();
   }
 
@@ -288,6 +296,38 @@ class SdlBackend final : public Backend {
     InputMouseMoved(gx, gy);
   }
 
+  // A window manager may size a full-screen window a little after it appears; the first frame
+  // would otherwise be laid out for the old size.
+  void AwaitDesktopSize() {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) != 0) return;
+    const double until = RealMs() + 1000.0;
+    for (;;) {
+      SDL_PumpEvents();
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      if ((w == desktop.w && h == desktop.h) || RealMs() > until) return;
+      SDL_Delay(5);
+    }
+  }
+
+  // The bars around a letterboxed picture stay black whatever the back buffer held.
+  void ClearBars(int dw, int dh) {
+    const int rects[4][4] = {
+        {0, 0, box_.x, dh},
+        {box_.x + box_.width, 0, dw - box_.x - box_.width, dh},
+        {0, 0, dw, box_.y},
+        {0, box_.y + box_.height, dw, dh - box_.y - box_.height},
+    };
+    glClearColor(0, 0, 0, 1);
+    for (const auto& r : rects) {
+      if (r[2] <= 0 || r[3] <= 0) continue;
+      glScissor(r[0], r[1], r[2], r[3]);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glScissor(box_.x, box_.y, box_.width, box_.height);
+  }
+
   void BeginFrame() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
@@ -295,6 +335,7 @@ class SdlBackend final : public Backend {
     glViewport(box_.x, box_.y, box_.width, box_.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box_.x, box_.y, box_.width, box_.height);
+    ClearBars(dw, dh);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, width_, height_, 0, -1, 1);

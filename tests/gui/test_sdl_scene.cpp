@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -133,6 +134,30 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   drawScene();
   ASSERT_TRUE(GrabPicture(picture));
   ExpectSame(expected, picture, "re-opened display");
+  Flip(-1);
+}
+
+TEST_F(SdlSceneTest, FullScreenShowsThePictureScaledToTheDesktop) {
+  ASSERT_TRUE(Graphics(800, 600, 32, 60, 0));
+  EXPECT_EQ(GraphicsWidth(), 800);
+  EXPECT_EQ(GraphicsHeight(), 600);
+  SetClsColor(255, 0, 0);
+  Cls();
+  SetBlend(SOLIDBLEND);
+  SetColor(0, 255, 0);
+  DrawRect(0, 0, 400, 300);
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(GrabPicture(picture));
+  // Read back at 800x600 whatever the desktop's size; edges may blur by one scaled pixel.
+  auto at = [&](int x, int y) {
+    const uint8_t* p = picture.data() + (static_cast<size_t>(y) * 800 + x) * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(5, 5), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(at(395, 295), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(at(405, 305), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(795, 595), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(5, 595), (std::array<int, 3>{255, 0, 0}));
   Flip(-1);
 }
 
