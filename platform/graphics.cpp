@@ -82,8 +82,9 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   bool ok = backend.OpenDisplay(d.width, d.height, depth != 0);
   if (!ok && depth != 0) ok = backend.OpenDisplay(d.width, d.height, false);
   if (!ok) {
+    // Nothing can be shown or played without a display: stop cleanly.
     std::fprintf(stderr, "quillomar: cannot open the display\n");
-    return false;
+    End(1);
   }
   d.open = true;
   backend.SetTitle(d.title);

@@ -17,7 +17,8 @@ bool HeadlessBackend();
 // Display modes the full-screen search may choose from.
 int CountGraphicsModes();
 bool GetGraphicsMode(int index, int& width, int& height, int& depth, int& hz);
-// depth 0: a window; otherwise full screen. Returns false when no display can be opened.
+// depth 0: a window; otherwise full screen (a window when full screen fails). When no display
+// can be opened at all, the program stops with a message (End(1)).
 bool Graphics(int width, int height, int depth = 0, int hz = 60, int flags = 0);
 void EndGraphics();
 bool GraphicsOpen();
