@@ -1,0 +1,25 @@
+// The generator's unit of work: one job draws or synthesises one or a few files.
+// Each subsystem keeps its assets in its own source file and adds its jobs here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+struct Job {
+  std::string name;
+  std::function<void(Output&)> run;
+  int weight = 1;  // rough cost, so heavy jobs start first
+};
+
+// Paths the generator was started with.
+struct Inputs {
+  std::string fontFile;     // the game font, copied as gfx/comic.ttf
+  std::string licenceFile;  // its licence, copied beside it
+  std::string assetsDir;    // hand-written data under assets/
+};
+const Inputs& inputs();
+
+void addFrontendJobs(std::vector<Job>& jobs);

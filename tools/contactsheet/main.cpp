@@ -1,0 +1,408 @@
+// Lays out every generated picture of the manifest on contact-sheet pages (PNG), each with its
+// name and size, over a checkerboard so transparency shows. Masked pictures are shown with
+// their mask colour removed, as the game shows them.
+//   contactsheet --res DIR --manifest DIR --font FILE --out DIR [--filter TEXT] [--mock 0|1]
+// With --mock 1 (the default) it also composes the front end's screens from their pictures
+// at the places the game draws them (mock-*.png), to judge layouts.
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/manifest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+cairo_surface_t* loadJpeg(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  jpeg_decompress_struct cinfo;
+  jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, f);
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  int w = cinfo.output_width, h = cinfo.output_height;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  std::vector<unsigned char> row(w * 3);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    int y = cinfo.output_scanline;
+    JSAMPROW r = row.data();
+    jpeg_read_scanlines(&cinfo, &r, 1);
+    uint32_t* out = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) out[x] = 0xff000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  std::fclose(f);
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+cairo_surface_t* load(const std::string& path) {
+  if (path.size() > 4 && path.substr(path.size() - 4) == ".jpg") return loadJpeg(path);
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return s;
+}
+
+// Removes the mask colour the way the game does.
+void applyMask(cairo_surface_t* s, const std::string& mask) {
+  if (mask == "none") return;
+  cairo_surface_t* conv = s;
+  uint32_t key = mask == "white" ? 0xffffffu : 0x000000u;
+  cairo_surface_flush(conv);
+  int w = cairo_image_surface_get_width(conv), h = cairo_image_surface_get_height(conv);
+  int stride = cairo_image_surface_get_stride(conv);
+  unsigned char* d = cairo_image_surface_get_data(conv);
+  bool rgb24 = cairo_image_surface_get_format(conv) == CAIRO_FORMAT_RGB24;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* p = reinterpret_cast<uint32_t*>(d + y * stride);
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = rgb24 ? 0xff : p[x] >> 24;
+      if (a == 0xff && (p[x] & 0xffffff) == key) p[x] = 0;
+      else if (rgb24) p[x] |= 0xff000000u;
+    }
+  }
+  cairo_surface_mark_dirty(conv);
+}
+
+struct Item {
+  std::string label;
+  cairo_surface_t* surf;
+  int w, h;
+};
+
+// An 800x600 tiled picture put back together from its 13 files.
+cairo_surface_t* assembleTiled(const std::string& res, const manifest::Entry& e) {
+  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 608);
+  cairo_t* cr = cairo_create(full);
+  static const int pos[13][2] = {{0, 0}, {512, 0}, {512, 256}, {768, 0}, {768, 512}, {768, 544}, {0, 512},
+                                 {256, 512}, {512, 512}, {0, 576}, {512, 576}, {640, 576}, {768, 576}};
+  auto files = manifest::files(e);
+  for (int i = 0; i < 13; ++i) {
+    std::string f = res + "/" + files[i];
+    std::string jpg = f.substr(0, f.size() - 3) + "jpg";
+    cairo_surface_t* t = load(fs::exists(jpg) ? jpg : f);
+    if (!t) continue;
+    if (cairo_image_surface_get_format(t) == CAIRO_FORMAT_RGB24) {
+      cairo_surface_t* a = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(t), cairo_image_surface_get_height(t));
+      cairo_t* c = cairo_create(a);
+      cairo_set_source_surface(c, t, 0, 0);
+      cairo_paint(c);
+      cairo_destroy(c);
+      cairo_surface_destroy(t);
+      t = a;
+    }
+    applyMask(t, e.mask());
+    cairo_set_source_surface(cr, t, pos[i][0], pos[i][1]);
+    cairo_paint(cr);
+    cairo_surface_destroy(t);
+  }
+  cairo_destroy(cr);
+  return full;
+}
+
+
+// ---- mock screens: the pictures placed where the game draws them, to judge the layout ----
+
+struct Res {
+  std::string dir;
+  const std::vector<manifest::Entry>* entries;
+  cairo_surface_t* get(const std::string& path) const {
+    for (const auto& e : *entries)
+      if (e.path == path) {
+        if (e.kind == "tiled") return assembleTiled(dir, e);
+        cairo_surface_t* s = load(dir + "/" + path);
+        if (s && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) applyMask(s, e.mask());
+        return s;
+      }
+    return nullptr;
+  }
+};
+
+// Draws a picture with its top-left corner (or its centre when mid) at (x, y).
+void put(cairo_t* cr, cairo_surface_t* s, double x, double y, bool mid = false, double sx = 1, double sy = 1,
+         double alpha = 1) {
+  if (!s) return;
+  double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, sx, sy);
+  if (mid) cairo_translate(cr, -std::floor(w / 2), -std::floor(h / 2));
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
+}
+
+void shadowText(cairo_t* cr, cairo_font_face_t* f, double size, const std::string& t, double x, double y,
+                bool centre = false) {
+  if (f) cairo_set_font_face(cr, f);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t te;
+  cairo_text_extents(cr, t.c_str(), &te);
+  if (centre) x -= std::floor(te.x_advance / 2);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  y += fe.ascent;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, x + 1, y + 1);
+  cairo_show_text(cr, t.c_str());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, t.c_str());
+}
+
+void skyAndClouds(cairo_t* cr, const Res& r) {
+  put(cr, r.get("gfx/start/niebo.jpg"), 0, 0, false, 1.5625, 1.171875);
+  const struct { int k, x, y; } clouds[] = {{1, 233, 55}, {1, 532, 75}, {1, 800, 65}, {2, 100, 130}, {2, 400, 140},
+                                            {2, 600, 135}, {3, 200, 180}, {3, 500, 190}, {3, 770, 185}};
+  for (auto& c : clouds) put(cr, r.get("gfx/tarcza/backgrounds/chmurka" + std::to_string(c.k) + ".png"), c.x, c.y, true);
+}
+
+void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDir) {
+  auto page = [&](const std::string& name, const std::function<void(cairo_t*)>& fn) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
+    cairo_t* cr = cairo_create(s);
+    fn(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, (outDir + "/" + name).c_str());
+    cairo_surface_destroy(s);
+  };
+  page("mock-menu.png", [&](cairo_t* cr) {
+    skyAndClouds(cr, r);
+    put(cr, r.get("gfx/start/start_screen/start_screen"), 0, 0);
+    put(cr, r.get("gfx/start/ramka.png"), 400 - 147, 592 - 423);
+    put(cr, r.get("gfx/start/start.png"), 400, 220, true, 1.2, 1.2);
+    put(cr, r.get("gfx/start/career.png"), 400, 280, true);
+    put(cr, r.get("gfx/start/medium.png"), 400, 333, true);
+    put(cr, r.get("gfx/start/options.png"), 400, 400, true);
+    put(cr, r.get("gfx/start/high_scores.png"), 400, 460, true);
+    put(cr, r.get("gfx/start/exit.png"), 400, 520, true);
+    put(cr, r.get("gfx/inne/orvanti.png"), 10, -10);
+    put(cr, r.get("gfx/start/oczy2.png"), 643, 418);
+    put(cr, r.get("gfx/start/dymek.png"), 550, 170);
+    put(cr, r.get("gfx/start/changeplayer.png"), 608, 279);
+    shadowText(cr, font, 16, "Player One", 674, 250, true);
+    put(cr, r.get("gfx/3kubki/kursor.png"), 640 - 21, 290 - 4);
+  });
+  page("mock-players.png", [&](cairo_t* cr) {
+    skyAndClouds(cr, r);
+    put(cr, r.get("gfx/start/start_screen/start_screen"), 0, 0);
+    put(cr, r.get("gfx/start/ramka.png"), 400 - 147, 600 - 423 * 1.2, false, 1, 1.2);
+    put(cr, r.get("gfx/start/dymek.png"), 550, 170);
+    for (int i = 0; i < 4; ++i) {
+      put(cr, r.get("gfx/start/gracz_tlo.png"), 280, 130 + 30 * i);
+      shadowText(cr, font, 16, i == 1 ? "Chicken Run" : "Player " + std::to_string(i + 1), 400, 130 + 30 * i, true);
+    }
+    const struct { const char* pic; const char* t; int x, y, dx; } b[] = {
+        {"gfx/start/bt.png", "Cancel", 413, 515, 35}, {"gfx/start/2bt2.png", "New player", 290, 425, 25},
+        {"gfx/start/bt.png", "Load", 413, 470, 40},   {"gfx/start/2bt.png", "Rename", 290, 470, 38},
+        {"gfx/start/2bt.png", "Delete", 290, 515, 40}};
+    for (auto& k : b) {
+      put(cr, r.get(k.pic), k.x, k.y);
+      shadowText(cr, font, 16, k.t, k.x + k.dx, k.y + 7);
+    }
+    put(cr, r.get("gfx/relaxed/ramka.png"), 60, 170);
+    put(cr, r.get("gfx/relaxed/kurnik.png"), 60, 170);
+    put(cr, r.get("gfx/relaxed/3kubki.png"), 60, 265);
+    put(cr, r.get("gfx/relaxed/tarcza.png"), 60, 360);
+    put(cr, r.get("gfx/relaxed/mg.png"), 60, 455);
+  });
+  page("mock-options.png", [&](cairo_t* cr) {
+    skyAndClouds(cr, r);
+    put(cr, r.get("gfx/backgrounds/opcje/opcje"), 0, 0);
+    put(cr, r.get("gfx/opcje/ramka.png"), 155, 85, false, 1, 1.15);
+    put(cr, r.get("gfx/opcje/sfx-volume.png"), 300, 145, true);
+    put(cr, r.get("gfx/opcje/music-volume.png"), 318, 200, true);
+    put(cr, r.get("gfx/opcje/full-screen.png"), 300, 260, true);
+    put(cr, r.get("gfx/opcje/ok.png"), 560, 360, true);
+    put(cr, r.get("gfx/opcje/change-controls.png"), 341, 320, true);
+    for (int y : {140, 200}) {
+      put(cr, r.get("gfx/opcje/zakres.png"), 530, y + 5, true);
+      put(cr, r.get("gfx/opcje/plus.png"), 594, y, true);
+      put(cr, r.get("gfx/opcje/minus.png"), 466, y, true, 1.2, 1.2);
+      put(cr, r.get("gfx/opcje/wskaznik.png"), 530 + (y == 140 ? 30 : -10), y - 7, true);
+    }
+    put(cr, r.get("gfx/opcje/slash.png"), 520, 260, true);
+    put(cr, r.get("gfx/opcje/on.png"), 480, 260, true, 1.3, 1.3);
+    put(cr, r.get("gfx/opcje/off.png"), 565, 265, true);
+  });
+  page("mock-credits.png", [&](cairo_t* cr) {
+    skyAndClouds(cr, r);
+    put(cr, r.get("gfx/backgrounds/opcje/opcje"), 0, 0);
+    put(cr, r.get("gfx/start/credits/special t to.png"), 400, 240, true, 1.1, 1.1);
+    put(cr, r.get("gfx/start/credits/name7.png"), 400, 310, true, 1.1, 1.1);
+    put(cr, r.get("gfx/start/credits/name8.png"), 400, 370, true, 1.1, 1.1);
+  });
+  page("mock-hiscores.png", [&](cairo_t* cr) {
+    put(cr, r.get("gfx/backgrounds/tablica/tablica"), 0, 0);
+    shadowText(cr, font, 24, "Classic mode - medium", 400, 80, true);
+    for (int k = 0; k < 10; ++k) {
+      shadowText(cr, font, 24, std::to_string(k + 1) + ".", 220, 130 + 31 * k);
+      shadowText(cr, font, 24, "Player " + std::to_string(k + 1), 260, 130 + 31 * k);
+      shadowText(cr, font, 24, std::to_string(5000 - k * 420), 500, 130 + 31 * k);
+    }
+    put(cr, r.get("gfx/story/prev.png"), 285, 550);
+    put(cr, r.get("gfx/story/next.png"), 425, 550);
+    put(cr, r.get("gfx/inne/menu.png"), 10, 550);
+  });
+  page("mock-loading.png", [&](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 84 / 255.0, 66 / 255.0, 52 / 255.0);
+    cairo_paint(cr);
+    put(cr, r.get("gfx/inne/loading2.png"), 272, 218);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_rectangle(cr, 313, 332, 184 * 0.6, 17);
+    cairo_fill(cr);
+    shadowText(cr, font, 14, "Orvanti presents", 400, 375, true);
+  });
+  page("mock-logo.png", [&](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 180 / 255.0, 200 / 255.0, 220 / 255.0);
+    cairo_paint(cr);
+    put(cr, r.get("gfx/logo/czerw z cieniem.png"), 122, 200);
+    cairo_set_source_rgb(cr, 126 / 255.0, 145 / 255.0, 242 / 255.0);
+    cairo_rectangle(cr, 402, 200, 260, 100);
+    cairo_fill(cr);
+    put(cr, r.get("gfx/logo/luk.png"), 133, 200);
+    put(cr, r.get("gfx/logo/biala ramka.png"), 133, 200);
+    const int lx[7] = {142, 222, 302, 382, 502, 542, 622};
+    for (int i = 0; i < 7; ++i)
+      put(cr, r.get("gfx/logo/litera" + std::to_string(i + 1) + ".png"), lx[i], i < 4 ? 230 : 215);
+    put(cr, r.get("gfx/logo/slogan.png"), 133, 310);
+  });
+  page("mock-congratulations.png", [&](cairo_t* cr) {
+    put(cr, r.get("gfx/inne/gratulacje.jpg"), 0, 0);
+    shadowText(cr, font, 44, "Congratulations", 330, 130);
+    shadowText(cr, font, 26, "You are in first place!", 360, 200);
+  });
+  page("mock-instructions.png", [&](cairo_t* cr) {
+    put(cr, r.get("gfx/inne/instrukcja.jpg"), 0, 0);
+    put(cr, r.get("gfx/inne/checkbox.png"), 40, 545);
+    put(cr, r.get("gfx/inne/checkboxselect.png"), 40, 545);
+    shadowText(cr, font, 16, "Don't show again", 40 + 28 + 5, 560);
+    put(cr, r.get("gfx/story/next.png"), 670, 562);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string res, mdir, font, outDir = "contact-sheets", filter;
+  bool mock = true;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string k = argv[i], v = argv[i + 1];
+    if (k == "--res") res = v;
+    else if (k == "--manifest") mdir = v;
+    else if (k == "--font") font = v;
+    else if (k == "--out") outDir = v;
+    else if (k == "--filter") filter = v;
+    else if (k == "--mock") mock = v == "1";
+  }
+  if (res.empty() || mdir.empty()) {
+    std::cerr << "usage: contactsheet --res DIR --manifest DIR [--font FILE] [--out DIR] [--filter TEXT]\n";
+    return 2;
+  }
+  std::vector<manifest::Entry> entries;
+  std::vector<std::string> errors;
+  std::vector<fs::path> files;
+  for (const auto& de : fs::directory_iterator(mdir))
+    if (de.path().extension() == ".txt") files.push_back(de.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    auto part = manifest::parse(f.string(), errors);
+    entries.insert(entries.end(), part.begin(), part.end());
+  }
+  std::vector<Item> items;
+  for (const auto& e : entries) {
+    if (!filter.empty() && e.path.find(filter) == std::string::npos) continue;
+    cairo_surface_t* s = nullptr;
+    if (e.kind == "tiled") {
+      s = assembleTiled(res, e);
+    } else if (e.kind == "image" || e.kind == "strip") {
+      s = load(res + "/" + e.path);
+      if (s && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) applyMask(s, e.mask());
+    }
+    if (!s) continue;
+    items.push_back({e.path, s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)});
+  }
+
+  FT_Library ft = nullptr;
+  FT_Face face = nullptr;
+  cairo_font_face_t* cface = nullptr;
+  if (!font.empty() && !FT_Init_FreeType(&ft) && !FT_New_Face(ft, font.c_str(), 0, &face))
+    cface = cairo_ft_font_face_create_for_ft_face(face, 0);
+
+  fs::create_directories(outDir);
+  const int pageW = 1600, pageH = 1200, pad = 12, labelH = 16;
+  int page = 0;
+  size_t i = 0;
+  while (i < items.size()) {
+    cairo_surface_t* ps = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pageW, pageH);
+    cairo_t* cr = cairo_create(ps);
+    cairo_set_source_rgb(cr, 0.36, 0.38, 0.42);
+    cairo_paint(cr);
+    int x = pad, y = pad, rowH = 0;
+    while (i < items.size()) {
+      Item& it = items[i];
+      double sc = std::min(1.0, std::min((pageW - 2.0 * pad) / it.w, (pageH - 2.0 * pad - labelH) / it.h));
+      int w = static_cast<int>(it.w * sc), h = static_cast<int>(it.h * sc);
+      if (x + w > pageW - pad) { x = pad; y += rowH + pad; rowH = 0; }
+      if (y + h + labelH > pageH - pad) break;
+      // Checkerboard behind the picture.
+      for (int cy = 0; cy < h; cy += 8)
+        for (int cx = 0; cx < w; cx += 8) {
+          double v = ((cx / 8 + cy / 8) % 2) ? 0.62 : 0.72;
+          cairo_set_source_rgb(cr, v, v, v);
+          cairo_rectangle(cr, x + cx, y + cy, std::min(8, w - cx), std::min(8, h - cy));
+          cairo_fill(cr);
+        }
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, sc, sc);
+      cairo_set_source_surface(cr, it.surf, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      if (cface) cairo_set_font_face(cr, cface);
+      cairo_set_font_size(cr, 11);
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_move_to(cr, x, y + h + 12);
+      std::string label = it.label + " " + std::to_string(it.w) + "x" + std::to_string(it.h);
+      cairo_show_text(cr, label.c_str());
+      cairo_text_extents_t te;
+      cairo_text_extents(cr, label.c_str(), &te);
+      int used = std::max(w, static_cast<int>(te.x_advance));
+      x += used + pad;
+      rowH = std::max(rowH, h + labelH);
+      ++i;
+    }
+    cairo_destroy(cr);
+    char name[64];
+    std::snprintf(name, sizeof name, "/sheet-%02d.png", ++page);
+    cairo_surface_write_to_png(ps, (outDir + name).c_str());
+    cairo_surface_destroy(ps);
+  }
+  for (auto& it : items) cairo_surface_destroy(it.surf);
+  if (mock) mockScreens(Res{res, &entries}, cface, outDir);
+  std::cout << "contactsheet: " << items.size() << " pictures on " << page << " page(s) in " << outDir << "\n";
+  return 0;
+}
