@@ -2,6 +2,8 @@
 // folder and embedded files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -106,6 +108,42 @@ TEST_F(ImageTest, RelativePathsAreFoundInTheResourceFolder) {
   EXPECT_EQ(FindResource("gfx/inne/none.png"), "");
   ASSERT_TRUE(LoadImage("gfx/inne/dot.png"));
   EXPECT_EQ(ResourceFolders().front(), folder_.Folder());
+}
+
+// The folder settings are read once per process, so these run in a fresh child process.
+TEST_F(ImageTest, TheDataDirSettingNamesTheOnlyResourceFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  folder_.Png("gfx/inne/dot.png", 2, 2, [](int, int) { return Opaque(9, 9, 9); });
+  const std::string dir = folder_.Folder();
+  EXPECT_EXIT(
+      {
+        setenv("QUILLOMAR_DATA_DIR", dir.c_str(), 1);
+        const bool ok = ResourceFolders() == std::vector<std::string>{dir} &&
+                        FindResource("gfx/inne/dot.png") == dir + "/gfx/inne/dot.png" &&
+                        EnterResourceFolder() == dir &&
+                        std::filesystem::current_path() == std::filesystem::path(dir) &&
+                        LoadImage("gfx/inne/dot.png") != nullptr;
+        std::filesystem::remove_all(dir);
+        std::exit(ok ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ImageTest, TheRealProgramStopsOnAMissingResourceWithOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string dir = folder_.Folder();
+  EXPECT_EXIT(
+      {
+        setenv("QUILLOMAR_DATA_DIR", dir.c_str(), 1);
+        ResourceFolders();
+        UseSdlBackend();
+        std::filesystem::remove_all(dir);
+        LoadImage("gfx/inne/none.png", -1);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1),
+      // The child makes a folder of its own, named like the parent's.
+      "^quillomar: missing resource \"gfx/inne/none.png\" \\(searched: [^,]*quillomar-core-[0-9]+-[0-9]+\\)\n$");
 }
 
 TEST_F(ImageTest, EmbeddedFilesLoadThroughTheIncbinPrefix) {
