@@ -21,6 +21,10 @@ ImageSettings& Settings() {
   return settings;
 }
 
+// A damaged header can claim any size; refuse what no picture of the game comes near rather
+// than fail to allocate it.
+constexpr unsigned kMaxSide = 16384;
+
 bool DecodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
                int& height, std::string* error) {
   png_image image;
@@ -28,6 +32,11 @@ bool DecodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, in
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     if (error) *error = image.message;
+    return false;
+  }
+  if (image.width > kMaxSide || image.height > kMaxSide) {
+    if (error) *error = "picture too large";
+    png_image_free(&image);
     return false;
   }
   image.format = PNG_FORMAT_RGBA;
@@ -75,6 +84,11 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, i
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
+    if (error) *error = "picture too large";
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   const int w = static_cast<int>(info.output_width);

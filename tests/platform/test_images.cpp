@@ -1,6 +1,7 @@
 // Image loading: PNG and JPEG decoding, damaged files, cells, masks, handles, the resource
 // folder and embedded files.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,11 +71,30 @@ TEST_F(ImageTest, DamagedPicturesGiveNullAndTheProgramGoesOn) {
   const std::vector<uint8_t> pngBytes = ReadAll(png);
   std::vector<uint8_t> cutPng(pngBytes.begin(), pngBytes.begin() + pngBytes.size() / 2);
 
+  // A whole PNG whose header claims 60000 x 60000 pixels (with a correct checksum).
+  std::vector<uint8_t> hugePng = pngBytes;
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t side = 60000;
+    for (int b = 0; b < 4; ++b) hugePng[16 + 4 * i + b] = static_cast<uint8_t>(side >> (24 - 8 * b));
+  }
+  const uLong crc = crc32(0, hugePng.data() + 12, 17);
+  for (int b = 0; b < 4; ++b) hugePng[29 + b] = static_cast<uint8_t>(crc >> (24 - 8 * b));
+  // The same for a JPEG: the frame header's height and width.
+  std::vector<uint8_t> hugeJpeg = bytes;
+  for (size_t i = 2; i + 8 < hugeJpeg.size(); ++i)
+    if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0) {
+      hugeJpeg[i + 5] = hugeJpeg[i + 7] = 0xEA;
+      hugeJpeg[i + 6] = hugeJpeg[i + 8] = 0x60;
+      break;
+    }
+
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
+      {"huge.png", hugePng},
+      {"huge.jpg", hugeJpeg},
       {"cut.jpg", cutJpeg},
       {"bad.jpg", badJpeg},
       {"cut.png", cutPng},
