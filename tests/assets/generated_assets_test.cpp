@@ -23,6 +23,7 @@
 
 #include "tools/assetgen/manifest.h"
 #ifdef QUILLOMAR_EMBEDDED
+#include "platform/resources.h"
 #include "tools/assetgen/embedded_assets.h"
 #endif
 
@@ -387,6 +388,16 @@ TEST(GeneratedAssets, EmbeddedFilesMatchTheirResourceFiles) {
   unsigned long size = 1;
   EXPECT_EQ(EmbeddedAsset("gfx/no/such.png", &size), nullptr);
   EXPECT_EQ(size, 0u);
+}
+
+TEST(GeneratedAssets, RegisteredEmbeddedFilesReachThePlatformLayer) {
+  RegisterEmbeddedAssets();
+  const std::vector<uint8_t>* logo = FindEmbeddedFile("gfx/inne/orvanti.png");
+  ASSERT_NE(logo, nullptr);
+  unsigned long size = 0;
+  const unsigned char* data = EmbeddedAsset("gfx/inne/orvanti.png", &size);
+  ASSERT_EQ(logo->size(), size);
+  EXPECT_EQ(std::memcmp(logo->data(), data, size), 0);
 }
 #endif
 

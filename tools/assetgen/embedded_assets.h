@@ -6,3 +6,6 @@
 const unsigned char* EmbeddedAsset(const char* name, unsigned long* size);
 int EmbeddedAssetCount();
 const char* EmbeddedAssetName(int i);
+// Hands every embedded file to the platform layer, so LoadImage("incbin::gfx/inne/orvanti.png")
+// finds it. Call once at start-up, before the logo is loaded.
+void RegisterEmbeddedAssets();
