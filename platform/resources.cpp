@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,6 +53,8 @@ std::string Join(const std::string& folder, const std::string& path) {
 [[noreturn]] void End(int code) {
   if (HeadlessBackend()) throw EndProgram(code, "End");
   EndGraphics();
+  // Stops the audio thread before static objects it may read are destroyed.
+  SDL_Quit();
   std::fflush(stdout);
   std::exit(code);
 }
@@ -71,8 +74,7 @@ std::string Join(const std::string& folder, const std::string& path) {
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   if (HeadlessBackend()) throw EndProgram(1, line);
-  EndGraphics();
-  std::exit(1);
+  End(1);
 }
 
 std::vector<std::string> ResourceFolders() {
