@@ -33,6 +33,9 @@ int main() {
       DrawLine(MouseX() - 8.0f, MouseY(), MouseX() + 8.0f, MouseY());
       DrawLine(MouseX(), MouseY() - 8.0f, MouseX(), MouseY() + 8.0f);
     }
+    // A dot at a random place shows the generator's sequence.
+    SetColor(255, 255, 0);
+    DrawRect(static_cast<float>(Rand(0, 799)), static_cast<float>(Rand(100, 599)), 3, 3);
     // A slowly turning bar shows the frame clock.
     SetColor(200, 80, 80);
     SetRotation(static_cast<float>(MilliSecs() % 3600) / 10.0f);

@@ -79,7 +79,11 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   TImage strip = LoadAnimImage(folder_.Png("strip.png", 20, 10, [](int x, int) {
     return x < 10 ? Opaque(255, 255, 0) : Opaque(0, 255, 255);
   }), 10, 10, 0, 2, 0);
-  ASSERT_TRUE(checker && masked && strip);
+  // Filtered and mip-mapped, drawn at half size.
+  TImage smooth = LoadImage(folder_.Png("smooth.png", 16, 16, [](int, int) {
+    return Opaque(255, 0, 255);
+  }), FILTEREDIMAGE | MIPMAPPEDIMAGE);
+  ASSERT_TRUE(checker && masked && strip && smooth);
   MidHandleImage(strip);
 
   ASSERT_TRUE(Graphics(800, 600, 0, 60, 0)) << "no OpenGL display";
@@ -106,6 +110,9 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
     SetRotation(90);
     DrawRect(500, 100, 60, 10);               // turned to point down: x 490..499, y 100..159
     SetRotation(0);
+    SetScale(0.5f, 0.5f);
+    DrawImage(smooth, 600, 100);              // 8 x 8
+    SetScale(1, 1);
     SetAlpha(-1.0f);
     DrawRect(600, 300, 50, 50);               // held at 0: nothing
     SetAlpha(1.0f);
@@ -121,6 +128,7 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   expected.Fill(400, 100, 10, 10, Opaque(255, 0, 0));
   expected.Fill(420, 100, 10, 10, Opaque(0, 255, 255));
   expected.Fill(490, 100, 10, 60, Opaque(255, 255, 255));
+  expected.Fill(600, 100, 8, 8, Opaque(255, 0, 255));
 
   drawScene();
   std::vector<uint8_t> picture;
