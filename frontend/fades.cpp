@@ -57,8 +57,10 @@ int FadeOut2(const TTiledPicture& tiles, int x, int y, float time, int r, int g,
     for (double p = 100; p > 0; p -= step) {
       Delay(1);
       SetAlpha(static_cast<float>(p / 100));
-      if (channel)
-        SetChannelVolume(channel, static_cast<float>(static_cast<double>(musicVol) * volume * p / 100));
+      if (channel) {
+        const double level = static_cast<double>(musicVol) * volume * p / 100;
+        SetChannelVolume(channel, static_cast<float>(level));
+      }
       Cls();
       DrawSky();
       DrawImage2(tiles, x, y);
