@@ -120,6 +120,7 @@ class SdlBackend final : public Backend {
   void CloseDisplay() override {
     if (!window_) return;
     batch_.clear();
+    batchPages_.reset();
     if (context_) {
       glDeleteTextures(1, &white_);
       g_contextAlive = false;
@@ -171,6 +172,8 @@ class SdlBackend final : public Backend {
       Flush();
       batchTexture_ = texture;
       batchBlend_ = blend;
+      // An image dropped before the batch is drawn keeps its texture until then.
+      if (image) batchPages_ = image->gpu;
     }
     static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) {
@@ -405,6 +408,7 @@ class SdlBackend final : public Backend {
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &batch_[0].r);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
+    batchPages_.reset();
   }
 
   SDL_Window* window_ = nullptr;
@@ -419,6 +423,7 @@ class SdlBackend final : public Backend {
   GLuint batchTexture_ = 0;
   int batchBlend_ = -1;
   std::vector<Vertex> batch_;
+  std::shared_ptr<void> batchPages_;
   void(APIENTRY* generateMipmap_)(GLenum) = nullptr;
 };
 

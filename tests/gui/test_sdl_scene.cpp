@@ -145,6 +145,24 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   Flip(-1);
 }
 
+TEST_F(SdlSceneTest, APictureDroppedBeforeFlipStillShowsInThatFrame) {
+  ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+  TImage image = LoadImage(folder_.Png("drop.png", 8, 8, [](int, int) {
+    return Opaque(10, 220, 30);
+  }), 0);
+  Cls();
+  SetBlend(ALPHABLEND);
+  DrawImage(image, 100, 100);
+  image.reset();  // the last reference: its texture must outlive the pending batch
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(GrabPicture(picture));
+  const uint8_t* p = picture.data() + (static_cast<size_t>(104) * 800 + 104) * 4;
+  EXPECT_EQ(p[0], 10);
+  EXPECT_EQ(p[1], 220);
+  EXPECT_EQ(p[2], 30);
+  Flip(-1);
+}
+
 TEST_F(SdlSceneTest, FullScreenShowsThePictureScaledToTheDesktop) {
   ASSERT_TRUE(Graphics(800, 600, 32, 60, 0));
   EXPECT_EQ(GraphicsWidth(), 800);
