@@ -964,6 +964,18 @@ void heroEyelids(cairo_t* cr, const EyeGeom& e, double closed) {
   if (closed <= 0) return;
   for (int i = 0; i < 2; ++i) {
     double ex = i == 0 ? e.lx : e.rx, ey = i == 0 ? e.ly : e.ry;
+    if (closed >= 1) {
+      // Shut: skin over the whole eye and a curved line of lashes across its middle.
+      shaded(cr, [&](cairo_t* k) { ellipse(k, ex, ey, e.ex + 1.6, e.ey + 1.6); }, pal::skin, 0, 0.08, 0.06);
+      cairo_save(cr);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, 2.6);
+      cairo_move_to(cr, ex - e.ex * 1.05, ey + e.ey * 0.05);
+      cairo_curve_to(cr, ex - e.ex * 0.5, ey + e.ey * 0.6, ex + e.ex * 0.5, ey + e.ey * 0.6, ex + e.ex * 1.05, ey + e.ey * 0.05);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      continue;
+    }
     cairo_save(cr);
     ellipse(cr, ex, ey, e.ex + 1.2, e.ey + 1.2);
     cairo_clip(cr);

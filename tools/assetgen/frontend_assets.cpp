@@ -393,7 +393,7 @@ void optionsControls(Output& out) {
   wordPicture(out, "gfx/opcje/sfx-volume.png", 230, 40, "Sound volume", strawText(30));
   wordPicture(out, "gfx/opcje/music-volume.png", 230, 40, "Music volume", strawText(30));
   wordPicture(out, "gfx/opcje/full-screen.png", 200, 40, "Full screen", strawText(30));
-  wordPicture(out, "gfx/opcje/change-controls.png", 250, 40, "Change controls", strawText(30));
+  wordPicture(out, "gfx/opcje/change-controls.png", 250, 40, "Change controls", colorText(30, pal::hex(0x7cc8f2)));
   {  // OK: a round green button.
     Canvas c(48, 48);
     cairo_t* cr = c.cr();
@@ -755,7 +755,7 @@ void congratulations(Output& out) {
   // The hero with his trophy on a little stage of hay bales.
   for (int i = 0; i < 3; ++i)
     shaded(cr, [&](cairo_t* k) { roundRect(k, 30 + i * 92, 540, 96, 56, 10); }, pal::hay, 2.5);
-  hero(cr, 150, 330, 1.0, false);
+  hero(cr, 150, 330, 1.0, true, true);
   trophy(cr, 275, 540, 0.9);
   hen(cr, 420, 520, 0.8, pal::cream, false);
   hen(cr, 560, 545, 0.75, pal::brownEgg, false);

@@ -206,6 +206,23 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     shadowText(cr, font, 16, "Player One", 674, 250, true);
     put(cr, r.get("gfx/3kubki/kursor.png"), 640 - 21, 290 - 4);
   });
+  // The blink frames over the title picture, enlarged, to check that the lids sit on the eyes.
+  page("mock-eyes.png", [&](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    cairo_paint(cr);
+    for (int f = 0; f < 4; ++f) {
+      cairo_save(cr);
+      cairo_rectangle(cr, (f % 2) * 400, (f / 2) * 300, 400, 300);
+      cairo_clip(cr);
+      cairo_translate(cr, (f % 2) * 400, (f / 2) * 300);
+      cairo_scale(cr, 4, 4);
+      cairo_translate(cr, -626, -398);
+      skyAndClouds(cr, r);
+      put(cr, r.get("gfx/start/start_screen/start_screen"), 0, 0);
+      if (f > 0) put(cr, r.get("gfx/start/oczy" + std::to_string(f) + ".png"), 643, 418);
+      cairo_restore(cr);
+    }
+  });
   page("mock-players.png", [&](cairo_t* cr) {
     skyAndClouds(cr, r);
     put(cr, r.get("gfx/start/start_screen/start_screen"), 0, 0);
