@@ -2,8 +2,8 @@
 // picture scaled and letterboxed), paced in software to 60 frames per second.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,10 @@ int GraphicsHeight();
 void AppTitle(const std::string& title);
 void HideMouse();
 void ShowMouse();
-// Ends the frame: shows the picture and waits for the next 1/60 s (sync 1 asks for vertical
-// sync as well, but the pacing stays).
+// Ends the frame: shows the picture and waits for the next 1/60 s. Vertical sync does not
+// throttle on every driver, so it is never used: Flip(1) paces exactly like Flip(-1). On the
+// virtual clock (headless, replay) the clock moves on by 1000/60 ms instead of waiting. Then
+// the release of scripted presses, the replay's events of the new frame and the Flip hook.
 void Flip(int sync = -1);
 // The picture drawn so far in this frame (before its Flip), 800x600 RGBA rows top-down.
 // False without a display or with the headless backend.
