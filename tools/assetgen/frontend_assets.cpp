@@ -591,9 +591,9 @@ void logoPieces(Output& out) {
       {"gfx/logo/litera1.png", "O", 80, 76, 0},  {"gfx/logo/litera2.png", "R", 80, 76, 0},
       {"gfx/logo/litera3.png", "V", 80, 76, 0},  {"gfx/logo/litera4.png", "AN", 160, 76, 0},
       {"gfx/logo/litera5.png", "*", 40, 40, 0},  {"gfx/logo/litera6.png", "T", 80, 91, 15},
-      {"gfx/logo/litera7.png", "I", 40, 91, 15},
+      {"gfx/logo/litera7.png", "I", 44, 91, 15},
   };
-  TextStyle st = logoLetterStyle(84);
+  TextStyle st = logoLetterStyle(76);
   for (int i = 0; i < 7; ++i) {
     const Slot& s = slots[i];
     Canvas c(s.w, s.h);
@@ -605,8 +605,9 @@ void logoPieces(Output& out) {
       for (size_t k = 0; k < t.size(); ++k) {
         std::string ch(1, t[k]);
         Ink ink = measure(ch, st.size);
-        // Glyphs start 6 px into their 80-px cell, so the name spans the bar evenly.
-        textAt(cr, ch, 80 * k + 6 - ink.x, s.pad + 66, st);
+        // Glyphs (with their outline) start 2 px into their 80-px cell, so the name spans
+        // the bar evenly.
+        textAt(cr, ch, 80 * k + st.lineW + 2 - ink.x, s.pad + 64, st);
       }
     }
     out.png(s.file, c, Mask::White);
