@@ -96,6 +96,11 @@ void skyPicture(Output& out) {
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
+  // The sun high on the right; the picture is stretched to 800x600, so it is drawn squeezed.
+  cairo_save(cr);
+  cairo_scale(cr, 1 / 1.5625, 1 / 1.171875);
+  sun(cr, 735, 62, 30);
+  cairo_restore(cr);
   out.jpeg("gfx/start/niebo.jpg", c, pal::skyMid, 92);
 }
 

@@ -265,7 +265,7 @@ void targetSounds(Output& out) {
     o.gain = 0.15;
     o.freq = sweep(3800, 560, 0.82);
     play(b, o, 0);
-    writeSound(out, "sfx/tarcza/totalnie-zle2.ogg", b);
+    writeSound(out, "sfx/tarcza/totalnie-zle2.ogg", b, 0.55);
   }
 }
 
