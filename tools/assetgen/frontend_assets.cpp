@@ -631,25 +631,20 @@ void logoPieces(Output& out) {
 
 // The small logo on the main menu (its top 10 rows sit above the screen).
 void embeddedLogo(Output& out) {
-  Canvas c(200, 78);
+  Canvas c(200, 60);
   cairo_t* cr = c.cr();
-  const double sc = 0.34, ox = 6, oy = 20;
+  const double sc = 0.355, ox = 6, oy = 15;
   redShape(cr, ox - 11 * sc, oy, sc);
   cairo_save(cr);
   setColor(cr, pal::logoBlue);
-  cairo_rectangle(cr, ox + 269 * sc, oy, 260 * sc, 100 * sc);
+  roundRect(cr, ox + 269 * sc, oy, 260 * sc, 100 * sc, 6);
   cairo_fill(cr);
   cairo_restore(cr);
   logoArc(cr, ox, oy, sc);
   logoFrame(cr, ox, oy, sc);
-  TextStyle st = logoLetterStyle(28);
-  st.lineW = 2.4;
-  textCentered(cr, "ORVANTI", ox + 264 * sc, oy + 50 * sc, st);
-  TextStyle sl = colorText(11, kLogoNavy);
-  sl.lineW = 1.5;
-  sl.line = pal::hex(0xf4f6ff);
-  sl.shadowDy = 0;
-  textCentered(cr, "fresh games, laid daily", ox + 264 * sc, oy + 46, sl);
+  TextStyle st = logoLetterStyle(32);
+  st.lineW = 2.6;
+  textCentered(cr, "ORVANTI", ox + 264 * sc, oy + 52 * sc, st);
   out.png("gfx/inne/orvanti.png", c);
 }
 
