@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/collide.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/replay.h"
 #include "platform/resources.h"
@@ -211,5 +213,8 @@ void ResetPlatformForTest() {
   ResetTimers();
   ResetCollisions(0);
   ResetImageSettings();
+  CloseAudio();
+  ClearChannelLog();
+  SetImageFont(nullptr);
   SetVirtualTime(0.0);
 }
