@@ -48,8 +48,8 @@ std::vector<manifest::Entry> loadManifest() {
       if (e.path().extension() == ".txt") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
-    auto part = manifest::parse(f.string(), errors);
-    all.insert(all.end(), part.begin(), part.end());
+    auto listed = manifest::parse(f.string(), errors);
+    all.insert(all.end(), listed.begin(), listed.end());
   }
   return all;
 }
@@ -208,6 +208,12 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
           for (int x = cx; x < cx + cw; ++x) opaque += img.at(x, y)[3] > 128;
         EXPECT_GT(opaque, cw * ch / 20) << e.path << ": frame " << f << " is nearly empty";
       }
+    }
+    if (e.kind == "image") {
+      // Something is drawn: a picture drawn off its canvas comes out (nearly) empty.
+      size_t opaque = 0;
+      for (size_t p = 3; p < img.rgba.size(); p += 4) opaque += img.rgba[p] > 128;
+      EXPECT_GT(opaque, img.rgba.size() / 4 / 50) << e.path << " is (nearly) empty";
     }
     if (e.mask() != "none") expectMaskClean(img, e.mask(), e.path);
     if (e.has("hotspot")) {

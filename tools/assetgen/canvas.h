@@ -55,7 +55,7 @@ class Output {
   // (nearly) transparent on the canvas becomes pure white, the rest is laid over `edge` and
   // kept off pure white.
   void keyedPng(const std::string& rel, const Canvas& c, pal::Col edge);
-  // Opaque JPEG; transparent parts are laid over `bg`.
+  // Opaque JPEG; transparent areas are laid over `bg`.
   void jpeg(const std::string& rel, const Canvas& c, pal::Col bg = pal::hex(0xffffff), int quality = 90);
   // Raw bytes (sounds, text, copies).
   void bytes(const std::string& rel, const std::vector<uint8_t>& data);

@@ -29,7 +29,7 @@ void eggPath(cairo_t* cr, double cx, double cy, double w, double h, double angle
 // then outlines it. lineW 0 skips the outline.
 void shaded(cairo_t* cr, const PathFn& path, Col base, double lineW = 2.0, double light = 0.35,
             double dark = 0.28, Col line = pal::outline);
-// A soft white shine in the upper-left part of a shape.
+// A soft white shine in the upper-left area of a shape.
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A soft shadow ellipse on the ground.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.3);

@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
     if (de.path().extension() == ".txt") manifests.push_back(de.path());
   std::sort(manifests.begin(), manifests.end());
   for (const auto& m : manifests) {
-    auto part = manifest::parse(m.string(), parseErrors);
-    entries.insert(entries.end(), part.begin(), part.end());
+    auto listed = manifest::parse(m.string(), parseErrors);
+    entries.insert(entries.end(), listed.begin(), listed.end());
   }
   for (const auto& e : parseErrors) std::cerr << "assetgen: " << e << "\n";
   if (!parseErrors.empty()) return 1;

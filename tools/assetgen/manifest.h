@@ -74,21 +74,21 @@ inline std::vector<Entry> parse(const std::string& file, std::vector<std::string
     if (hash != std::string::npos) line = line.substr(0, hash);
     line = trim(line);
     if (line.empty()) continue;
-    std::vector<std::string> parts;
+    std::vector<std::string> fields;
     std::stringstream ss(line);
-    std::string part;
-    while (std::getline(ss, part, '|')) parts.push_back(trim(part));
-    if (parts.size() < 2 || parts[0].empty()) {
+    std::string field;
+    while (std::getline(ss, field, '|')) fields.push_back(trim(field));
+    if (fields.size() < 2 || fields[0].empty()) {
       errors.push_back(file + ":" + std::to_string(no) + ": expected 'path | kind | attrs'");
       continue;
     }
     Entry e;
-    e.path = parts[0];
-    e.kind = parts[1];
+    e.path = fields[0];
+    e.kind = fields[1];
     e.source = file;
     e.line = no;
-    if (parts.size() > 2) {
-      std::stringstream as(parts[2]);
+    if (fields.size() > 2) {
+      std::stringstream as(fields[2]);
       std::string tok;
       while (as >> tok) {
         auto eq = tok.find('=');

@@ -346,8 +346,8 @@ int main(int argc, char** argv) {
     if (de.path().extension() == ".txt") files.push_back(de.path());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
-    auto part = manifest::parse(f.string(), errors);
-    entries.insert(entries.end(), part.begin(), part.end());
+    auto listed = manifest::parse(f.string(), errors);
+    entries.insert(entries.end(), listed.begin(), listed.end());
   }
   std::vector<Item> items;
   for (const auto& e : entries) {
