@@ -21,7 +21,6 @@ using namespace draw;
 using pal::Col;
 constexpr double kPi = 3.14159265358979323846;
 
-const Col kNavy = pal::hex(0x1f2a5a);
 
 // ---- small pictures of words ----
 
@@ -164,13 +163,17 @@ void bubble(Output& out) {
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  cairo_new_path(cr);
-  path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // Fill body and tail one at a time: their paths run in opposite directions.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 150);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.996, 0.99, 0.95);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.9, 0.8);
   cairo_set_source(cr, g);
+  roundRect(cr, 6, 4, 236, 128, 40);
+  cairo_fill(cr);
+  cairo_move_to(cr, 86, 120);
+  cairo_curve_to(cr, 92, 134, 100, 142, 106, 147);
+  cairo_curve_to(cr, 110, 138, 118, 132, 128, 126);
+  cairo_close_path(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   shine(cr, 60, 22, 46, 12, 0.5);

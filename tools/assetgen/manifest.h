@@ -124,9 +124,7 @@ inline const Tile* tiles() {
 inline std::vector<std::string> files(const Entry& e) {
   if (e.kind != "tiled") return {e.path};
   std::vector<std::string> out;
-  std::string name = e.path.substr(e.path.find_last_of('/') + 1);
   for (int i = 0; i < 13; ++i) out.push_back(e.path + tiles()[i].tag + e.str("ext", "png"));
-  (void)name;
   return out;
 }
 
