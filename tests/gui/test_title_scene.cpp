@@ -2,8 +2,9 @@
 // line of shadowed text, the Menu button and the pointer, drawn from the generated art and
 // compared with a reference picture. Runs with SDL_VIDEODRIVER=offscreen unless the
 // environment names another driver. The reference keeps a fingerprint of the art it was drawn
-// from; when the generated art changes the test is skipped with a note until the reference is
-// made again with QUILLOMAR_UPDATE_REFERENCE=1 (look at it before committing it).
+// from; when the generated art changes the test fails until the reference is made again with
+// QUILLOMAR_UPDATE_REFERENCE=1 (look at it before committing it), so a changed look is always
+// a decision and never goes unnoticed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,8 +80,8 @@ class TitleSceneTest : public ::testing::Test {
     UseSdlBackend();
     UseVirtualClock(true);
     SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
-    if (FindResource("gfx/start/start_screen/start_screen512_1.png").empty())
-      GTEST_SKIP() << "the generated art is not in " QUILLOMAR_RESOURCE_DIR;
+    ASSERT_FALSE(FindResource("gfx/start/start_screen/start_screen512_1.png").empty())
+        << "the generated art is not in " QUILLOMAR_RESOURCE_DIR;
     OpenAudio(AudioOutput::Silent);
   }
   void TearDown() override {
@@ -147,7 +148,7 @@ TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointe
   std::string referenceArt;
   std::ifstream(kFingerprint) >> referenceArt;
   if (referenceArt != art)
-    GTEST_SKIP() << "the generated art changed since the reference was made; draw it again "
+    FAIL() << "the generated art changed since the reference was made; draw it again "
                     "with QUILLOMAR_UPDATE_REFERENCE=1 and look at " << kReference;
   std::vector<uint8_t> reference;
   int width = 0, height = 0;
