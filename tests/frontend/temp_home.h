@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 class TempHome : public ::testing::Test {
  protected:
@@ -39,6 +46,21 @@ class TempHome : public ::testing::Test {
   std::string root;
   std::string data;  // the per-user data folder, ending in "/"
 };
+
+// Makes every atomic save write at most `budget` bytes in all and then fail as a full disk
+// would: the way to kill a save halfway.
+inline void FailWritesAfter(long budget) {
+  auto left = std::make_shared<long>(budget);
+  SetAtomicWriteHook([left](int fd, const char* bytes, size_t size) -> long {
+    if (*left <= 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(*left))));
+    *left -= n;
+    return n;
+  });
+}
 
 // An independent reading of the scrambled files: CR LF lines, each decoded with offset 23.
 inline std::vector<std::string> DecodeScrambledFile(const std::string& bytes) {

@@ -192,16 +192,7 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
   ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
   const std::string old = Get("hiscores.dat");
   for (int i = 0; i < 9; ++i) hiscores->DodajWynik("Ela", 400 + i, 1, 1);
-  long budget = 30;
-  SetAtomicWriteHook([&](int fd, const char* bytes, size_t size) -> long {
-    if (budget <= 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(budget))));
-    budget -= n;
-    return n;
-  });
+  FailWritesAfter(30);
   EXPECT_EQ(hiscores->ZapiszWyniki(kFile), 0);
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("hiscores.dat"), old);

@@ -328,16 +328,7 @@ TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
   const std::string old = Get("profil1.dat");
 
   profile->kasa = 999;
-  long budget = 200;
-  SetAtomicWriteHook([&](int fd, const char* bytes, size_t size) -> long {
-    if (budget <= 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(budget))));
-    budget -= n;
-    return n;
-  });
+  FailWritesAfter(200);
   EXPECT_EQ(profile->ZapiszProfil(), 0);
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("profil1.dat"), old);
