@@ -63,8 +63,13 @@ void MixVoices(std::span<MixVoice* const> voices, int16_t* out, size_t frames) {
   for (size_t done = 0; done < frames;) {
     const size_t count = std::min(kChunkFrames, frames - done);
     std::fill(acc, acc + count * kMixChannels, 0.0f);
-    for (MixVoice* v : voices)
-      if (v != nullptr && Playable(*v)) MixOne(*v, acc, count);
+    for (MixVoice* v : voices) {
+      if (v == nullptr) continue;
+      if (Playable(*v))
+        MixOne(*v, acc, count);
+      else
+        v->active = false;  // nothing to play: over at once, so its channel ends
+    }
     int16_t* dst = out + done * kMixChannels;
     for (size_t k = 0; k < count * kMixChannels; ++k) dst[k] = Clip(acc[k]);
     done += count;

@@ -24,7 +24,8 @@ struct MixVoice {
 
 // Writes `frames` stereo frames to out: the sum of every active voice at its volume, read at
 // its rate with linear interpolation, clipped to 16 bits. Advances the voices; a voice that
-// runs off the end of a sound that does not loop becomes inactive, one that loops wraps.
+// runs off the end of a sound that does not loop, or has no samples, becomes inactive; one
+// that loops wraps.
 void MixVoices(std::span<MixVoice* const> voices, int16_t* out, size_t frames);
 
 // Moves a voice on by `frames` output frames without producing sound (used while no device

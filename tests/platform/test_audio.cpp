@@ -342,7 +342,9 @@ TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
   // Once per process (a repeated run of the suite has heard it already).
   static bool firstRun = true;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), firstRun ? 1 : 0) << err;
-  if (firstRun) EXPECT_NE(err.find("sound"), std::string::npos) << err;
+  if (firstRun) {
+    EXPECT_NE(err.find("sound"), std::string::npos) << err;
+  }
   firstRun = false;
   EXPECT_FALSE(AudioDeviceOpen());
 

@@ -130,6 +130,8 @@ TEST(Mixer, FinishedAndStoppedVoicesStaySilent) {
   empty.active = true;
   left = Mix({&stopped, &empty, nullptr}, 30);
   EXPECT_EQ(SoundingFrames(left), 0u);
+  // A sound with nothing in it is over at once, as AdvanceVoice has it, so its channel ends.
+  EXPECT_FALSE(empty.active);
 }
 
 TEST(Mixer, TwoLoudChannelsClipInsteadOfWrapping) {
