@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/graphics.h"
+
 namespace {
 
 // A replayed run is on the virtual clock from its very first reading, so that timers and
@@ -95,10 +97,14 @@ void StopTimer(const TTimer& timer) {
 
 void DeliverTimerTicks() {
   const double now = ClockMs();
+  const int frame = FrameCount();
   for (auto& weak : Timers()) {
     auto timer = weak.lock();
-    if (!timer || !timer->running || now < timer->nextDueMs) continue;
+    // A screen that polls at several moments of one frame still counts frames.
+    if (!timer || !timer->running || now < timer->nextDueMs || timer->tickFrame == frame)
+      continue;
     ++timer->ticks;
+    timer->tickFrame = frame;
     // Skip the periods missed since, keeping the timer's phase.
     const double behind = now - timer->nextDueMs;
     timer->nextDueMs += (std::floor(behind / timer->periodMs) + 1.0) * timer->periodMs;

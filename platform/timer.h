@@ -22,13 +22,15 @@ void AdvanceVirtualTime(double millis);
 void AdvanceVirtualFrame();
 
 // A tick timer counts ticks only while the program polls input, at most one tick per timer per
-// poll, however much time has passed; missed periods are not made up, and the timer keeps its
-// phase (its due times stay on its own grid of periods from its creation).
+// poll and per frame (however many polls the frame makes and however much time has passed);
+// missed periods are not made up, and the timer keeps its phase (its due times stay on its own
+// grid of periods from its creation).
 struct TTimerData {
   double periodMs = 1000.0;
   double nextDueMs = 0.0;
   int ticks = 0;
   bool running = true;
+  int tickFrame = -1;  // the frame (FrameCount) of the last tick
 };
 using TTimer = std::shared_ptr<TTimerData>;
 

@@ -1,5 +1,5 @@
-// The virtual clock and tick timers: one tick per timer per poll at most, missed periods not
-// made up, a reset keeps rate and phase, Delay does not poll.
+// The virtual clock and tick timers: one tick per timer per poll and per frame at most, missed
+// periods not made up, a reset keeps rate and phase, Delay does not poll.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -39,6 +39,16 @@ TEST_F(TimerTest, AFastTimerGivesOneTickPerPollingFrame) {
   EXPECT_EQ(TimerTicks(fast), 0);
   for (int i = 0; i < 10; ++i) Frame(5);  // several polls in one frame still give one tick
   EXPECT_EQ(TimerTicks(fast), 10);
+  // Polls spread over a frame (drawing takes time between them) still give one tick.
+  for (int i = 0; i < 10; ++i) {
+    KeyHit(KEY_SPACE);
+    AdvanceVirtualTime(5);
+    MouseHit(1);
+    AdvanceVirtualTime(5);
+    AppTerminate();
+    Flip(-1);
+  }
+  EXPECT_EQ(TimerTicks(fast), 20);
 }
 
 TEST_F(TimerTest, FramesWithoutPollsLoseTheirTicks) {
