@@ -26,8 +26,10 @@ enum : int {
   KEY_F12 = 123, KEY_F24 = 135, KEY_NUMLOCK = 144, KEY_SCROLLLOCK = 145, KEY_LSHIFT = 160,
   KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
   KEY_SEMICOLON = 186, KEY_EQUALS = 187, KEY_COMMA = 188, KEY_MINUS = 189, KEY_PERIOD = 190,
-  KEY_SLASH = 191, KEY_TILDE = 192, KEY_OPENBRACKET = 219, KEY_BACKSLASH = 220,
-  KEY_CLOSEBRACKET = 221, KEY_QUOTE = 222, KEY_OEM102 = 226,
+  KEY_SLASH = 191, KEY_TILDE = 192, KEY_OPENBRACKET = 219, KEY_CLOSEBRACKET = 221,
+  KEY_QUOTE = 222,
+  // The backslash key, wherever the keyboard has it (also the extra key beside left Shift).
+  KEY_BACKSLASH = 226, KEY_OEM102 = 226,
 };
 
 // Presses of the key since the last KeyHit for it (or the last FlushKeys); clears them.
