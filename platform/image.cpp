@@ -75,7 +75,9 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, i
   err.base.emit_message = JpegQuiet;
   err.message[0] = '\0';
   // Everything touched after setjmp lives outside this frame or is volatile-free by design.
+  // The row buffer exists before setjmp, so an error while reading rows skips no destructor.
   std::vector<uint8_t>* out = &rgba;
+  std::vector<uint8_t> row;
   if (setjmp(err.jump)) {
     if (error) *error = err.message;
     jpeg_destroy_decompress(&info);
@@ -94,7 +96,7 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, i
   const int w = static_cast<int>(info.output_width);
   const int h = static_cast<int>(info.output_height);
   out->assign(static_cast<size_t>(w) * h * 4, 255);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+  row.assign(static_cast<size_t>(w) * 3, 0);
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[1] = {row.data()};
     const int y = static_cast<int>(info.output_scanline);

@@ -88,11 +88,24 @@ TEST_F(ImageTest, DamagedPicturesGiveNullAndTheProgramGoesOn) {
       break;
     }
 
+  // Whole picture data, then a second frame header where the end marker belongs: libjpeg
+  // fails only after the rows were read.
+  std::vector<uint8_t> trailerJpeg(bytes.begin(), bytes.end() - 2);
+  for (size_t i = 2; i + 3 < bytes.size(); ++i)
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+      const size_t length = (bytes[i + 2] << 8) | bytes[i + 3];
+      trailerJpeg.insert(trailerJpeg.end(), bytes.begin() + i, bytes.begin() + i + 2 + length);
+      break;
+    }
+  trailerJpeg.push_back(0xFF);
+  trailerJpeg.push_back(0xD9);
+
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
+      {"trailer.jpg", trailerJpeg},
       {"huge.png", hugePng},
       {"huge.jpg", hugeJpeg},
       {"cut.jpg", cutJpeg},
