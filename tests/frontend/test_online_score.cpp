@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "frontend/online_score.h"
@@ -172,7 +173,10 @@ TEST(OnlineScore, OnlyPlainHostNamesAreAccepted) {
 TEST(OnlineScore, SendsOneHttp10GetToTheNamedHost) {
   LoopbackServer server(true);
   TProfile p = ClassicPlayer(300, 900);
+  // A proxy set in the environment must not take the request elsewhere.
+  setenv("http_proxy", "http://127.0.0.1:9", 1);
   EXPECT_EQ(p.WyslijDaneNaSerwer(server.Host(), 1), 0);
+  unsetenv("http_proxy");
   const std::string& req = server.Request();
   const std::string line = "GET " + ScoreRequestPath(p, 1) + " HTTP/1.0\r\n";
   EXPECT_EQ(req.compare(0, line.size(), line), 0) << req;
