@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,20 @@ Seams& S() {
 
 // The seed every replayed run starts from, so a run repeats exactly.
 constexpr int kReplaySeed = 12345;
+
+// The folder the program was started in, taken before main: start-up enters the resource
+// folder before the display opens, yet relative seam paths name files where the run began.
+std::filesystem::path StartFolder() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path() : folder;
+}
+const std::filesystem::path g_startFolder = StartFolder();
+
+std::string FromStartFolder(const std::string& path) {
+  if (g_startFolder.empty() || std::filesystem::path(path).is_absolute()) return path;
+  return (g_startFolder / path).string();
+}
 
 }  // namespace
 
@@ -86,7 +101,7 @@ void StartSeams() {
   if (s.started) return;
   s.started = true;
   if (const char* path = std::getenv("QUILLOMAR_REPLAY"); path && *path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FromStartFolder(path), std::ios::binary);
     if (!in) SeamError(std::string("cannot read the replay script \"") + path + "\"");
     std::stringstream text;
     text << in.rdbuf();
@@ -101,6 +116,7 @@ void StartSeams() {
     std::string error;
     if (!ParseShotList(list, s.shots, &error))
       SeamError("bad QUILLOMAR_SHOTS entry " + error + " (expected <frame>:<file.png>)");
+    for (auto& shot : s.shots) shot.second = FromStartFolder(shot.second);
   }
   if (const char* limit = std::getenv("QUILLOMAR_MAX_FRAMES"); limit && *limit) {
     char* end = nullptr;

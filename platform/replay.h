@@ -3,6 +3,8 @@
 //   QUILLOMAR_SHOTS=<frame>:<file.png>[,...]  saves the picture shown by that frame's Flip
 //   QUILLOMAR_MAX_FRAMES=N       a window-close request after N frames
 //
+// Relative file names name files in the folder the program was started in.
+//
 // Script: one event a line, "<frame> <event> [args]", '#' starts a comment. Frame N is delivered
 // to the polls that follow the N-th Flip (frame 0: before the first). Events as ParseInputEvent
 // reads them: move X Y, down B, up B, press K, hold K, release K, char C, quit.

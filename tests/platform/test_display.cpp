@@ -2,6 +2,12 @@
 // range, the letterbox mapping, and the replay script and shot list formats.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/platform.h"
 #include "tests/platform/core_fixtures.h"
 
@@ -240,6 +246,35 @@ TEST(ReplayScriptFormat, ShotListsPairFramesWithFiles) {
     std::map<int, std::string> s;
     EXPECT_FALSE(ParseShotList(bad, s, &error)) << bad;
   }
+}
+
+// Start-up enters the resource folder before the display opens; relative seam paths still name
+// files in the folder the run started in.
+TEST(Seams, RelativePathsNameFilesInTheFolderTheRunStartedIn) {
+  ResetPlatformForTest();
+  const std::filesystem::path start = std::filesystem::current_path();
+  const std::string script = "quillomar-seam-" + std::to_string(getpid()) + ".txt";
+  std::ofstream(start / script) << "0 char 65\n";
+  PictureFolder elsewhere;
+  std::filesystem::current_path(elsewhere.Folder());
+  setenv("QUILLOMAR_REPLAY", script.c_str(), 1);
+  setenv("QUILLOMAR_SHOTS", "2:shot.png", 1);
+  ResetSeams();
+  bool started = true;
+  try {
+    StartSeams();
+  } catch (const EndProgram&) {
+    started = false;
+  }
+  unsetenv("QUILLOMAR_REPLAY");
+  unsetenv("QUILLOMAR_SHOTS");
+  std::filesystem::current_path(start);
+  std::filesystem::remove(start / script);
+  EXPECT_TRUE(started && ReplayActive());
+  EXPECT_EQ(GetChar(), 'A');
+  EXPECT_EQ(ShotForFrame(2), (start / "shot.png").string());
+  ResetSeams();
+  ResetPlatformForTest();
 }
 
 }  // namespace
