@@ -215,6 +215,19 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
       for (size_t p = 3; p < img.rgba.size(); p += 4) opaque += img.rgba[p] > 128;
       EXPECT_GT(opaque, img.rgba.size() / 4 / 50) << e.path << " is (nearly) empty";
     }
+    if (e.has("inkx")) {
+      // The width is a hit zone: the drawing must reach (nearly) to both sides, or the zone
+      // stretches over empty picture.
+      int left = img.w, right = -1;
+      for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x)
+          if (img.at(x, y)[3] > 128) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      EXPECT_LE(left, e.num("inkx")) << e.path << ": empty margin on the left";
+      EXPECT_GE(right, img.w - 1 - e.num("inkx")) << e.path << ": empty margin on the right";
+    }
     if (e.mask() != "none") expectMaskClean(img, e.mask(), e.path);
     if (e.has("hotspot")) {
       auto hs = pointList(e.str("hotspot"));

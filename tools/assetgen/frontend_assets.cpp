@@ -52,10 +52,11 @@ void switchPicture(Output& out, const std::string& path, int w, int h, const std
 }
 
 void menuWords(Output& out) {
-  wordPicture(out, "gfx/start/start.png", 160, 52, "Start", strawText(42));
-  wordPicture(out, "gfx/start/options.png", 200, 52, "Options", strawText(40));
-  wordPicture(out, "gfx/start/high_scores.png", 260, 52, "High scores", strawText(40));
-  wordPicture(out, "gfx/start/exit.png", 120, 52, "Exit", strawText(42));
+  // Each entry's hit zone is its picture's width (times 1.2), so the pictures hug their words.
+  wordPicture(out, "gfx/start/start.png", 106, 52, "Start", strawText(42));
+  wordPicture(out, "gfx/start/options.png", 144, 52, "Options", strawText(40));
+  wordPicture(out, "gfx/start/high_scores.png", 218, 52, "High scores", strawText(40));
+  wordPicture(out, "gfx/start/exit.png", 86, 52, "Exit", strawText(42));
   Col mode = pal::hex(0x7cc8f2);
   switchPicture(out, "gfx/start/career.png", 250, 52, "Career", colorText(36, mode));
   switchPicture(out, "gfx/start/classic.png", 250, 52, "Classic", colorText(36, mode));
@@ -851,18 +852,19 @@ void instructions(Output& out) {
 // ---- small shared pieces ----
 
 void smallPieces(Output& out) {
-  {  // Check box and its tick (drawn over the box).
-    Canvas box(28, 28);
-    shaded(box.cr(), [](cairo_t* k) { roundRect(k, 2, 2, 24, 24, 5); }, pal::hex(0xf7ecd2), 2.2, 0.3, 0.12);
+  {  // Check box and its tick (drawn over the box). Its label starts 15 px below the box's
+     // top, so the box is tall enough for a line of 16-px text to sit across its middle.
+    Canvas box(44, 44);
+    shaded(box.cr(), [](cairo_t* k) { roundRect(k, 2, 2, 40, 40, 8); }, pal::hex(0xf7ecd2), 2.4, 0.3, 0.12);
     out.png("gfx/inne/checkbox.png", box);
-    Canvas tick(28, 28);
+    Canvas tick(44, 44);
     cairo_t* cr = tick.cr();
     for (int pass = 0; pass < 2; ++pass) {
       setColor(cr, pass == 0 ? pal::outline : pal::greenButton);
-      cairo_set_line_width(cr, pass == 0 ? 7.5 : 4);
-      cairo_move_to(cr, 7, 14);
-      cairo_line_to(cr, 12, 20);
-      cairo_line_to(cr, 23, 5);
+      cairo_set_line_width(cr, pass == 0 ? 10 : 5.5);
+      cairo_move_to(cr, 11, 23);
+      cairo_line_to(cr, 19, 32);
+      cairo_line_to(cr, 36, 9);
       cairo_stroke(cr);
     }
     out.png("gfx/inne/checkboxselect.png", tick);

@@ -229,8 +229,10 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     put(cr, r.get("gfx/start/ramka.png"), 400 - 147, 600 - 423 * 1.2, false, 1, 1.2);
     put(cr, r.get("gfx/start/dymek.png"), 550, 170);
     for (int i = 0; i < 4; ++i) {
-      put(cr, r.get("gfx/start/gracz_tlo.png"), 280, 130 + 30 * i);
-      shadowText(cr, font, 16, i == 1 ? "Chicken Run" : "Player " + std::to_string(i + 1), 400, 130 + 30 * i, true);
+      cairo_surface_t* row = r.get("gfx/start/gracz_tlo.png");
+      const int pitch = row ? cairo_image_surface_get_height(row) : 28;  // the row pitch is the picture's height
+      put(cr, row, 280, 130 + pitch * i);
+      shadowText(cr, font, 16, i == 1 ? "Chicken Run" : "Player " + std::to_string(i + 1), 400, 130 + pitch * i, true);
     }
     const struct { const char* pic; const char* t; int x, y, dx; } b[] = {
         {"gfx/start/bt.png", "Cancel", 413, 515, 35}, {"gfx/start/2bt2.png", "New player", 290, 425, 25},
@@ -314,9 +316,11 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
   });
   page("mock-instructions.png", [&](cairo_t* cr) {
     put(cr, r.get("gfx/inne/instrukcja.jpg"), 0, 0);
-    put(cr, r.get("gfx/inne/checkbox.png"), 40, 545);
+    cairo_surface_t* box = r.get("gfx/inne/checkbox.png");
+    const int boxW = box ? cairo_image_surface_get_width(box) : 0;
+    put(cr, box, 40, 545);
     put(cr, r.get("gfx/inne/checkboxselect.png"), 40, 545);
-    shadowText(cr, font, 16, "Don't show again", 40 + 28 + 5, 560);
+    shadowText(cr, font, 16, "Don't show again", 40 + boxW + 5, 560);
     put(cr, r.get("gfx/story/next.png"), 670, 562);
   });
 }
