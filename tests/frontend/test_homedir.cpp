@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/homedir.h"
+#include "frontend/options.h"
 #include "temp_home.h"
 
 namespace {
@@ -53,12 +54,20 @@ TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
   std::filesystem::create_directories(delivered + "/sub");
   std::ofstream(delivered + "/jajo-duze.ini") << "1\r\n";
   std::ofstream(delivered + "/sub/x.ini") << "2\r\n";
+  std::ofstream(delivered + "/options.ini") << "fullScreen=0\r\nsoundVol=50\r\nmusicVol=50\r\nmoveLUC=65\r\n";
 
   testing::internal::CaptureStdout();
   ASSERT_TRUE(PreparePerUserDataFolder(delivered));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Directory Created\n");
   EXPECT_EQ(Get("jajo-duze.ini"), "1\r\n");
   EXPECT_EQ(Get("sub/x.ini"), "2\r\n");
+  // The options come from the copy when the delivered folder holds them.
+  SetIniFilePath();
+  readIniFile();
+  EXPECT_EQ(fullScreen, 0);
+  EXPECT_EQ(moveLUC, 65);
+  fullScreen = kDefaultFullScreen;
+  moveLUC = kDefaultMoveLUC;
 
   // The player's own files are never overwritten by the delivered ones.
   Put("jajo-duze.ini", "mine");
