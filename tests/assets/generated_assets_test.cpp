@@ -229,6 +229,10 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
       EXPECT_GE(right, img.w - 1 - e.num("inkx")) << e.path << ": empty margin on the right";
     }
     if (e.mask() != "none") expectMaskClean(img, e.mask(), e.path);
+    for (auto [x, y] : pointList(e.str("solid"))) {
+      ASSERT_TRUE(x >= 0 && y >= 0 && x < img.w && y < img.h) << e.path << ": probe off the picture";
+      EXPECT_EQ(img.at(x, y)[3], 255) << e.path << ": (" << x << ", " << y << ") should be opaque";
+    }
     if (e.has("hotspot")) {
       auto hs = pointList(e.str("hotspot"));
       ASSERT_EQ(hs.size(), 1u);

@@ -510,6 +510,7 @@ void storyButtons(Output& out) {
 // ---- the maker's logo ----
 
 const Col kLogoNavy = pal::hex(0x1c2660);
+const Col kLogoClear = pal::hex(0xb4c8dc);  // the intro's clear colour (180, 200, 220)
 
 TextStyle logoLetterStyle(double size) {
   TextStyle st = whiteText(size);
@@ -589,7 +590,21 @@ void logoPieces(Output& out) {
   }
   {
     Canvas c(529, 100);
-    logoFrame(c.cr(), 0, 0, 1);
+    cairo_t* cr = c.cr();
+    // The short blue bar behind the right end is a plain rectangle: fill the frame's two right
+    // corners outside its rounding with the intro's clear colour, so no square corner shows.
+    for (double cy : {0.0, 70.0}) {
+      cairo_save(cr);
+      cairo_rectangle(cr, 499, cy, 30, 30);
+      cairo_clip(cr);
+      cairo_rectangle(cr, 499, cy, 30, 30);
+      roundRect(cr, 3, 3, 523, 94, 22);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      setColor(cr, kLogoClear);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+    logoFrame(cr, 0, 0, 1);
     out.png("gfx/logo/biala ramka.png", c, Mask::White);
   }
   // Letter slots: glyphs sit every 80 px from x 142; the slot pictures start at

@@ -7,6 +7,8 @@
 // kinds: image (w h), strip (w h cell=WxH frames), tiled (13 tile files of an 800x600 picture;
 // path is dir + name), sound (max seconds), music (min max seconds, loops), file, dir.
 // mask: none (default), white or black; embed marks a file compiled into the program.
+// Probes the tests check: sky=x:y,... (tiled: shows the sky), solid=x:y,... (stays opaque),
+// hotspot=x:y (on the drawing), inkx=n (the drawing reaches within n px of both sides).
 #pragma once
 
 #include <cstdlib>
