@@ -215,18 +215,26 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
       for (size_t p = 3; p < img.rgba.size(); p += 4) opaque += img.rgba[p] > 128;
       EXPECT_GT(opaque, img.rgba.size() / 4 / 50) << e.path << " is (nearly) empty";
     }
+    // The box of the (mostly) opaque drawing, for the hit-zone checks.
+    int left = img.w, right = -1, top = img.h, bottom = -1;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (img.at(x, y)[3] > 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
     if (e.has("inkx")) {
       // The width is a hit zone: the drawing must reach (nearly) to both sides, or the zone
       // stretches over empty picture.
-      int left = img.w, right = -1;
-      for (int y = 0; y < img.h; ++y)
-        for (int x = 0; x < img.w; ++x)
-          if (img.at(x, y)[3] > 128) {
-            left = std::min(left, x);
-            right = std::max(right, x);
-          }
       EXPECT_LE(left, e.num("inkx")) << e.path << ": empty margin on the left";
       EXPECT_GE(right, img.w - 1 - e.num("inkx")) << e.path << ": empty margin on the right";
+    }
+    for (auto [cx, cy] : pointList(e.str("centre"))) {
+      // A button whose label the game places by the hot zone: the body is centred on it.
+      EXPECT_NEAR((left + right) / 2.0, cx, 2.0) << e.path << ": not centred across the hot zone";
+      EXPECT_NEAR((top + bottom) / 2.0, cy, 2.0) << e.path << ": not centred down the hot zone";
     }
     if (e.mask() != "none") expectMaskClean(img, e.mask(), e.path);
     for (auto [x, y] : pointList(e.str("solid"))) {

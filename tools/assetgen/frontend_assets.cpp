@@ -124,13 +124,16 @@ void panelButtons(Output& out) {
       {"gfx/start/2bt.png", 120, false}, {"gfx/start/2bt2.png", 120, true},
       {"gfx/start/bt.png", 100, false},  {"gfx/start/bt2.png", 100, true},
   };
+  // The game presses a button inside (10..w-2, 2..30) and writes its label about 64 px (wide)
+  // or 54 px (narrow) from the left, 7 px down: the body is centred on that zone, with its
+  // shadow in the free rows below.
   for (auto& k : b) {
     Canvas c(k.w, 40);
     Col base = k.hover ? pal::hex(0xf0a21c) : pal::greenButton;
-    button(c.cr(), 4, 1, k.w - 5, 38, base, "", 16, false);
+    button(c.cr(), 7, 0, k.w - 6, 38, base, "", 16, false);
     if (k.hover) {
       // A thin golden rim says "this one".
-      roundRect(c.cr(), 6.5, 3.5, k.w - 13, 30, 12);
+      roundRect(c.cr(), 10.5, 3, k.w - 15, 29, 11);
       setColor(c.cr(), pal::goldLight, 0.9);
       cairo_set_line_width(c.cr(), 1.5);
       cairo_stroke(c.cr());

@@ -8,7 +8,8 @@
 // path is dir + name), sound (max seconds), music (min max seconds, loops), file, dir.
 // mask: none (default), white or black; embed marks a file compiled into the program.
 // Probes the tests check: sky=x:y,... (tiled: shows the sky), solid=x:y,... (stays opaque),
-// hotspot=x:y (on the drawing), inkx=n (the drawing reaches within n px of both sides).
+// hotspot=x:y (on the drawing), inkx=n (the drawing reaches within n px of both sides),
+// centre=x:y (the drawing's opaque box is centred there, within 2 px).
 #pragma once
 
 #include <cstdlib>
