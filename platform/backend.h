@@ -32,6 +32,14 @@ class Backend {
   virtual void Present(int sync) = 0;
   // The picture drawn so far this frame, 800x600 RGBA top-down. False when unavailable.
   virtual bool ReadPicture(std::vector<uint8_t>& rgba) = 0;
+  // The window as the next Present shows it: the picture scaled into its letterbox, bars
+  // included, RGBA top-down at the drawable's own size. False when unavailable.
+  virtual bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
+    (void)rgba;
+    (void)width;
+    (void)height;
+    return false;
+  }
   // Takes in window events (calls the Input* hooks of input.h).
   virtual void PumpEvents() = 0;
   // Real time in milliseconds and a precise sleep.
@@ -42,3 +50,7 @@ class Backend {
 Backend& CurrentBackend();
 std::unique_ptr<Backend> MakeSdlBackend();
 std::unique_ptr<Backend> MakeHeadlessBackend();
+// The sdl backend draws into a picture of its own (a framebuffer object) and copies it to the
+// window at each Present; where the driver has no framebuffer objects it draws straight into
+// the window instead. Tests force that way here; it applies from the next OpenDisplay.
+void ForceDirectDrawingForTest(bool direct);

@@ -1,11 +1,15 @@
 // The real window: SDL2 for the window and events, OpenGL 2.1 (fixed function, client arrays)
-// for drawing through one textured-quad batcher.
+// for drawing through one textured-quad batcher. Frames are drawn into an 800x600 texture
+// through a framebuffer object, which keeps its content from one frame to the next (a window's
+// back buffer need not after a swap, and some screens fade over the last frame without
+// clearing); each Present copies it into the window, scaled and letterboxed.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -19,6 +23,45 @@ namespace {
 // Each context gets a new number; textures of an older one are gone with it.
 unsigned g_contextGeneration = 0;
 bool g_contextAlive = false;
+bool g_forceDirect = false;
+
+// Framebuffer-object entry points and enums: the same in GL 3.0 and in EXT_framebuffer_object.
+constexpr GLenum kFramebuffer = 0x8D40;
+constexpr GLenum kColorAttachment0 = 0x8CE0;
+constexpr GLenum kFramebufferComplete = 0x8CD5;
+constexpr GLenum kRgba8 = 0x8058;
+
+struct FramebufferFunctions {
+  void(APIENTRY* gen)(GLsizei, GLuint*) = nullptr;
+  void(APIENTRY* remove)(GLsizei, const GLuint*) = nullptr;
+  void(APIENTRY* bind)(GLenum, GLuint) = nullptr;
+  void(APIENTRY* texture2D)(GLenum, GLenum, GLenum, GLuint, GLint) = nullptr;
+  GLenum(APIENTRY* status)(GLenum) = nullptr;
+
+  bool Load(const std::string& suffix) {
+    auto get = [&](const char* name) {
+      return SDL_GL_GetProcAddress((std::string(name) + suffix).c_str());
+    };
+    gen = reinterpret_cast<decltype(gen)>(get("glGenFramebuffers"));
+    remove = reinterpret_cast<decltype(remove)>(get("glDeleteFramebuffers"));
+    bind = reinterpret_cast<decltype(bind)>(get("glBindFramebuffer"));
+    texture2D = reinterpret_cast<decltype(texture2D)>(get("glFramebufferTexture2D"));
+    status = reinterpret_cast<decltype(status)>(get("glCheckFramebufferStatus"));
+    return gen && remove && bind && texture2D && status;
+  }
+
+  // The core functions where the context has them (GL 3.0, or the ARB extension that brings
+  // them to older versions), else the EXT ones.
+  bool LoadForContext() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const bool core = (version && std::atoi(version) >= 3) ||
+                      SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
+    if (core && Load("")) return true;
+    if (SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object") && Load("EXT")) return true;
+    *this = FramebufferFunctions();
+    return false;
+  }
+};
 
 // An image's frames, stacked in texture pages. Each frame row band has one extra row above and
 // below that repeats its edge, so filtering never bleeds a neighbouring frame in.
@@ -111,6 +154,7 @@ class SdlBackend final : public Backend {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     boundTexture_ = 0;
     blend_ = -1;
+    CreatePicture();
     if (fullscreen) AwaitDesktopSize();
     BeginFrame();
     Clear(0, 0, 0);
@@ -122,6 +166,12 @@ class SdlBackend final : public Backend {
     batch_.clear();
     batchPages_.reset();
     if (context_) {
+      if (picture_) {
+        fb_.bind(kFramebuffer, 0);
+        fb_.remove(1, &picture_);
+        glDeleteTextures(1, &pictureTexture_);
+        picture_ = pictureTexture_ = 0;
+      }
       glDeleteTextures(1, &white_);
       g_contextAlive = false;
       SDL_GL_DeleteContext(context_);
@@ -186,6 +236,7 @@ class SdlBackend final : public Backend {
   void Present(int) override {
     if (!window_) return;
     Flush();
+    if (picture_) ShowPicture();
     SDL_GL_SwapWindow(window_);
     // Keeps the window answering the desktop while a screen draws without polling input;
     // the events wait in SDL's queue for the next poll.
@@ -196,6 +247,11 @@ class SdlBackend final : public Backend {
   bool ReadPicture(std::vector<uint8_t>& rgba) override {
     if (!window_) return false;
     Flush();
+    if (picture_) {
+      // The picture's own pixels (bound for drawing all frame long), bottom-up.
+      ReadRows(0, 0, width_, height_, rgba);
+      return true;
+    }
     std::vector<uint8_t> raw(static_cast<size_t>(box_.width) * box_.height * 4);
     glReadBuffer(GL_BACK);
     glReadPixels(box_.x, box_.y, box_.width, box_.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
@@ -211,6 +267,17 @@ class SdlBackend final : public Backend {
         dst[x * 4 + 3] = 255;
       }
     }
+    return true;
+  }
+
+  bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) override {
+    if (!window_) return false;
+    Flush();
+    if (picture_) ShowPicture();
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    glReadBuffer(GL_BACK);
+    ReadRows(0, 0, width, height, rgba);
+    if (picture_) BeginFrame();
     return true;
   }
 
@@ -331,7 +398,105 @@ class SdlBackend final : public Backend {
     glScissor(box_.x, box_.y, box_.width, box_.height);
   }
 
+  // Where the picture lives: a texture attached to a framebuffer object. Without them (or
+  // when that fails) frames are drawn straight into the window's back buffer.
+  void CreatePicture() {
+    picture_ = pictureTexture_ = 0;
+    if (g_forceDirect || !fb_.LoadForContext()) {
+      std::fprintf(stderr, "quillomar: no framebuffer objects; drawing straight to the window\n");
+      return;
+    }
+    glGenTextures(1, &pictureTexture_);
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    pictureFilter_ = GL_NEAREST;
+    glTexImage2D(GL_TEXTURE_2D, 0, kRgba8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    boundTexture_ = 0;
+    fb_.gen(1, &picture_);
+    fb_.bind(kFramebuffer, picture_);
+    fb_.texture2D(kFramebuffer, kColorAttachment0, GL_TEXTURE_2D, pictureTexture_, 0);
+    if (fb_.status(kFramebuffer) != kFramebufferComplete) {
+      std::fprintf(stderr,
+                   "quillomar: the framebuffer object is incomplete; drawing straight to the "
+                   "window\n");
+      fb_.bind(kFramebuffer, 0);
+      fb_.remove(1, &picture_);
+      glDeleteTextures(1, &pictureTexture_);
+      picture_ = pictureTexture_ = 0;
+    }
+  }
+
+  // Copies the picture into the window's back buffer, scaled into its letterbox: exact
+  // integer scales stay sharp, others are smoothed. The bars are cleared every time.
+  void ShowPicture() {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    box_ = ComputeLetterbox(dw, dh, width_, height_);
+    fb_.bind(kFramebuffer, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, dw, dh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(box_.x, box_.y, box_.width, box_.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (blend_ != SOLIDBLEND) {
+      glDisable(GL_BLEND);
+      blend_ = SOLIDBLEND;
+    }
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+    boundTexture_ = pictureTexture_;
+    const int scale = box_.width / width_;
+    const GLint filter = scale >= 1 && box_.width == scale * width_ &&
+                                 box_.height == scale * height_
+                             ? GL_NEAREST
+                             : GL_LINEAR;
+    if (filter != pictureFilter_) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      pictureFilter_ = filter;
+    }
+    // Texture rows run bottom-up, as the picture was drawn.
+    static const Vertex kQuad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                                    {1, 0, 1, 0, 255, 255, 255, 255},
+                                    {1, 1, 1, 1, 255, 255, 255, 255},
+                                    {0, 1, 0, 1, 255, 255, 255, 255}};
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &kQuad[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &kQuad[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &kQuad[0].r);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  }
+
+  // Reads a block of the bound framebuffer, turned top-down, alpha made opaque.
+  static void ReadRows(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
+    const size_t row = static_cast<size_t>(std::max(0, width)) * 4;
+    std::vector<uint8_t> raw(row * std::max(0, height));
+    rgba.assign(raw.size(), 0);
+    if (raw.empty()) return;
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    for (int r = 0; r < height; ++r) {
+      const uint8_t* src = raw.data() + static_cast<size_t>(height - 1 - r) * row;
+      uint8_t* dst = rgba.data() + static_cast<size_t>(r) * row;
+      std::memcpy(dst, src, row);
+      for (size_t i = 3; i < row; i += 4) dst[i] = 255;
+    }
+  }
+
   void BeginFrame() {
+    if (picture_) {
+      fb_.bind(kFramebuffer, picture_);
+      glViewport(0, 0, width_, height_);
+      glDisable(GL_SCISSOR_TEST);
+      SetPictureProjection();
+      return;
+    }
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     box_ = ComputeLetterbox(dw, dh, width_, height_);
@@ -339,6 +504,11 @@ class SdlBackend final : public Backend {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box_.x, box_.y, box_.width, box_.height);
     ClearBars(dw, dh);
+    SetPictureProjection();
+  }
+
+  // Picture coordinates: (0, 0) top-left, (width, height) bottom-right.
+  void SetPictureProjection() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, width_, height_, 0, -1, 1);
@@ -418,6 +588,10 @@ class SdlBackend final : public Backend {
   Letterbox box_;
   GLint maxTextureSize_ = 2048;
   GLuint white_ = 0;
+  FramebufferFunctions fb_;
+  GLuint picture_ = 0;  // the framebuffer object; 0 when drawing straight to the window
+  GLuint pictureTexture_ = 0;
+  GLint pictureFilter_ = GL_NEAREST;
   GLuint boundTexture_ = 0;
   int blend_ = -1;
   GLuint batchTexture_ = 0;
@@ -430,3 +604,5 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+void ForceDirectDrawingForTest(bool direct) { g_forceDirect = direct; }

@@ -1,67 +1,16 @@
 // The sdl backend draws a small known scene; the picture is compared pixel by pixel with the
 // scene painted in software. Runs with SDL_VIDEODRIVER=offscreen (EGL, no X server) unless the
 // environment names another driver (such as x11 under Xvfb).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 
-#include "platform/platform.h"
-#include "tests/platform/core_fixtures.h"
+#include "platform/backend.h"
+#include "tests/gui/sdl_fixtures.h"
 
 namespace {
-
-// Channels may differ by this much: 8-bit blending rounds differently between drivers.
-constexpr int kTolerance = 2;
-
-struct Picture {
-  std::vector<uint8_t> rgba = std::vector<uint8_t>(800 * 600 * 4, 0);
-  uint8_t* At(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * 800 + x) * 4; }
-  void Fill(int x0, int y0, int w, int h, Rgba c, float alpha = 1.0f) {
-    for (int y = std::max(0, y0); y < std::min(600, y0 + h); ++y)
-      for (int x = std::max(0, x0); x < std::min(800, x0 + w); ++x) {
-        uint8_t* p = At(x, y);
-        const float a = alpha * c.a / 255.0f;
-        p[0] = static_cast<uint8_t>(std::lround(c.r * a + p[0] * (1 - a)));
-        p[1] = static_cast<uint8_t>(std::lround(c.g * a + p[1] * (1 - a)));
-        p[2] = static_cast<uint8_t>(std::lround(c.b * a + p[2] * (1 - a)));
-        p[3] = 255;
-      }
-  }
-};
-
-class SdlSceneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ResetPlatformForTest();
-    UseSdlBackend();
-    UseVirtualClock(false);
-  }
-  void TearDown() override {
-    EndGraphics();
-    ResetPlatformForTest();
-  }
-  PictureFolder folder_;
-};
-
-void ExpectSame(Picture& expected, const std::vector<uint8_t>& actual, const char* what) {
-  ASSERT_EQ(actual.size(), expected.rgba.size());
-  int wrong = 0;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) {
-      const uint8_t* e = expected.At(x, y);
-      const uint8_t* a = actual.data() + (static_cast<size_t>(y) * 800 + x) * 4;
-      for (int c = 0; c < 3; ++c)
-        if (std::abs(e[c] - a[c]) > kTolerance && wrong++ < 10)
-          ADD_FAILURE() << what << ": pixel " << x << "," << y << " channel " << c << " is "
-                        << int(a[c]) << ", expected " << int(e[c]);
-    }
-  EXPECT_EQ(wrong, 0) << what;
-}
 
 TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   // Loaded before the display exists.
@@ -172,18 +121,55 @@ TEST_F(SdlSceneTest, FullScreenShowsThePictureScaledToTheDesktop) {
   SetBlend(SOLIDBLEND);
   SetColor(0, 255, 0);
   DrawRect(0, 0, 400, 300);
+  using Colour = std::array<int, 3>;
+  const Colour green{0, 255, 0}, red{255, 0, 0}, black{0, 0, 0};
+
+  // The picture itself stays 800x600 whatever the desktop's size: edges exact.
   std::vector<uint8_t> picture;
   ASSERT_TRUE(GrabPicture(picture));
-  // Read back at 800x600 whatever the desktop's size; edges may blur by one scaled pixel.
   auto at = [&](int x, int y) {
     const uint8_t* p = picture.data() + (static_cast<size_t>(y) * 800 + x) * 4;
-    return std::array<int, 3>{p[0], p[1], p[2]};
+    return Colour{p[0], p[1], p[2]};
   };
-  EXPECT_EQ(at(5, 5), (std::array<int, 3>{0, 255, 0}));
-  EXPECT_EQ(at(395, 295), (std::array<int, 3>{0, 255, 0}));
-  EXPECT_EQ(at(405, 305), (std::array<int, 3>{255, 0, 0}));
-  EXPECT_EQ(at(795, 595), (std::array<int, 3>{255, 0, 0}));
-  EXPECT_EQ(at(5, 595), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(0, 0), green);
+  EXPECT_EQ(at(399, 299), green);
+  EXPECT_EQ(at(400, 300), red);
+  EXPECT_EQ(at(400, 0), red);
+  EXPECT_EQ(at(799, 599), red);
+
+  // The window shows it scaled into the desktop's letterbox, bars black; edges may blur by
+  // one scaled pixel.
+  std::vector<uint8_t> window;
+  int width = 0, height = 0;
+  ASSERT_TRUE(CurrentBackend().ReadWindow(window, width, height));
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(width, desktop.w);
+  EXPECT_EQ(height, desktop.h);
+  const Letterbox box = ComputeLetterbox(width, height);
+  auto shown = [&](double gx, double gy) {
+    const int x = box.x + static_cast<int>(gx * box.width / 800);
+    const int y = box.y + static_cast<int>(gy * box.height / 600);
+    const uint8_t* p = window.data() + (static_cast<size_t>(y) * width + x) * 4;
+    return Colour{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(shown(1, 1), green);
+  EXPECT_EQ(shown(395, 295), green);
+  EXPECT_EQ(shown(405, 305), red);
+  EXPECT_EQ(shown(795, 595), red);
+  EXPECT_EQ(shown(5, 595), red);
+  auto raw = [&](int x, int y) {
+    const uint8_t* p = window.data() + (static_cast<size_t>(y) * width + x) * 4;
+    return Colour{p[0], p[1], p[2]};
+  };
+  if (box.x > 0) {
+    EXPECT_EQ(raw(0, height / 2), black);
+    EXPECT_EQ(raw(width - 1, height / 2), black);
+  }
+  if (box.y > 0) {
+    EXPECT_EQ(raw(width / 2, 0), black);
+    EXPECT_EQ(raw(width / 2, height - 1), black);
+  }
   Flip(-1);
 }
 
