@@ -192,6 +192,9 @@ class SdlBackend final : public Backend {
 
   void WarpPointer(int x, int y) override {
     if (!window_ || ReplayActive()) return;
+    // The game re-centres the pointer while playing; when another window has the focus the
+    // player's pointer is theirs, so only the game's own idea of it moves.
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) return;
     int ww = 0, wh = 0, wx = 0, wy = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     GameToWindow(x, y, ww, wh, wx, wy, width_, height_);
