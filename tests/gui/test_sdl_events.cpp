@@ -7,25 +7,19 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "sdl_fixtures.h"
 
 namespace {
 
-class SdlEventTest : public ::testing::Test {
+class SdlEventTest : public SdlSceneTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ResetPlatformForTest();
-    UseSdlBackend();
-    UseVirtualClock(false);
+    SdlSceneTest::SetUp();
     ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
     FlushKeys();
     FlushMouse();
     while (AppTerminate()) {
     }
-  }
-  void TearDown() override {
-    EndGraphics();
-    ResetPlatformForTest();
   }
   static void Key(SDL_Scancode scancode, SDL_Keycode keycode, bool down, bool repeat = false) {
     SDL_Event e{};
