@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

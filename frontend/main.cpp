@@ -43,6 +43,5 @@ int main() {
     SetRotation(0);
     Flip(-1);
   }
-  EndGraphics();
-  return 0;
+  End(0);
 }

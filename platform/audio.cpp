@@ -12,6 +12,8 @@
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/timer.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 // Shared with the audio callback; the main thread touches the voices only under the device lock.
 struct AudioState {
@@ -30,14 +32,14 @@ struct AudioState {
   double Now() const { return clock ? clock() : ClockMs(); }
 
   static void Finish(Channel& c, double at, bool byCall) {
-    c.voice_.active = false;
+    c.voice_->active = false;
     if (c.stoppedAt_ < 0) {
       c.stoppedAt_ = at;
       c.stoppedByCall_ = byCall;
     }
   }
-  static MixVoice& Voice(Channel& c) { return c.voice_; }
-  static const MixVoice& Voice(const Channel& c) { return c.voice_; }
+  static MixVoice& Voice(Channel& c) { return *c.voice_; }
+  static const MixVoice& Voice(const Channel& c) { return *c.voice_; }
   static double StoppedAt(const Channel& c) { return c.stoppedAt_; }
   static bool ByCall(const Channel& c) { return c.stoppedByCall_; }
 };
@@ -60,6 +62,13 @@ class AudioLock {
  private:
   SDL_AudioDeviceID device_;
 };
+
+// The mixer casts volume times sample to an integer on the audio thread: only finite values in
+// range may reach it.
+float HeldTo(float value, float most) {
+  if (std::isnan(value)) return 0.0f;
+  return std::clamp(value, 0.0f, most);
+}
 
 void Callback(void*, Uint8* stream, int len) {
   MixVoices(g.voices, reinterpret_cast<int16_t*>(stream),
@@ -160,27 +169,29 @@ Sound::Sound(std::string path, std::vector<int16_t> samples, bool loops)
     : path_(std::move(path)), samples_(std::move(samples)), loops_(loops) {}
 
 Channel::Channel(std::shared_ptr<const Sound> sound, double startedAt)
-    : sound_(std::move(sound)), startedAt_(startedAt) {
-  voice_.samples = sound_->samples().data();
-  voice_.frameCount = sound_->frameCount();
-  voice_.loop = sound_->loops();
-  voice_.active = true;
+    : sound_(std::move(sound)), voice_(std::make_unique<MixVoice>()), startedAt_(startedAt) {
+  voice_->samples = sound_->samples().data();
+  voice_->frameCount = sound_->frameCount();
+  voice_->loop = sound_->loops();
+  voice_->active = true;
 }
+
+Channel::~Channel() = default;
 
 float Channel::volume() const {
   AudioLock lock;
-  return voice_.volume;
+  return voice_->volume;
 }
 
 float Channel::rate() const {
   AudioLock lock;
-  return voice_.rate;
+  return voice_->rate;
 }
 
 bool Channel::playing() const {
   CatchUp();
   AudioLock lock;
-  return voice_.active;
+  return voice_->active;
 }
 
 double Channel::stoppedAt() const {
@@ -197,7 +208,7 @@ bool Channel::stoppedByCall() const {
 double Channel::position() const {
   CatchUp();
   AudioLock lock;
-  return voice_.position;
+  return voice_->position;
 }
 
 TSound LoadSound(const std::string& path, int flags) {
@@ -267,14 +278,14 @@ void SetChannelVolume(const TChannel& channel, float volume) {
   if (!channel) return;
   CatchUp();
   AudioLock lock;
-  AudioState::Voice(*channel).volume = volume;
+  AudioState::Voice(*channel).volume = HeldTo(volume, kMaxChannelVolume);
 }
 
 void SetChannelRate(const TChannel& channel, float rate) {
   if (!channel) return;
   CatchUp();
   AudioLock lock;
-  AudioState::Voice(*channel).rate = rate;
+  AudioState::Voice(*channel).rate = HeldTo(rate, kMaxChannelRate);
 }
 
 void StopChannel(const TChannel& channel) {

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/mixer.h"
+#include "platform/internal/mixer.h"
+
+// Output and storage format of every sound: interleaved stereo, signed 16 bit, 44100 Hz.
+inline constexpr int kMixRate = 44100;
+inline constexpr int kMixChannels = 2;
+
+struct MixVoice;
 
 // A decoded sound: stereo 16-bit frames at kMixRate, shared by every channel that plays it.
 class Sound {
@@ -31,6 +37,9 @@ class Sound {
 class Channel {
  public:
   explicit Channel(std::shared_ptr<const Sound> sound, double startedAt);
+  ~Channel();
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
   const std::shared_ptr<const Sound>& sound() const { return sound_; }
   float volume() const;
   float rate() const;
@@ -44,7 +53,7 @@ class Channel {
  private:
   friend struct AudioState;
   std::shared_ptr<const Sound> sound_;
-  MixVoice voice_;
+  std::unique_ptr<MixVoice> voice_;  // read by the audio callback
   double startedAt_;
   double stoppedAt_ = -1.0;
   bool stoppedByCall_ = false;
@@ -59,9 +68,14 @@ using TChannel = std::shared_ptr<Channel>;
 TSound LoadSound(const std::string& path, int flags = 0);
 // Starts the sound on a fresh channel at volume 1 and rate 1. A null sound gives a null channel.
 TChannel PlaySound(const TSound& sound);
+// Volume 1 plays the sound as it was recorded; it is held to 0..kMaxChannelVolume and a value
+// that is not a number counts as 0.
 void SetChannelVolume(const TChannel& channel, float volume);
-// Source frames per output frame: 2.0 plays twice as fast (and higher), in half the time.
+// Source frames per output frame: 2.0 plays twice as fast (and higher), in half the time. Held
+// to 0..kMaxChannelRate; a value that is not a number counts as 0 (the sound holds still).
 void SetChannelRate(const TChannel& channel, float rate);
+inline constexpr float kMaxChannelVolume = 16.0f;
+inline constexpr float kMaxChannelRate = 16.0f;
 // Stopping or asking about a null, stopped or finished channel is harmless.
 void StopChannel(const TChannel& channel);
 bool ChannelPlaying(const TChannel& channel);
@@ -76,13 +90,3 @@ bool OpenAudio(AudioOutput output);
 void CloseAudio();
 bool AudioDeviceOpen();
 
-// The clock that silent channels play by, in milliseconds (default: ClockMs, so virtual time
-// with the headless backend).
-void SetAudioClock(std::function<double()> milliseconds);
-// Brings silent channels up to the clock; every audio call does this itself.
-void UpdateAudio();
-
-// Every channel started while the log is on (always with the headless backend), oldest first.
-void SetChannelLog(bool on);
-std::vector<TChannel> ChannelLog();
-void ClearChannelLog();

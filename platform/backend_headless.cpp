@@ -1,11 +1,13 @@
 // No window and no device: drawing is recorded by draw.cpp's log, time is virtual.
 #include <SDL.h>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 
-class HeadlessBackend final : public Backend {
+class NoDisplayBackend final : public Backend {
  public:
   bool IsHeadless() const override { return true; }
   bool OpenDisplay(int, int, bool) override {
@@ -34,4 +36,4 @@ class HeadlessBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<NoDisplayBackend>(); }

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/replay.h"
+#include "platform/internal/replay.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

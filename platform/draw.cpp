@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
 #include "platform/graphics.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

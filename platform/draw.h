@@ -4,8 +4,7 @@
 // (degrees, clockwise on screen since y points down) about that point, then moved by the origin.
 //
 // Every drawing call is also recorded in a per-frame draw log when the headless backend is in
-// use (DrawLogEnabled). Records of kind Text come from the font code: it calls RecordText once
-// per DrawText and draws its glyph quads with DrawImageArea(..., record = false).
+// use (platform/testing.h). A text is one record of kind Text.
 #pragma once
 
 #include <string>
@@ -43,42 +42,16 @@ void SetTransform(float rotation, float sx, float sy);
 void SetOrigin(float x, float y);
 void SetClsColor(int r, int g, int b);
 const DrawState& CurrentDrawState();
-// Back to the defaults (tests, and each new display).
-void ResetDrawState();
 
 // Clears the picture with the clear colour.
 void Cls();
 void DrawImage(const TImage& image, float x, float y, int frame = 0);
 // A sub-rectangle (sx, sy, sw, sh in the cell's pixels) of a frame drawn as a quad w x h at
 // (x, y) under the current state; the image's handle is ignored. record = false keeps the call
-// out of the draw log (glyphs of a text already recorded as one Text record).
+// out of the draw log (the font code's glyphs, recorded as one Text record).
 void DrawImageArea(const TImage& image, float x, float y, float w, float h, float sx, float sy,
                    float sw, float sh, int frame = 0, bool record = true);
 // A filled rectangle (scaled and rotated about (x, y)).
 void DrawRect(float x, float y, float w, float h);
 // A one pixel wide line.
 void DrawLine(float x1, float y1, float x2, float y2);
-
-// --- The draw log (headless) ---
-struct DrawRecord {
-  enum Kind { Image, Rect, Line, Text, Cls };
-  Kind kind = Image;
-  const TImageData* image = nullptr;
-  const void* font = nullptr;
-  int frame = 0;
-  float x = 0, y = 0;
-  float w = 0, h = 0;  // Image: cell size; Rect: size; Line: the end point; Text: 0
-  std::string text;
-  DrawState state;     // the state in force, handle included
-};
-using DrawLog = std::vector<DrawRecord>;
-
-bool DrawLogEnabled();
-void EnableDrawLog(bool on);
-// Adds a Text record with the state in force (called by DrawText).
-void RecordText(const void* font, const std::string& text, float x, float y);
-// The calls of the frame being drawn, and of the last frame that ended with Flip.
-const DrawLog& CurrentDrawLog();
-const DrawLog& LastDrawLog();
-// Ends the frame's log (called by Flip): it becomes LastDrawLog.
-void EndDrawLogFrame();

@@ -1,4 +1,6 @@
 #include "platform/files.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 #include <dirent.h>
 #include <fcntl.h>

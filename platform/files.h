@@ -67,8 +67,3 @@ std::string AtomicTempPath(const std::string& path);
 bool IsAtomicTempName(const std::string& fileName);
 // Removes temporary files a crash may have left in a folder; returns how many.
 int RemoveStaleTempFiles(const std::string& folder);
-
-// Test hook: when set, every write of ReplaceFileAtomically goes through it instead of
-// write(2). It gets the file descriptor and the bytes and returns what write(2) would.
-using AtomicWriteHook = std::function<long(int fd, const char* data, size_t size)>;
-void SetAtomicWriteHook(AtomicWriteHook hook);

@@ -12,6 +12,8 @@
 
 #include "platform/draw.h"
 #include "platform/resources.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -45,13 +45,3 @@ void DrawText(const std::string& text, float x, float y);
 int TextWidth(const std::string& text);
 // The font's line height (ascent plus descent), whatever the text; 0 without a font.
 int TextHeight(const std::string& text);
-
-// Where DrawText puts each glyph of a text: the corner (x, y) its quad is drawn from, its size
-// before scaling, and the rectangle of the atlas it shows. Blanks give no quad.
-struct GlyphQuad {
-  float x = 0, y = 0;
-  float width = 0, height = 0;
-  int atlasX = 0, atlasY = 0;
-};
-std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
-                                 float y, const DrawState& state);

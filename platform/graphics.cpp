@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "platform/audio.h"
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
 #include "platform/collide.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/replay.h"
+#include "platform/internal/replay.h"
 #include "platform/resources.h"
 #include "platform/timer.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

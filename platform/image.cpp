@@ -8,6 +8,8 @@
 #include <jpeglib.h>
 
 #include "platform/resources.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -45,15 +45,6 @@ TImage LoadImage(const std::string& path, int flags = -1);
 // Cells of cellWidth x cellHeight in reading order; frames first .. first + count - 1.
 TImage LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int first, int count,
                      int flags = -1);
-// From decoded RGBA pixels (width x height, frames stacked in reading order as cells).
-TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
-                             int cellWidth, int cellHeight, int first, int count, int flags,
-                             const std::string& name = "");
-// Decodes PNG or JPEG bytes to RGBA. Returns false (with a reason) for anything else.
-bool DecodePicture(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
-                   int& height, std::string* error = nullptr);
-// Writes RGBA pixels as a PNG file.
-bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
 
 // The colour that masked images lose; black until set.
 void SetMaskColor(int r, int g, int b);
@@ -65,5 +56,3 @@ int ImageWidth(const TImage& image);
 int ImageHeight(const TImage& image);
 float ImageXHandle(const TImage& image);
 float ImageYHandle(const TImage& image);
-// Restores the defaults of mask colour and automatic centring (tests).
-void ResetImageSettings();

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
 #include "platform/graphics.h"
 #include "platform/timer.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

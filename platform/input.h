@@ -54,31 +54,3 @@ void MoveMouse(int x, int y);
 bool AppTerminate();
 // True while the window has lost the focus or is minimised.
 bool AppSuspended();
-
-// One input event, as a replay script or a test states it.
-struct InputEvent {
-  enum Type { Move, Down, Up, Press, Hold, Release, Char, Quit, Suspend, Resume };
-  Type type = Move;
-  int a = 0;  // x, button, key or character
-  int b = 0;  // y
-};
-// Applies an event now. A Press puts the key down and lets it go at the end of the frame
-// (the next Flip): one hit, and down during that frame.
-void InjectInput(const InputEvent& event);
-// Parses "move X Y", "down B", "up B", "press K", "hold K", "release K", "char C", "quit".
-// Returns false for anything else.
-bool ParseInputEvent(const std::string& text, InputEvent& event);
-
-// Hooks of the event loop, for the backends and Flip.
-void PollSystem();                       // the event loop run by every poll
-void InputKeyEvent(int key, bool down, bool repeat);
-void InputMouseButton(int button, bool down);
-void InputMouseMoved(int x, int y);      // already mapped to 800x600
-void InputChar(int character);
-void InputQuitRequest();
-void InputFocus(bool focused);
-void InputEndOfFrame();                  // lets go the keys of Press events
-// Forgets all input state (tests, display re-open keeps it).
-void ResetInput();
-// Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
-int VirtualKeyFromSdl(int scancode, int keycode);

@@ -1,4 +1,6 @@
-#include "platform/mixer.h"
+#include "platform/internal/mixer.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 #include <algorithm>
 #include <cmath>

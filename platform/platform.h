@@ -1,4 +1,5 @@
-// The whole platform layer in one include.
+// The platform operations game code uses, in one include. Test controls are in
+// platform/testing.h; platform/internal/ is the layer's own business.
 #pragma once
 
 #include "platform/audio.h"
@@ -10,9 +11,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/mathdeg.h"
-#include "platform/mixer.h"
 #include "platform/random.h"
-#include "platform/replay.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/timer.h"

@@ -1,4 +1,6 @@
 #include "platform/random.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/replay.h"
+#include "platform/internal/replay.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,8 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/timer.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -10,7 +10,10 @@
 #include <iterator>
 #include <map>
 
+#include "platform/audio.h"
 #include "platform/graphics.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 #ifndef QUILLOMAR_INSTALL_DATADIR
 #define QUILLOMAR_INSTALL_DATADIR "/usr/local/share/quillomar"
@@ -52,8 +55,9 @@ std::string Join(const std::string& folder, const std::string& path) {
 
 [[noreturn]] void End(int code) {
   if (HeadlessBackend()) throw EndProgram(code, "End");
+  // The mixer's thread must stop before static objects it reads are destroyed by exit.
+  CloseAudio();
   EndGraphics();
-  // Stops the audio thread before static objects it may read are destroyed.
   SDL_Quit();
   std::fflush(stdout);
   std::exit(code);

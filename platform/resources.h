@@ -6,27 +6,17 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// Thrown instead of ending the process when the headless backend is in use (tests), by End and
-// by FatalMissingResource.
-struct EndProgram : std::runtime_error {
-  int code;
-  EndProgram(int exitCode, const std::string& what) : std::runtime_error(what), code(exitCode) {}
-};
-
-// Ends the program at once: the display closes and the process exits (headless: throws
-// EndProgram).
+// Ends the program at once: the audio device and the display close and the process exits
+// (headless: throws EndProgram, see platform/testing.h).
 [[noreturn]] void End(int code = 0);
 // One clear line on standard error naming the file and the folders searched, then End(1).
 [[noreturn]] void FatalMissingResource(const std::string& path);
 
 // The folders searched, in order.
 std::vector<std::string> ResourceFolders();
-// Puts a folder before all others ("" removes it).
-void SetResourceFolder(const std::string& folder);
 // Makes the first folder that holds gfx/ or data/ the working folder, so that relative paths
 // of every kind (pictures, sounds, data files, folder listings) find the resources. Returns
 // the folder, or "" (with one line on standard error naming the folders searched) when none.

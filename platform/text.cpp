@@ -1,4 +1,6 @@
 #include "platform/text.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 #include <cfloat>
 #include <charconv>

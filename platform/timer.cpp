@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -12,15 +12,6 @@ int MilliSecs();
 // Sleeps without polling input (virtual clock: moves the clock on instead).
 void Delay(int millis);
 
-// The clock as a real number of milliseconds (virtual or real, as MilliSecs).
-double ClockMs();
-bool VirtualClock();
-void UseVirtualClock(bool on);
-void SetVirtualTime(double millis);
-void AdvanceVirtualTime(double millis);
-// One frame: 1000/60 ms (60 of them make exactly 1000 ms).
-void AdvanceVirtualFrame();
-
 // A tick timer counts ticks only while the program polls input, at most one tick per timer per
 // poll and per frame (however many polls the frame makes and however much time has passed);
 // missed periods are not made up, and the timer keeps its phase (its due times stay on its own
@@ -40,8 +31,3 @@ int TimerTicks(const TTimer& timer);
 // Sets the tick count back to 0; rate and phase stay.
 void ResetTimerTicks(const TTimer& timer);
 void StopTimer(const TTimer& timer);
-
-// Called by every input poll: delivers the due ticks of the running timers.
-void DeliverTimerTicks();
-// Forgets every timer (tests).
-void ResetTimers();

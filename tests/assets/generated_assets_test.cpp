@@ -24,6 +24,7 @@
 #include "tools/assetgen/manifest.h"
 #ifdef QUILLOMAR_EMBEDDED
 #include "platform/resources.h"
+#include "platform/testing.h"
 #include "tools/assetgen/embedded_assets.h"
 #endif
 

@@ -10,6 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
 class ScreenTest : public ::testing::Test {

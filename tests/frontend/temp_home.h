@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/testing.h"
 
 class TempHome : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include "frontend/hiscores.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/testing.h"
 #include "temp_home.h"
 
 namespace {

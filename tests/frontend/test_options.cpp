@@ -4,6 +4,7 @@
 
 #include "frontend/options.h"
 #include "platform/files.h"
+#include "platform/testing.h"
 #include "temp_home.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "frontend/save_lines.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/testing.h"
 #include "temp_home.h"
 
 namespace {

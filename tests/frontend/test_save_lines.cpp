@@ -5,6 +5,7 @@
 
 #include "frontend/save_lines.h"
 #include "platform/random.h"
+#include "platform/testing.h"
 #include "temp_home.h"
 
 TEST(SaveLines, EmptyLineStaysEmpty) {

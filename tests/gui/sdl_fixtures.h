@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
 // Channels may differ by this much: 8-bit blending rounds differently between drivers.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "sdl_fixtures.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
+#include "platform/testing.h"
 #include "tests/gui/sdl_fixtures.h"
 
 namespace {

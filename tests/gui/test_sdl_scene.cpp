@@ -7,7 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "platform/backend.h"
+#include "platform/internal/backend.h"
+#include "platform/testing.h"
 #include "tests/gui/sdl_fixtures.h"
 
 namespace {

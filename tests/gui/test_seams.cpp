@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include "frontend/tiled_picture.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <jpeglib.h>
 
 #include "platform/image.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 struct Rgba {
   uint8_t r, g, b, a;

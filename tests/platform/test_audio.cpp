@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <vorbis/vorbisenc.h>
 
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/timer.h"
+#include "platform/testing.h"
 
 namespace fs = std::filesystem;
 
@@ -219,6 +222,31 @@ TEST_F(AudioTest, RateChangedMidwayAppliesFromThatMoment) {
   now_ += 2;
   EXPECT_FALSE(ChannelPlaying(c));
   EXPECT_NEAR(c->stoppedAt(), 1150.0, 0.1);
+}
+
+// The audio thread turns volume times sample into an integer: what is not a finite number in
+// range must never reach it.
+TEST_F(AudioTest, VolumesAndRatesAreHeldToFiniteValuesInRange) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float given, volume, rate;
+  };
+  const Case cases[] = {{nan, 0, 0},
+                        {inf, kMaxChannelVolume, kMaxChannelRate},
+                        {-inf, 0, 0},
+                        {-0.5f, 0, 0},
+                        {1e30f, kMaxChannelVolume, kMaxChannelRate},
+                        {0.7f, 0.7f, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    TChannel channel = PlaySound(MemorySound(200, true));
+    SetChannelVolume(channel, c.given);
+    SetChannelRate(channel, c.given);
+    EXPECT_FLOAT_EQ(channel->volume(), c.volume);
+    EXPECT_FLOAT_EQ(channel->rate(), c.rate);
+    StopChannel(channel);
+  }
 }
 
 TEST_F(AudioTest, AbsentStoppedAndFinishedChannelsAreHarmless) {

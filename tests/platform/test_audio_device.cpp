@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/testing.h"
 
 namespace fs = std::filesystem;
 

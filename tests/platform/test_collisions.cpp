@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
 namespace {

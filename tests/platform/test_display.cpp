@@ -9,6 +9,10 @@
 #include <fstream>
 
 #include "platform/platform.h"
+#include "platform/internal/hooks.h"
+#include "platform/internal/backend.h"
+#include "platform/internal/replay.h"
+#include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
 namespace {

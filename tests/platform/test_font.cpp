@@ -10,6 +10,8 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/resources.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
 namespace {

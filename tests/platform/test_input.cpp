@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/internal/hooks.h"
+#include "platform/testing.h"
 
 namespace {
 

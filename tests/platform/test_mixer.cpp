@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/mixer.h"
+#include "platform/internal/mixer.h"
+#include "platform/testing.h"
 
 namespace {
 

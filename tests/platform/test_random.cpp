@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "platform/testing.h"
 
 TEST(Random, SameSeedGivesSameSequence) {
   SeedRnd(1234);

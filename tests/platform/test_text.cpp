@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/text.h"
+#include "platform/testing.h"
 
 TEST(Text, SubstringsAreOneBasedAndClipped) {
   struct Case { std::string got, want; };

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <span>
 
-// Output and storage format of every sound: interleaved stereo, signed 16 bit, 44100 Hz.
-inline constexpr int kMixRate = 44100;
-inline constexpr int kMixChannels = 2;
+#include "platform/audio.h"  // kMixRate, kMixChannels
 
 // One sound playing: where it is, how loud, how fast. The sample data belongs to the caller
 // and must outlive the voice's use.

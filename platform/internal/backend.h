@@ -48,9 +48,19 @@ class Backend {
 };
 
 Backend& CurrentBackend();
+
+// Where the 800x600 picture sits in a drawable of width x height: scaled by
+// min(W / 800, H / 600) and centred.
+struct Letterbox {
+  int x = 0, y = 0, width = 800, height = 600;
+};
+Letterbox ComputeLetterbox(int drawableWidth, int drawableHeight, int gameWidth = 800,
+                           int gameHeight = 600);
+// Window pixel coordinates to picture coordinates, clamped to the picture.
+void WindowToGame(int windowX, int windowY, int windowWidth, int windowHeight, int& gameX,
+                  int& gameY, int gameWidth = 800, int gameHeight = 600);
+// And back (for MoveMouse).
+void GameToWindow(int gameX, int gameY, int windowWidth, int windowHeight, int& windowX,
+                  int& windowY, int gameWidth = 800, int gameHeight = 600);
 std::unique_ptr<Backend> MakeSdlBackend();
 std::unique_ptr<Backend> MakeHeadlessBackend();
-// The sdl backend draws into a picture of its own (a framebuffer object) and copies it to the
-// window at each Present; where the driver has no framebuffer objects it draws straight into
-// the window instead. Tests force that way here; it applies from the next OpenDisplay.
-void ForceDirectDrawingForTest(bool direct);

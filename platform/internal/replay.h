@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/testing.h"
 
 struct ReplayScript {
   std::multimap<int, InputEvent> events;  // by frame, in script order

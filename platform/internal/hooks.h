@@ -1,0 +1,55 @@
+// What the parts of the platform layer call in each other: the event loop's hooks for the
+// backends, timer delivery, the draw log's plumbing, the picture codec and glyph placement.
+// Internal to platform/ (tests may look in); game code never includes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/image.h"
+
+// --- Input: the event loop run by every poll, and what feeds it ---
+void PollSystem();
+void InputKeyEvent(int key, bool down, bool repeat);
+void InputMouseButton(int button, bool down);
+void InputMouseMoved(int x, int y);  // already mapped to 800x600
+void InputChar(int character);
+void InputQuitRequest();
+void InputFocus(bool focused);
+void InputEndOfFrame();  // lets go the keys of Press events
+// Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
+int VirtualKeyFromSdl(int scancode, int keycode);
+
+// --- Timers: called by every input poll; delivers the due ticks of the running timers ---
+void DeliverTimerTicks();
+
+// --- Draw log ---
+// Adds a Text record with the state in force (called by DrawText).
+void RecordText(const void* font, const std::string& text, float x, float y);
+// Ends the frame's log (called by Flip): it becomes LastDrawLog.
+void EndDrawLogFrame();
+
+// --- Pictures ---
+// From decoded RGBA pixels (width x height, frames stacked in reading order as cells).
+TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
+                             int cellWidth, int cellHeight, int first, int count, int flags,
+                             const std::string& name = "");
+// Decodes PNG or JPEG bytes to RGBA. Returns false (with a reason) for anything else.
+bool DecodePicture(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
+                   int& height, std::string* error = nullptr);
+// Writes RGBA pixels as a PNG file.
+bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
+
+// --- Fonts ---
+// Where DrawText puts each glyph of a text: the corner (x, y) its quad is drawn from, its size
+// before scaling, and the rectangle of the atlas it shows. Blanks give no quad.
+struct GlyphQuad {
+  float x = 0, y = 0;
+  float width = 0, height = 0;
+  int atlasX = 0, atlasY = 0;
+};
+std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
+                                 float y, const DrawState& state);
