@@ -9,8 +9,6 @@ const std::array<std::string, TKlasyfikacja::kSlots> kRivalNames = {
 
 }  // namespace
 
-std::shared_ptr<TKlasyfikacja> klasyfikacja;
-
 const std::string& RivalName(int slot) {
   static const std::string none;
   if (slot < 0 || slot >= TKlasyfikacja::kSlots) return none;

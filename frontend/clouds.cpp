@@ -8,8 +8,6 @@ const std::string PathBmpCloud1 = "gfx/tarcza/backgrounds/chmurka1.png";
 const std::string PathBmpCloud2 = "gfx/tarcza/backgrounds/chmurka2.png";
 const std::string PathBmpCloud3 = "gfx/tarcza/backgrounds/chmurka3.png";
 
-std::shared_ptr<TChmurki> chmurki;
-
 std::shared_ptr<TCloud> TCloud::Constructor(const TImage& image, float delay, int x, int y) {
   auto cloud = std::make_shared<TCloud>();
   cloud->image = image;

@@ -4,9 +4,6 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 
-std::shared_ptr<TMyszka> myszka;
-std::shared_ptr<TMenuButton> menu;
-
 void TMyszka::wczytaj() {
   cursorImage = LoadImage("gfx/3kubki/kursor.png", -1);
   SetImageHandle(cursorImage, 21, 4);

@@ -5,9 +5,6 @@
 #include "platform/graphics.h"
 #include "platform/timer.h"
 
-TImage bmpSP;
-TTiledPicture bmpFP;
-
 namespace {
 
 // The progress is a percentage kept in double precision: the number of frames depends on it

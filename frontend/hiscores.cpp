@@ -7,8 +7,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-std::shared_ptr<THiscores> hiscores;
-
 namespace {
 
 const char* const kTableKeys[6] = {"klasyczny1", "klasyczny2", "klasyczny3",

@@ -3,8 +3,6 @@
 #include "frontend/homedir.h"
 #include "platform/files.h"
 
-std::string profilesFile;
-
 void SetProfilesFilePath() { profilesFile = PerUserPath("data/profiles.ini"); }
 
 int WriteLastProfileName(const std::string& name) {

@@ -2,9 +2,6 @@
 
 #include "frontend/options.h"
 
-TSound titleMusic;
-TChannel musicChn;
-
 void wgrajTytulowaMuzyczke() { titleMusic = LoadSound("sfx/inne/title.ogg", 1); }
 
 void zagrajTytulowaMuzyczke() {

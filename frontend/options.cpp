@@ -6,15 +6,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-int fullScreen = kDefaultFullScreen;
-float soundVol = kDefaultVolume;
-float musicVol = kDefaultVolume;
-int moveLUC = kDefaultMoveLUC;
-int moveLLC = kDefaultMoveLLC;
-int moveRUC = kDefaultMoveRUC;
-int moveRLC = kDefaultMoveRLC;
-std::string iniFile;
-
 namespace {
 
 bool StartsWith(const std::string& line, const std::string& key) {
@@ -43,7 +34,7 @@ std::string VolumeText(float volume) {
 
 void SetIniFilePath() { iniFile = PerUserPath("data/options.ini"); }
 
-void readIniFile() {
+void SetDefaultOptions() {
   fullScreen = kDefaultFullScreen;
   soundVol = kDefaultVolume;
   musicVol = kDefaultVolume;
@@ -51,6 +42,10 @@ void readIniFile() {
   moveLLC = kDefaultMoveLLC;
   moveRUC = kDefaultMoveRUC;
   moveRLC = kDefaultMoveRLC;
+}
+
+void readIniFile() {
+  SetDefaultOptions();
 
   StreamPtr in = ReadFile(iniFile);
   if (!in) return;

@@ -22,6 +22,8 @@ constexpr int kDefaultMoveLLC = 35;  // End
 constexpr int kDefaultMoveRUC = 33;  // Page Up
 constexpr int kDefaultMoveRLC = 34;  // Page Down
 
+// The seven options at their defaults.
+void SetDefaultOptions();
 // Builds iniFile from the home folder.
 void SetIniFilePath();
 // Sets the defaults, then takes each value whose own line of the file matches its key.

@@ -8,8 +8,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-std::shared_ptr<TProfile> profile;
-
 namespace {
 
 const char* const kNameKey = "nazwaGracza";

@@ -2,10 +2,6 @@
 
 #include "platform/draw.h"
 
-TImageFont fontComic14;
-TImageFont fontComic16;
-TImageFont fontComic24;
-
 int DrawShadowedText(const std::string& text, int x, int y, const TImageFont& font, int align,
                      int r, int g, int b) {
   if (font) SetImageFont(font);

@@ -23,9 +23,9 @@ namespace {
 
 const char kEmbeddedPrefix[] = "incbin::";
 
-std::string& OverrideFolder() {
-  static std::string folder;
-  return folder;
+std::vector<std::string>& OverrideFolders() {
+  static std::vector<std::string> folders;
+  return folders;
 }
 
 std::map<std::string, std::vector<uint8_t>>& Embedded() {
@@ -97,17 +97,22 @@ std::vector<std::string> ResourceFolders() {
     folders.push_back(QUILLOMAR_INSTALL_DATADIR);
     return folders;
   }();
-  std::vector<std::string> folders;
-  if (!OverrideFolder().empty()) folders.push_back(OverrideFolder());
+  std::vector<std::string> folders = OverrideFolders();
   folders.insert(folders.end(), defaults.begin(), defaults.end());
   return folders;
 }
 
-void SetResourceFolder(const std::string& folder) {
-  std::error_code ec;
-  const auto absolute = std::filesystem::absolute(folder, ec);
-  OverrideFolder() = folder.empty() || ec ? folder : absolute.lexically_normal().string();
+void SetResourceFolders(const std::vector<std::string>& folders) {
+  OverrideFolders().clear();
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(folder, ec);
+    OverrideFolders().push_back(ec ? folder : absolute.lexically_normal().string());
+  }
 }
+
+void SetResourceFolder(const std::string& folder) { SetResourceFolders({folder}); }
 
 std::string EnterResourceFolder() {
   std::string searched;

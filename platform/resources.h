@@ -2,7 +2,7 @@
 //
 // Search order for a relative resource path: the folder named by QUILLOMAR_DATA_DIR when set;
 // else the folder of the executable, then <prefix>/share/quillomar (the install location), and
-// a folder set by SetResourceFolder comes first of all. Absolute paths are used as they are.
+// folders set by a test (platform/testing.h) come first of all. Absolute paths are used as they are.
 #pragma once
 
 #include <cstdint>

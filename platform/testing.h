@@ -111,7 +111,9 @@ std::vector<TChannel> ChannelLog();
 void ClearChannelLog();
 
 // --- Resources ---
-// Puts a folder before all others in the resource search ("" removes it).
+// Puts folders, in order, before all others in the resource search (none: the usual search).
+void SetResourceFolders(const std::vector<std::string>& folders);
+// The same for one folder ("" removes it).
 void SetResourceFolder(const std::string& folder);
 
 // --- Files ---

@@ -1,0 +1,88 @@
+#include "frontend/game_objects.h"
+
+#include "career/standings.h"
+#include "frontend/clouds.h"
+#include "frontend/cursor.h"
+#include "frontend/fades.h"
+#include "frontend/hiscores.h"
+#include "frontend/last_player.h"
+#include "frontend/music.h"
+#include "frontend/options.h"
+#include "frontend/profile.h"
+#include "frontend/shadowed_text.h"
+#include "frontend/tiled_picture.h"
+#include "platform/platform.h"
+
+// --- The front end's globals ---
+std::shared_ptr<TChmurki> chmurki;
+std::shared_ptr<THiscores> hiscores;
+std::shared_ptr<TMenuButton> menu;
+std::shared_ptr<TMyszka> myszka;
+std::shared_ptr<TProfile> profile;
+
+TImageFont fontComic14;
+TImageFont fontComic16;
+TImageFont fontComic24;
+TImage bmpSP;
+TTiledPicture bmpFP;
+TSound titleMusic;
+TChannel musicChn;
+
+int fullScreen = kDefaultFullScreen;
+float soundVol = kDefaultVolume;
+float musicVol = kDefaultVolume;
+int moveLUC = kDefaultMoveLUC;
+int moveLLC = kDefaultMoveLLC;
+int moveRUC = kDefaultMoveRUC;
+int moveRLC = kDefaultMoveRLC;
+std::string iniFile;
+std::string profilesFile;
+
+void CreateGameObjects() {
+  chmurki = std::make_shared<TChmurki>();
+  hiscores = std::make_shared<THiscores>();
+  // The gutters object sets the white mask colour when it is made, at this place in the order;
+  // every masked picture loaded from here on loses its white.
+  SetMaskColor(255, 255, 255);
+  menu = std::make_shared<TMenuButton>();
+  myszka = std::make_shared<TMyszka>();
+  klasyfikacja = std::make_shared<TKlasyfikacja>();
+  profile = TProfile::Konstruktor("data");
+}
+
+void LoadFonts() {
+  fontComic14 = LoadImageFont("gfx/comic.ttf", 14, SMOOTHFONT);
+  fontComic16 = LoadImageFont("gfx/comic.ttf", 16, SMOOTHFONT);
+  fontComic24 = LoadImageFont("gfx/comic.ttf", 24, SMOOTHFONT);
+}
+
+void LoadSkyAndTitlePicture() {
+  bmpSP = LoadImage("gfx/start/niebo.jpg", MIPMAPPEDIMAGE);
+  bmpFP = LoadImage2("gfx/start/", "start_screen", "png", MASKEDIMAGE);
+}
+
+void LoadSharedPictures() {
+  LoadFonts();
+  chmurki->wczytajGrafe();
+  myszka->wczytaj();
+  LoadSkyAndTitlePicture();
+}
+
+void DestroyGameObjects() {
+  chmurki.reset();
+  hiscores.reset();
+  menu.reset();
+  myszka.reset();
+  klasyfikacja.reset();
+  profile.reset();
+  fontComic14.reset();
+  fontComic16.reset();
+  fontComic24.reset();
+  bmpSP.reset();
+  bmpFP.clear();
+  titleMusic.reset();
+  musicChn.reset();
+  SetDefaultOptions();
+  iniFile.clear();
+  profilesFile.clear();
+}
