@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "frontend/clouds.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 
 namespace {
 
-class CloudTest : public ScreenTest {
+class CloudTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ScenarioTest::SetUp();
     // Three pictures of different sizes (odd heights: the centre is rounded down).
     const int sizes[3][2] = {{100, 41}, {120, 50}, {141, 60}};
     for (int i = 0; i < 3; ++i)
-      folder_.Png("gfx/tarcza/backgrounds/chmurka" + std::to_string(i + 1) + ".png", sizes[i][0],
+      Resources().Png("gfx/tarcza/backgrounds/chmurka" + std::to_string(i + 1) + ".png", sizes[i][0],
                   sizes[i][1], [](int, int) { return Opaque(250, 250, 250); });
     SetVirtualTime(1000);
     clouds_ = std::make_shared<TChmurki>();

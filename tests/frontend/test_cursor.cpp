@@ -5,16 +5,16 @@
 
 #include "frontend/cursor.h"
 #include "frontend/options.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 
 namespace {
 
-class CursorTest : public ScreenTest {
+class CursorTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    folder_.Png("gfx/inne/menu.png", 96, 32, [](int, int) { return Opaque(200, 60, 40); });
-    folder_.Png("gfx/3kubki/kursor.png", 32, 32, [](int, int) { return Opaque(250, 250, 250); });
+    ScenarioTest::SetUp();
+    Resources().Png("gfx/inne/menu.png", 96, 32, [](int, int) { return Opaque(200, 60, 40); });
+    Resources().Png("gfx/3kubki/kursor.png", 32, 32, [](int, int) { return Opaque(250, 250, 250); });
     soundVol = 0.5f;
     myszka = std::make_shared<TMyszka>();
     myszka->cursorImage = LoadImage("gfx/3kubki/kursor.png", -1);
@@ -22,12 +22,6 @@ class CursorTest : public ScreenTest {
     myszka->hoverSound = MemorySound("over", false);
     menu = std::make_shared<TMenuButton>();
     menu->ustawPozycje(1);
-  }
-  void TearDown() override {
-    myszka.reset();
-    menu.reset();
-    soundVol = kDefaultVolume;
-    ScreenTest::TearDown();
   }
   // One frame of a screen with the Menu button, the pointer at (x, y).
   void FrameAt(int x, int y) {

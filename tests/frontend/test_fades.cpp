@@ -6,7 +6,7 @@
 
 #include "frontend/fades.h"
 #include "frontend/options.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 
 namespace {
 
@@ -18,14 +18,14 @@ struct FadeFrame {
   float volume;      // of the watched channel after the frame
 };
 
-class FadeTest : public ScreenTest {
+class FadeTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    bmpSP = LoadImage(folder_.Png("sky.png", 8, 8, [](int, int) { return Opaque(90, 150, 230); }));
+    ScenarioTest::SetUp();
+    bmpSP = LoadImage(Resources().Png("sky.png", 8, 8, [](int, int) { return Opaque(90, 150, 230); }));
     // Any thirteen images with enough cells serve: where the tiles go is tested elsewhere.
     const TImage tile = LoadAnimImage(
-        folder_.Png("t.png", 4, 4, [](int, int) { return Opaque(1, 2, 3); }), 1, 1, 0, 16);
+        Resources().Png("t.png", 4, 4, [](int, int) { return Opaque(1, 2, 3); }), 1, 1, 0, 16);
     tiles_.assign(13, tile);
     SetFlipHook([this](int, const DrawLog& log) {
       FadeFrame f{};
@@ -49,10 +49,6 @@ class FadeTest : public ScreenTest {
       f.volume = watched_ ? watched_->volume() : -1;
       frames_.push_back(f);
     });
-  }
-  void TearDown() override {
-    bmpSP.reset();
-    ScreenTest::TearDown();
   }
   void ExpectStateRestored() {
     EXPECT_FLOAT_EQ(CurrentDrawState().alpha, 1.0f);
@@ -109,7 +105,6 @@ TEST_F(FadeTest, FadeOutTakesFifteenFramesFadesTheMusicAndNeverDrawsAtZero) {
   EXPECT_NEAR(watched_->volume(), 0.8 * 0.2 * 0.0667, 1e-4);
   EXPECT_TRUE(watched_->playing());
   ExpectStateRestored();
-  musicVol = kDefaultVolume;
 }
 
 TEST_F(FadeTest, FadeOutWithoutAChannelChangesNoVolume) {

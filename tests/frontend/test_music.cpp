@@ -4,22 +4,15 @@
 
 #include "frontend/music.h"
 #include "frontend/options.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 
 namespace {
 
-class MusicTest : public ScreenTest {
+class MusicTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ScenarioTest::SetUp();
     titleMusic = MemorySound("title", true);
-    musicChn.reset();
-  }
-  void TearDown() override {
-    titleMusic.reset();
-    musicChn.reset();
-    musicVol = kDefaultVolume;
-    ScreenTest::TearDown();
   }
 };
 

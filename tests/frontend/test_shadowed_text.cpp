@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/shadowed_text.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ struct Copy {
   int r, g, b;
 };
 
-class ShadowedTextTest : public ScreenTest {
+class ShadowedTextTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ScenarioTest::SetUp();
     if (!std::filesystem::exists(kComic)) GTEST_SKIP() << "fonts-comic-neue is not installed";
     font14_ = LoadImageFont(kComic, 14, SMOOTHFONT);
     font24_ = LoadImageFont(kComic, 24, SMOOTHFONT);
@@ -31,7 +31,7 @@ class ShadowedTextTest : public ScreenTest {
   }
   void TearDown() override {
     SetImageFont(nullptr);
-    ScreenTest::TearDown();
+    ScenarioTest::TearDown();
   }
   // The text records of the frame so far, then a fresh frame.
   static std::vector<Copy> TakeTexts() {

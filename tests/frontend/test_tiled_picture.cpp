@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "frontend/tiled_picture.h"
-#include "tests/frontend/screen_fixtures.h"
+#include "tests/scenario/scenario.h"
 #include "tests/frontend/tiled_fixture.h"
 
 namespace {
 
-class TiledPictureTest : public ScreenTest {
+class TiledPictureTest : public ScenarioTest {
  protected:
   TTiledPicture LoadFixture() {
-    WriteTiledPicture(folder_, "gfx/backgrounds/", "pic");
+    WriteTiledPicture(Resources(), "gfx/backgrounds/", "pic");
     return LoadImage2("gfx/backgrounds/", "pic", "png", 0);
   }
 };
@@ -78,10 +78,10 @@ TEST_F(TiledPictureTest, DrawnOffScreenEveryCellMovesByTheSameAmount) {
 }
 
 TEST_F(TiledPictureTest, EachTileTakesItsJpegWhenThereIsOne) {
-  WriteTiledPicture(folder_, "gfx/start/", "both");
+  WriteTiledPicture(Resources(), "gfx/start/", "both");
   // JPEGs beside the PNGs of the first tile and of one strip.
-  folder_.Jpeg("gfx/start/both/both512_1.jpg", 512, 512, Opaque(10, 200, 10));
-  folder_.Jpeg("gfx/start/both/both64_2.jpg", 256, 64, Opaque(10, 10, 200));
+  Resources().Jpeg("gfx/start/both/both512_1.jpg", 512, 512, Opaque(10, 200, 10));
+  Resources().Jpeg("gfx/start/both/both64_2.jpg", 256, 64, Opaque(10, 10, 200));
   const TTiledPicture tiles = LoadImage2("gfx/start/", "both", "png", 1);
   ASSERT_EQ(tiles.size(), 13u);
   for (size_t i = 0; i < tiles.size(); ++i) {
@@ -100,12 +100,12 @@ TEST_F(TiledPictureTest, EachTileTakesItsJpegWhenThereIsOne) {
   EXPECT_TRUE(EndsWith(strip->path, ".jpg"));
   EXPECT_EQ(strip->frames, 4);
   // An absolute path works the same way.
-  EXPECT_TRUE(EndsWith(LoadImage2_(folder_.Path("gfx/start/both/both512_1."), 0)->path, ".jpg"));
+  EXPECT_TRUE(EndsWith(LoadImage2_(Resources().Path("gfx/start/both/both512_1."), 0)->path, ".jpg"));
 }
 
 TEST_F(TiledPictureTest, AMissingTileOrAFolderNamedLikeTheJpegStopsWithTheFileNamed) {
-  WriteTiledPicture(folder_, "gfx/backgrounds/", "gone");
-  std::filesystem::remove(folder_.Path("gfx/backgrounds/gone/gone32_3.png"));
+  WriteTiledPicture(Resources(), "gfx/backgrounds/", "gone");
+  std::filesystem::remove(Resources().Path("gfx/backgrounds/gone/gone32_3.png"));
   try {
     LoadImage2("gfx/backgrounds/", "gone", "png", 0);
     ADD_FAILURE() << "a missing tile went unnoticed";
@@ -113,7 +113,7 @@ TEST_F(TiledPictureTest, AMissingTileOrAFolderNamedLikeTheJpegStopsWithTheFileNa
     EXPECT_NE(std::string(end.what()).find("gone32_3.png"), std::string::npos) << end.what();
   }
   // Anything named like the JPEG counts as the JPEG, even a folder, which cannot be loaded.
-  std::filesystem::create_directories(folder_.Path("gfx/backgrounds/gone/gone256_1.jpg"));
+  std::filesystem::create_directories(Resources().Path("gfx/backgrounds/gone/gone256_1.jpg"));
   try {
     LoadImage2_("gfx/backgrounds/gone/gone256_1.", 0);
     ADD_FAILURE() << "the PNG was taken";

@@ -21,6 +21,7 @@
 #include "frontend/fades.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "tests/scenario/scenario.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
@@ -74,47 +75,21 @@ std::string ArtFingerprint() {
   return text;
 }
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public ScenarioTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ResetPlatformForTest();
-    UseSdlBackend();
-    UseVirtualClock(true);
-    SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
-    ASSERT_FALSE(FindResource("gfx/start/start_screen/start_screen512_1.png").empty())
-        << "the generated art is not in " QUILLOMAR_RESOURCE_DIR;
-    OpenAudio(AudioOutput::Silent);
-  }
-  void TearDown() override {
-    chmurki.reset();
-    myszka.reset();
-    menu.reset();
-    bmpSP.reset();
-    bmpFP.clear();
-    fontComic24.reset();
-    EndGraphics();
-    CloseAudio();
-    SetResourceFolder("");
-    ResetPlatformForTest();
-  }
+  TitleSceneTest() : ScenarioTest(ScenarioDisplay::Real) {}
 };
 
 TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointer) {
-  // Loaded before the display opens, in the mask colour of start-up.
-  SetMaskColor(255, 255, 255);
-  menu = std::make_shared<TMenuButton>();
-  menu->ustawPozycje(1);
-  myszka = std::make_shared<TMyszka>();
-  myszka->wczytaj();
-  chmurki = std::make_shared<TChmurki>();
-  chmurki->wczytajGrafe();
-  fontComic24 = LoadImageFont("gfx/comic.ttf", 24, SMOOTHFONT);
-  bmpSP = LoadImage("gfx/start/niebo.jpg", MIPMAPPEDIMAGE);
-  bmpFP = LoadImage2("gfx/start/", "start_screen", "png", MASKEDIMAGE);
+  ASSERT_FALSE(FindResource("gfx/start/start_screen/start_screen512_1.png").empty())
+      << "the generated art is not in " QUILLOMAR_RESOURCE_DIR;
+  // As start-up does it: every picture is loaded before the display opens.
+  EndGraphics();
+  StartGame();
   ASSERT_TRUE(fontComic24 && bmpSP);
   for (const TImage& tile : bmpFP) ASSERT_TRUE(tile);
   ASSERT_TRUE(Graphics(800, 600, 0, 60, 0)) << "no OpenGL display";
+  menu->ustawPozycje(1);
 
   // The pointer rests on the Menu button, so it is drawn hovered.
   MoveMouse(62, 568);

@@ -11,6 +11,10 @@
 //   (Resources()), then in the game's generated resource folder.
 // - Run stops the screen after a number of frames if it has not returned by then.
 //
+// The display is headless unless the fixture is made with ScenarioDisplay::Real: then the sdl
+// backend draws (SDL_VIDEODRIVER=offscreen unless the environment names a driver) and
+// GrabPicture reads what a player would see; no draw log is kept.
+//
 // A test starts the game's objects with StartGame() (start-up as the program does it before
 // the display opens, and the shared pictures), or builds only what it needs on the globals;
 // TearDown drops every game-wide object whichever way it was made.
@@ -50,11 +54,20 @@ struct ScenarioOutcome {
   int endCode = 0;    // with Ended: the code given to End
 };
 
+enum class ScenarioDisplay { Headless, Real };
+
 class ScenarioTest : public ::testing::Test {
  protected:
+  explicit ScenarioTest(ScenarioDisplay display = ScenarioDisplay::Headless) : display_(display) {}
+
   void SetUp() override {
     ResetPlatformForTest();
     DestroyGameObjects();
+    if (display_ == ScenarioDisplay::Real) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      UseSdlBackend();
+      UseVirtualClock(true);
+    }
     char pattern[] = "/tmp/quillomar-home-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     home_ = pattern;
@@ -62,12 +75,13 @@ class ScenarioTest : public ::testing::Test {
     SetResourceFolders({resources_.Folder(), QUILLOMAR_RESOURCE_DIR});
     SetChannelLog(true);
     OpenAudio(AudioOutput::Silent);
-    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0)) << "no display";
     SetFlipHook([this](int frame, const DrawLog& log) { AfterFlip(frame, log); });
   }
 
   void TearDown() override {
     DestroyGameObjects();
+    EndGraphics();
     ResetPlatformForTest();
     SetChannelLog(false);
     SetResourceFolders({});
@@ -178,6 +192,7 @@ class ScenarioTest : public ::testing::Test {
     Deliver(inRun);
   }
 
+  ScenarioDisplay display_;
   PictureFolder resources_;
   std::string home_;
   std::multimap<int, InputEvent> script_;
