@@ -1,10 +1,24 @@
-// Placeholder start-up: opens the display and runs a small input-driven drawing loop until the
-// window is closed or Esc is pressed. The real start-up replaces it.
+// Start-up up to the display, then a placeholder: a small input-driven drawing loop until the
+// window is closed or Esc is pressed. The loading screen, the intro and the main menu replace
+// the loop.
+#include "frontend/game_objects.h"
+#include "frontend/homedir.h"
+#include "frontend/last_player.h"
+#include "frontend/options.h"
 #include "platform/platform.h"
+#include "tools/assetgen/embedded_assets.h"
 
 int main() {
   AppTitle("Quillomar");
-  if (!Graphics(800, 600, 0, 60, 0)) return 1;
+  SeedRnd(MilliSecs());
+  if (EnterResourceFolder().empty()) End(1);
+  RegisterEmbeddedAssets();
+  SetProfilesFilePath();
+  SetIniFilePath();
+  PreparePerUserDataFolder("data");
+  readIniFile();
+  CreateGameObjects();
+  Graphics(800, 600, 0, 60, 0);
   HideMouse();
   int presses = 0;
   int clicks = 0;

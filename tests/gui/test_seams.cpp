@@ -43,7 +43,8 @@ class SeamTest : public ::testing::Test {
   // Runs the program with the given settings; returns its exit status.
   int Run(const std::string& settings) const {
     const std::string command =
-        "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
+        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
+        "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
         " timeout 60 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
