@@ -23,22 +23,15 @@ TKlasyfikacja& Standings() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads decoded lines of a file until the first name line; false when there is none or the
-// file cannot be opened.
+// The value of the file's first name line; false when there is none or the file cannot be
+// opened. Reading stops at that line, which leads every file the game writes.
 bool ReadNameLine(const std::string& path, std::string& name) {
-  if (!IsRegularFile(path)) return false;
-  StreamPtr in = ReadFile(path);
-  if (!in) return false;
-  while (!Eof(in)) {
-    std::string line = Decode(ReadLine(in));
-    if (FirstString(line, "=") == kNameKey) {
-      name = SecondString(line, "=");
-      CloseFile(in);
-      return true;
-    }
-  }
-  CloseFile(in);
-  return false;
+  std::vector<std::string> lines;
+  auto isName = [](const std::string& line) { return FirstString(line, "=") == kNameKey; };
+  if (!ReadScrambledLines(path, lines, isName) || lines.empty() || !isName(lines.back()))
+    return false;
+  name = SecondString(lines.back(), "=");
+  return true;
 }
 
 // Int fields by file key, in the order of the file.
@@ -97,12 +90,6 @@ int* PerchFieldFor(TProfile& p, const std::string& key) {
   };
   if (int* f = match("kuryP", p.kuryP)) return f;
   return match("kury", p.kury);
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += Encode(line) + "\r\n";
-  return text;
 }
 
 }  // namespace
@@ -221,14 +208,13 @@ int TProfile::WczytajProfil(const std::string& name) {
   std::string found = ZnajdzProfil(name);
   if (found.empty()) return 0;
   fileName = found;
-  StreamPtr in = ReadFile(folder + fileName);
-  if (!in) return 0;
+  std::vector<std::string> lines;
+  if (!ReadScrambledLines(folder + fileName, lines)) return 0;
 
   zawartoscKurnika.clear();
   TKlasyfikacja& standings = Standings();
   int standingsRead = 0;
-  while (!Eof(in)) {
-    const std::string line = Decode(ReadLine(in));
+  for (const std::string& line : lines) {
     const std::string key = FirstString(line, "=");
     const std::string value = SecondString(line, "=");
     if (key == kNameKey) {
@@ -260,7 +246,6 @@ int TProfile::WczytajProfil(const std::string& name) {
       }
     }
   }
-  CloseFile(in);
   loaded = 1;
   return 1;
 }
@@ -288,7 +273,7 @@ std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& 
 int TProfile::ZapiszProfil() {
   if (loaded == 0) return 0;
   if (folder.empty() || fileName.empty()) return 0;
-  return ReplaceFileAtomically(folder + fileName, Join(ProfileFileLines(*this, CurrentDate()))) ? 1 : 0;
+  return WriteScrambledLines(folder + fileName, ProfileFileLines(*this, CurrentDate())) ? 1 : 0;
 }
 
 int TProfile::UsunProfil(const std::string& name) {
@@ -301,14 +286,8 @@ int TProfile::ZmienNazwe(const std::string& oldName, const std::string& newName)
   std::string found = ZnajdzProfil(oldName);
   if (found.empty()) return 0;
   const std::string path = folder + found;
-  StreamPtr in = ReadFile(path);
-  if (!in) return 0;
   std::vector<std::string> lines;
-  while (!Eof(in)) lines.push_back(ReadLine(in));
-  CloseFile(in);
-  if (lines.empty()) return 0;
-  lines[0] = Encode(std::string(kNameKey) + "=" + newName);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return ReplaceFileAtomically(path, text) ? 1 : 0;
+  if (!ReadScrambledLines(path, lines) || lines.empty()) return 0;
+  lines[0] = std::string(kNameKey) + "=" + newName;
+  return WriteScrambledLines(path, lines) ? 1 : 0;
 }

@@ -123,6 +123,15 @@ TEST_F(HiscoreTables, FileWrittenInTheDocumentedOrder) {
                                       "kariera1=Ala:10", "kariera2=Ula:-4", "mg=null:0"}));
 }
 
+TEST_F(HiscoreTables, SavingSortsTheFileButNotTheTables) {
+  for (int s : {5, 30, 10}) hiscores->classicEasy.push_back(TWynik::Dodaj("P" + std::to_string(s), s));
+  const THiscores& h = *hiscores;
+  EXPECT_EQ(HiscoreFileLines(h), (std::vector<std::string>{"klasyczny1=P30:30", "klasyczny1=P10:10",
+                                                           "klasyczny1=P5:5", "mg=null:0"}));
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  EXPECT_EQ(Scores(hiscores->classicEasy), (std::vector<int>{5, 30, 10}));
+}
+
 TEST_F(HiscoreTables, LenientLinesOnLoading) {
   Put("hiscores.dat",
       ScrambleLines({"klasyczny2=A:b:c:7", "klasyczny2=Eq=ual:5", "klasyczny2=NoColon",
