@@ -42,6 +42,16 @@ class TempHome : public ::testing::Test {
     return ss.str();
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(data + name); }
+  // True when a save left a temporary file in the data folder.
+  bool HasTempFiles() const {
+    for (const auto& e : std::filesystem::directory_iterator(data))
+      if (IsAtomicTempName(e.path().filename().string())) return true;
+    return false;
+  }
+  // The one line a failed save of `name` writes to standard error.
+  std::string SaveFailure(const std::string& name, const std::string& reason) const {
+    return "quillomar: cannot save \"" + data + name + "\": " + reason + "\n";
+  }
 
   std::string root;
   std::string data;  // the per-user data folder, ending in "/"

@@ -202,10 +202,12 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
   const std::string old = Get("hiscores.dat");
   for (int i = 0; i < 9; ++i) hiscores->DodajWynik("Ela", 400 + i, 1, 1);
   FailWritesAfter(30);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(hiscores->ZapiszWyniki(kFile), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("hiscores.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("hiscores.dat"), old);
-  EXPECT_FALSE(Exists(".hiscores.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
   THiscores back;
   ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
   ASSERT_EQ(back.classicEasy.size(), 1u);

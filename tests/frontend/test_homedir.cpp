@@ -82,5 +82,9 @@ TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
 TEST_F(HomeEnv, AFolderThatCannotBeMadeIsReported) {
   std::filesystem::remove_all(root + "/orvanti");
   std::ofstream(root + "/orvanti") << "a file in the way";
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(PreparePerUserDataFolder(root + "/nothing"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quillomar: cannot make the folder \"" + root +
+                "/orvanti/quillomar/data\": options, players and high scores will not be saved.\n");
 }

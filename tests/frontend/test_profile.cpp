@@ -311,7 +311,7 @@ TEST_F(ProfileFiles, RenameToLongerAndShorterNamesKeepsEveryOtherLine) {
   EXPECT_EQ(Get("profil1.dat"), before);  // back to the first name: byte for byte the same
   EXPECT_EQ(profile->ZmienNazwe("Nobody", "X"), 0);
   EXPECT_EQ(profile->ZnajdzProfil("Basia"), "profil2.dat");
-  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
 }
 
 TEST_F(ProfileFiles, SaveWritesNothingWhileNoPlayerIsLoaded) {
@@ -329,10 +329,12 @@ TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
 
   profile->kasa = 999;
   FailWritesAfter(200);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(profile->ZapiszProfil(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("profil1.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("profil1.dat"), old);
-  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
   auto back = TProfile::Konstruktor("data");
   ASSERT_EQ(back->WczytajProfil("Ola"), 1);
   EXPECT_EQ(back->kasa, 100);
@@ -342,6 +344,7 @@ TEST_F(ProfileFiles, AStaleTempFileIsNeverTakenForAPlayer) {
   MakePlayer("Ola");
   // What a crash in the middle of a save leaves: a complete-looking temporary copy.
   Put(".profil2.dat.tmp", ScrambleLines({"nazwaGracza=Ghost"}));
+  Put(".profil1.dat.4242.0.tmp", ScrambleLines({"nazwaGracza=Ghost"}));
   profile->PobierzListeGraczy();
   EXPECT_EQ(profile->playerNames, std::vector<std::string>{"Ola"});
   EXPECT_EQ(profile->ZnajdzProfil("Ghost"), "");
