@@ -53,8 +53,10 @@ int THiscores::ZaladujWyniki(const std::string& file) {
   for (const std::string& line : lines) {
     const std::string key = FirstString(line, "=");
     const std::string rest = SecondString(line, "=");
-    const std::string name = FirstString(rest, ":");
-    const int score = TextToInt(SecondString(rest, ":"));
+    // The score follows the last ':', so a ':' in the name cannot move it.
+    const size_t colon = rest.find_last_of(':');
+    const std::string name = rest.substr(0, colon);
+    const int score = colon == std::string::npos ? 0 : TextToInt(rest.substr(colon + 1));
     if (key == "mg") {
       mgBestScore = score;
       mgBestName = name;

@@ -20,7 +20,8 @@ class THiscores {
  public:
   virtual ~THiscores() = default;
 
-  // Appends the file's entries to the tables; 1 when read, 0 when it cannot be opened.
+  // Appends the file's entries ("key=name:score", the score after the last ':') to the
+  // tables; 1 when read, 0 when it cannot be opened.
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
   virtual int ZaladujWyniki(const std::string& file);
   // Rewrites the whole file (atomically) with each table sorted, its first ten: 1 written,

@@ -141,8 +141,8 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
   ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
   const auto& t = hiscores->classicMedium;
   ASSERT_EQ(t.size(), 4u);  // file order, unsorted
-  EXPECT_EQ(t[0].name, "A");
-  EXPECT_EQ(t[0].score, 0);  // "b:c:7" does not start with a number
+  EXPECT_EQ(t[0].name, "A:b:c");  // the score follows the last ':'
+  EXPECT_EQ(t[0].score, 7);
   EXPECT_EQ(t[1].name, "Eq=ual");
   EXPECT_EQ(t[1].score, 5);
   EXPECT_EQ(t[2].name, "NoColon");
@@ -152,6 +152,36 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
   EXPECT_EQ(hiscores->mgBestName, "Ela");
   EXPECT_EQ(hiscores->mgBestScore, 20);
   EXPECT_TRUE(hiscores->classicEasy.empty());  // the unscrambled line is skipped
+}
+
+TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
+  struct Case { const char* rest; const char* name; int score; };
+  const Case cases[] = {
+      {"a:b:120", "a:b", 120}, {"Ola:5", "Ola", 5}, {"NoColon", "NoColon", 0}, {":5", "", 5},
+      {"a:", "a", 0},         {"::", ":", 0},      {"a:b:x12", "a:b", 0},    {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    THiscores h;
+    Put("hiscores.dat", ScrambleLines({std::string("kariera1=") + c.rest, std::string("mg=") + c.rest}));
+    ASSERT_EQ(h.ZaladujWyniki(kFile), 1);
+    ASSERT_EQ(h.careerEasy.size(), 1u) << c.rest;
+    EXPECT_EQ(h.careerEasy[0].name, c.name) << c.rest;
+    EXPECT_EQ(h.careerEasy[0].score, c.score) << c.rest;
+    EXPECT_EQ(h.mgBestName, c.name) << c.rest;
+    EXPECT_EQ(h.mgBestScore, c.score) << c.rest;
+  }
+  // Such a name survives a save and a load.
+  hiscores->DodajWynik("a:9", 40, 1, 3);
+  hiscores->mgBestName = "x:y";
+  hiscores->mgBestScore = 8;
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  THiscores back;
+  ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
+  ASSERT_EQ(back.classicHard.size(), 1u);
+  EXPECT_EQ(back.classicHard[0].name, "a:9");
+  EXPECT_EQ(back.classicHard[0].score, 40);
+  EXPECT_EQ(back.mgBestName, "x:y");
+  EXPECT_EQ(back.mgBestScore, 8);
 }
 
 TEST_F(HiscoreTables, MoreThanTenLinesLoadWholeAndSaveTheBestTen) {
