@@ -281,7 +281,8 @@ std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& 
   for (const std::string& entry : p.zawartoscKurnika) lines.push_back("zawartoscKurnika=" + entry);
   if (klasyfikacja)
     for (const TZawodnik& z : klasyfikacja->standings)
-      lines.push_back("klasyfikacja=" + z.name + "=" + IntToText(z.extra) + "=" + IntToText(z.points));
+      lines.push_back("klasyfikacja=" + z.name + "=" + IntToText(z.extra) + "=" +
+                      IntToText(z.points));
   return lines;
 }
 

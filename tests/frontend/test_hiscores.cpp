@@ -124,7 +124,8 @@ TEST_F(HiscoreTables, FileWrittenInTheDocumentedOrder) {
 }
 
 TEST_F(HiscoreTables, SavingSortsTheFileButNotTheTables) {
-  for (int s : {5, 30, 10}) hiscores->classicEasy.push_back(TWynik::Dodaj("P" + std::to_string(s), s));
+  for (int s : {5, 30, 10})
+    hiscores->classicEasy.push_back(TWynik::Dodaj("P" + std::to_string(s), s));
   const THiscores& h = *hiscores;
   EXPECT_EQ(HiscoreFileLines(h), (std::vector<std::string>{"klasyczny1=P30:30", "klasyczny1=P10:10",
                                                            "klasyczny1=P5:5", "mg=null:0"}));
@@ -162,7 +163,8 @@ TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
   };
   for (const auto& c : cases) {
     THiscores h;
-    Put("hiscores.dat", ScrambleLines({std::string("kariera1=") + c.rest, std::string("mg=") + c.rest}));
+    Put("hiscores.dat",
+        ScrambleLines({std::string("kariera1=") + c.rest, std::string("mg=") + c.rest}));
     ASSERT_EQ(h.ZaladujWyniki(kFile), 1);
     ASSERT_EQ(h.careerEasy.size(), 1u) << c.rest;
     EXPECT_EQ(h.careerEasy[0].name, c.name) << c.rest;
@@ -234,7 +236,8 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
   FailWritesAfter(30);
   testing::internal::CaptureStderr();
   EXPECT_EQ(hiscores->ZapiszWyniki(kFile), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("hiscores.dat", "No space left on device"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("hiscores.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("hiscores.dat"), old);
   EXPECT_FALSE(HasTempFiles());

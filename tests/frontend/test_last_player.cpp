@@ -62,7 +62,8 @@ TEST_F(LastPlayer, AFailedSaveSaysSoAndKeepsTheOldFile) {
   FailWritesAfter(1);
   testing::internal::CaptureStderr();
   WriteLastProfileName("Ola");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("profiles.ini", "No space left on device"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("profiles.ini", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(ReadLastProfileName(), "Zosia");
   EXPECT_FALSE(HasTempFiles());

@@ -159,7 +159,8 @@ TEST_F(OptionsFile, AFailedWriteKeepsTheOldFile) {
   });
   testing::internal::CaptureStderr();
   writeIniFile();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("options.ini", "Input/output error"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("options.ini", "Input/output error"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("options.ini"), kDefaultFile);
   EXPECT_FALSE(HasTempFiles());

@@ -460,7 +460,8 @@ TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
   FailWritesAfter(200);
   testing::internal::CaptureStderr();
   EXPECT_EQ(profile->ZapiszProfil(), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), SaveFailure("profil1.dat", "No space left on device"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("profil1.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("profil1.dat"), old);
   EXPECT_FALSE(HasTempFiles());

@@ -45,8 +45,10 @@ class FilesTest : public ::testing::Test {
   // The names in the folder that are temporary files of a save.
   std::vector<std::string> TempNames() const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir))
-      if (IsAtomicTempName(e.path().filename().string())) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename().string();
+      if (IsAtomicTempName(name)) out.push_back(name);
+    }
     return out;
   }
   std::vector<std::string> Lines(const std::string& name) const {
