@@ -12,7 +12,7 @@ namespace {
 const char* const kTableKeys[6] = {"klasyczny1", "klasyczny2", "klasyczny3",
                                    "kariera1",   "kariera2",   "kariera3"};
 
-std::vector<TWynik>* TableByIndex(THiscores& h, int index) {
+const std::vector<TWynik>* TableByIndex(const THiscores& h, int index) {
   switch (index) {
     case 0: return &h.classicEasy;
     case 1: return &h.classicMedium;
@@ -22,6 +22,10 @@ std::vector<TWynik>* TableByIndex(THiscores& h, int index) {
     case 5: return &h.careerHard;
     default: return nullptr;
   }
+}
+
+std::vector<TWynik>* TableByIndex(THiscores& h, int index) {
+  return const_cast<std::vector<TWynik>*>(TableByIndex(static_cast<const THiscores&>(h), index));
 }
 
 }  // namespace
@@ -42,14 +46,15 @@ std::vector<TWynik>* THiscores::Table(int tryb, int poziom) {
 }
 
 int THiscores::ZaladujWyniki(const std::string& file) {
-  StreamPtr in = ReadFile(PerUserPath(file));
-  if (!in) return 0;
-  while (!Eof(in)) {
-    const std::string line = Decode(ReadLine(in));
+  std::vector<std::string> lines;
+  if (!ReadScrambledLines(PerUserPath(file), lines)) return 0;
+  for (const std::string& line : lines) {
     const std::string key = FirstString(line, "=");
     const std::string rest = SecondString(line, "=");
-    const std::string name = FirstString(rest, ":");
-    const int score = TextToInt(SecondString(rest, ":"));
+    // The score follows the last ':', so a ':' in the name cannot move it.
+    const size_t colon = rest.find_last_of(':');
+    const std::string name = rest.substr(0, colon);
+    const int score = colon == std::string::npos ? 0 : TextToInt(rest.substr(colon + 1));
     if (key == "mg") {
       mgBestScore = score;
       mgBestName = name;
@@ -58,14 +63,13 @@ int THiscores::ZaladujWyniki(const std::string& file) {
     for (int i = 0; i < 6; ++i)
       if (key == kTableKeys[i]) TableByIndex(*this, i)->push_back(TWynik::Dodaj(name, score));
   }
-  CloseFile(in);
   return 1;
 }
 
-std::vector<std::string> HiscoreFileLines(THiscores& h) {
+std::vector<std::string> HiscoreFileLines(const THiscores& h) {
   std::vector<std::string> lines;
   for (int i = 0; i < 6; ++i) {
-    std::vector<TWynik>& table = *TableByIndex(h, i);
+    std::vector<TWynik> table = *TableByIndex(h, i);
     SortTable(table);
     for (size_t k = 0; k < table.size() && k < 10; ++k)
       lines.push_back(std::string(kTableKeys[i]) + "=" + table[k].name + ":" + IntToText(table[k].score));
@@ -75,11 +79,7 @@ std::vector<std::string> HiscoreFileLines(THiscores& h) {
 }
 
 int THiscores::ZapiszWyniki(const std::string& file) {
-  std::string text;
-  for (const std::string& line : HiscoreFileLines(*this)) text += Encode(line) + "\r\n";
-  const std::string path = PerUserPath(file);
-  if (path.empty()) return 0;
-  return ReplaceFileAtomically(path, text) ? 1 : 0;
+  return WriteScrambledLines(PerUserPath(file), HiscoreFileLines(*this)) ? 1 : 0;
 }
 
 int THiscores::DodajWynik(const std::string& name, int score, int tryb, int poziom) {

@@ -20,10 +20,12 @@ class THiscores {
  public:
   virtual ~THiscores() = default;
 
-  // Appends the file's entries to the tables; 1 when read, 0 when it cannot be opened.
+  // Appends the file's entries ("key=name:score", the score after the last ':') to the
+  // tables; 1 when read, 0 when it cannot be opened.
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
   virtual int ZaladujWyniki(const std::string& file);
-  // Sorts the tables and rewrites the whole file (atomically): 1 written, 0 failed.
+  // Rewrites the whole file (atomically) with each table sorted, its first ten: 1 written,
+  // 0 failed (said on standard error).
   virtual int ZapiszWyniki(const std::string& file);
   // Enters a result: its place 1..10, or -1 when it is not among the first ten. A mode other
   // than 1 (classic) or 2 (career), or a difficulty outside 1..3, stores nothing: -1.
@@ -54,7 +56,8 @@ class THiscores {
 
 // Highest score first; equal scores keep their order.
 void SortTable(std::vector<TWynik>& table);
-// The plain (unscrambled) lines the file gets, in order.
-std::vector<std::string> HiscoreFileLines(THiscores& h);
+// The plain (unscrambled) lines the file gets, in order: each table sorted, its first ten.
+// The tables themselves are left as they are.
+std::vector<std::string> HiscoreFileLines(const THiscores& h);
 
 extern std::shared_ptr<THiscores> hiscores;

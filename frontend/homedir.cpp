@@ -49,7 +49,11 @@ bool PreparePerUserDataFolder(const std::string& deliveredDataFolder) {
     return false;
   }
   if (FileType(folder) != 2) {
-    if (!CreateDir(folder, true)) return false;
+    if (!CreateDir(folder, true)) {
+      std::cerr << "quillomar: cannot make the folder \"" << folder
+                << "\": options, players and high scores will not be saved." << std::endl;
+      return false;
+    }
     if (!deliveredDataFolder.empty()) CopyDir(deliveredDataFolder, folder);
     Print("Directory Created");
   }

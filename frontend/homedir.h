@@ -17,6 +17,7 @@ std::string PerUserDataFolder();
 // First-run set-up of the per-user data folder: when it does not exist it is created with
 // its parents and the delivered data folder is copied into it. Temporary files that a crash
 // left behind are cleared. Without a home folder it says once on standard error that nothing
-// will be saved. Returns true when the folder exists afterwards. Start-up passes "data" once
-// the working folder is the resource folder.
+// will be saved; a folder that cannot be made is named in one line there. Returns true when
+// the folder exists afterwards. Start-up passes "data" once the working folder is the
+// resource folder.
 bool PreparePerUserDataFolder(const std::string& deliveredDataFolder);

@@ -1,12 +1,15 @@
 #include "frontend/last_player.h"
 
 #include "frontend/homedir.h"
+#include "frontend/save_lines.h"
 #include "platform/files.h"
 
 void SetProfilesFilePath() { profilesFile = PerUserPath("data/profiles.ini"); }
 
 int WriteLastProfileName(const std::string& name) {
-  ReplaceFileAtomically(profilesFile, name + "\r\n");
+  // The file is one line: a name that would break it is not remembered.
+  const bool oneLine = name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+  SaveFile(profilesFile, (oneLine ? name : std::string()) + "\r\n");
   return 0;
 }
 

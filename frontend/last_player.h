@@ -8,7 +8,8 @@ extern std::string profilesFile;
 
 // Builds profilesFile from the home folder.
 void SetProfilesFilePath();
-// Replaces the file with the one line `name` (atomically). Always 0.
+// Replaces the file with the one line `name` (atomically), an empty line for a name holding
+// CR, LF or NUL; a failure is said on standard error. Always 0.
 int WriteLastProfileName(const std::string& name);
 // The first line of the file, or "" when it cannot be read.
 std::string ReadLastProfileName();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/homedir.h"
+#include "frontend/save_lines.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -74,5 +75,5 @@ void writeIniFile() {
   text += "moveLLC=" + IntToText(moveLLC) + "\r\n";
   text += "moveRUC=" + IntToText(moveRUC) + "\r\n";
   text += "moveRLC=" + IntToText(moveRLC) + "\r\n";
-  ReplaceFileAtomically(iniFile, text);
+  SaveFile(iniFile, text);
 }

@@ -29,5 +29,6 @@ void SetIniFilePath();
 // Sets the defaults, then takes each value whose own line of the file matches its key.
 // Volume percents are held to 0..100; a key code outside 1..255 keeps that key's default.
 void readIniFile();
-// Rewrites the whole file from the globals (atomically: a failed write keeps the old file).
+// Rewrites the whole file from the globals (atomically: a failed write keeps the old file and
+// is said on standard error).
 void writeIniFile();

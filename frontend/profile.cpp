@@ -1,6 +1,7 @@
 #include "frontend/profile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "career/standings.h"
 #include "frontend/homedir.h"
@@ -12,31 +13,33 @@ namespace {
 
 const char* const kNameKey = "nazwaGracza";
 
-// The standings live in their own game-wide object; a profile used before it exists gets a
-// fresh one rather than losing the lines.
-TKlasyfikacja& Standings() {
-  if (!klasyfikacja) klasyfikacja = std::make_shared<TKlasyfikacja>();
-  return *klasyfikacja;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A float as the file writes it; not-a-number and infinity read back as nothing useful, so 0.
+std::string FiniteText(float value) { return FloatToText(std::isfinite(value) ? value : 0.0f); }
+
+// A standings line "klasyfikacja=" + name + "=" + extra + "=" + points. The numbers are the
+// last two items, so an "=" in the name cannot move them; a short line fills what it has.
+void ReadStandingsLine(const std::string& line, TZawodnik& z) {
+  std::vector<std::string> items = Explode(line);
+  if (items.size() < 4) items.resize(4);
+  const size_t n = items.size();
+  z.name = items[1];
+  for (size_t i = 2; i + 2 < n; ++i) z.name += "=" + items[i];
+  z.extra = TextToInt(items[n - 2]);
+  z.points = TextToInt(items[n - 1]);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads decoded lines of a file until the first name line; false when there is none or the
-// file cannot be opened.
+// The value of the file's first name line; false when there is none or the file cannot be
+// opened. Reading stops at that line, which leads every file the game writes.
 bool ReadNameLine(const std::string& path, std::string& name) {
-  if (!IsRegularFile(path)) return false;
-  StreamPtr in = ReadFile(path);
-  if (!in) return false;
-  while (!Eof(in)) {
-    std::string line = Decode(ReadLine(in));
-    if (FirstString(line, "=") == kNameKey) {
-      name = SecondString(line, "=");
-      CloseFile(in);
-      return true;
-    }
-  }
-  CloseFile(in);
-  return false;
+  std::vector<std::string> lines;
+  auto isName = [](const std::string& line) { return FirstString(line, "=") == kNameKey; };
+  if (!ReadScrambledLines(path, lines, isName) || lines.empty() || !isName(lines.back()))
+    return false;
+  name = SecondString(lines.back(), "=");
+  return true;
 }
 
 // Int fields by file key, in the order of the file.
@@ -97,13 +100,12 @@ int* PerchFieldFor(TProfile& p, const std::string& key) {
   return match("kury", p.kury);
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += Encode(line) + "\r\n";
-  return text;
-}
-
 }  // namespace
+
+bool IsValidPlayerName(const std::string& name) {
+  return !name.empty() && name.size() <= kMaxPlayerNameLength &&
+         std::all_of(name.begin(), name.end(), IsLetter);
+}
 
 bool NaturalLess(const std::string& a, const std::string& b) {
   size_t i = 0, j = 0;
@@ -180,6 +182,7 @@ int TProfile::PobierzListeGraczy() {
 }
 
 int TProfile::StworzNowyProfil(const std::string& name) {
+  if (!IsValidPlayerName(name)) return 0;
   std::string free = NastepnaDostepnaNazwaPliku();
   if (free.empty()) return 0;
   if (!ZnajdzProfil(name).empty()) return 0;
@@ -218,15 +221,20 @@ int TProfile::StworzNowyProfil(const std::string& name) {
 int TProfile::WczytajProfil(const std::string& name) {
   std::string found = ZnajdzProfil(name);
   if (found.empty()) return 0;
-  fileName = found;
-  StreamPtr in = ReadFile(folder + fileName);
-  if (!in) return 0;
+  std::vector<std::string> lines;
+  if (!ReadScrambledLines(folder + found, lines)) return 0;
 
-  zawartoscKurnika.clear();
-  TKlasyfikacja& standings = Standings();
+  // Every field starts from its default, so that nothing of the previous player is kept
+  // where this file lacks a line.
+  TProfile fresh;
+  fresh.folder = folder;
+  fresh.maxFiles = maxFiles;
+  fresh.playerNames.swap(playerNames);
+  *this = fresh;
+  fileName = found;
+  if (klasyfikacja) klasyfikacja->wyzeruj();
   int standingsRead = 0;
-  while (!Eof(in)) {
-    const std::string line = Decode(ReadLine(in));
+  for (const std::string& line : lines) {
     const std::string key = FirstString(line, "=");
     const std::string value = SecondString(line, "=");
     if (key == kNameKey) {
@@ -245,20 +253,11 @@ int TProfile::WczytajProfil(const std::string& name) {
       *field = TextToInt(value);
     } else if (key == "zawartoscKurnika") {
       zawartoscKurnika.push_back(value);
-    } else if (key == "klasyfikacja") {
-      if (standingsRead < TKlasyfikacja::kSlots) {
-        // A short line fills what it has; its missing items read as empty, so 0.
-        std::vector<std::string> items = Explode(line);
-        items.resize(std::max<size_t>(items.size(), 4));
-        TZawodnik& z = standings.standings[static_cast<size_t>(standingsRead)];
-        z.name = items[1];
-        z.extra = TextToInt(items[2]);
-        z.points = TextToInt(items[3]);
-        ++standingsRead;
-      }
+    } else if (key == "klasyfikacja" && klasyfikacja) {
+      if (standingsRead < TKlasyfikacja::kSlots)
+        ReadStandingsLine(line, klasyfikacja->standings[static_cast<size_t>(standingsRead++)]);
     }
   }
-  CloseFile(in);
   loaded = 1;
   return 1;
 }
@@ -272,21 +271,23 @@ std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& 
   for (int i = 0; i < 4; ++i) lines.push_back("kuryP" + IntToText(i) + "=" + IntToText(p.kuryP[static_cast<size_t>(i)]));
   for (int i = 0; i < 4; ++i) lines.push_back("kury" + IntToText(i) + "=" + IntToText(p.kury[static_cast<size_t>(i)]));
   lines.push_back("szczescie=" + IntToText(p.szczescie));
-  lines.push_back("wspomaganie=" + FloatToText(p.wspomaganie));
+  lines.push_back("wspomaganie=" + FiniteText(p.wspomaganie));
   lines.push_back("pasza=" + IntToText(p.pasza));
   lines.push_back("extraTime=" + IntToText(p.extraTime));
-  lines.push_back("sila=" + FloatToText(p.sila));
+  lines.push_back("sila=" + FiniteText(p.sila));
   for (const auto& f : kIntFieldsTail) lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
   for (const std::string& entry : p.zawartoscKurnika) lines.push_back("zawartoscKurnika=" + entry);
-  for (const TZawodnik& z : Standings().standings)
-    lines.push_back("klasyfikacja=" + z.name + "=" + IntToText(z.extra) + "=" + IntToText(z.points));
+  if (klasyfikacja)
+    for (const TZawodnik& z : klasyfikacja->standings)
+      lines.push_back("klasyfikacja=" + z.name + "=" + IntToText(z.extra) + "=" +
+                      IntToText(z.points));
   return lines;
 }
 
 int TProfile::ZapiszProfil() {
   if (loaded == 0) return 0;
   if (folder.empty() || fileName.empty()) return 0;
-  return ReplaceFileAtomically(folder + fileName, Join(ProfileFileLines(*this, CurrentDate()))) ? 1 : 0;
+  return WriteScrambledLines(folder + fileName, ProfileFileLines(*this, CurrentDate())) ? 1 : 0;
 }
 
 int TProfile::UsunProfil(const std::string& name) {
@@ -296,17 +297,17 @@ int TProfile::UsunProfil(const std::string& name) {
 }
 
 int TProfile::ZmienNazwe(const std::string& oldName, const std::string& newName) {
+  if (!IsValidPlayerName(newName)) return 0;
   std::string found = ZnajdzProfil(oldName);
   if (found.empty()) return 0;
   const std::string path = folder + found;
-  StreamPtr in = ReadFile(path);
-  if (!in) return 0;
   std::vector<std::string> lines;
-  while (!Eof(in)) lines.push_back(ReadLine(in));
-  CloseFile(in);
-  if (lines.empty()) return 0;
-  lines[0] = Encode(std::string(kNameKey) + "=" + newName);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return ReplaceFileAtomically(path, text) ? 1 : 0;
+  if (!ReadScrambledLines(path, lines)) return 0;
+  // The first name line is the one the search went by; every other line stays as it is.
+  auto name = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return FirstString(line, "=") == kNameKey;
+  });
+  if (name == lines.end()) return 0;
+  *name = std::string(kNameKey) + "=" + newName;
+  return WriteScrambledLines(path, lines) ? 1 : 0;
 }

@@ -14,12 +14,15 @@ class TProfile {
   // is "" without a home folder: then no player can be found, created on disk or saved).
   static std::shared_ptr<TProfile> Konstruktor(const std::string& subFolder);
 
-  // A new player in memory (nothing written): 1, or 0 when all ten file names are taken or a
-  // file already holds the name.
+  // A new player in memory (nothing written): 1, or 0 when the name is not a valid player
+  // name, all ten file names are taken or a file already holds the name.
   virtual int StworzNowyProfil(const std::string& name);
-  // Reads the player's file into this object: 1, or 0 when no file holds the name.
+  // Reads the player's file into this object: 1, or 0 (nothing changed) when no file holds
+  // the name. Every field the file lacks gets its default, as do the game-wide standings
+  // when there are any (without them the standings lines are skipped).
   virtual int WczytajProfil(const std::string& name);
-  // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed.
+  // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed
+  // (said on standard error). Without game-wide standings no standings lines are written.
   virtual int ZapiszProfil();
   // The file name holding the player, or "".
   virtual std::string ZnajdzProfil(const std::string& name);
@@ -29,7 +32,8 @@ class TProfile {
   virtual int PobierzListeGraczy();
   // Deletes the player's file when there is one. Always 0.
   virtual int UsunProfil(const std::string& name);
-  // Rewrites the player's file with the new name line: 1 done, 0 not.
+  // Rewrites the player's file with its first name line holding the new name, every other line
+  // kept byte for byte: 1 done, 0 not (also for a new name that is not a valid player name).
   virtual int ZmienNazwe(const std::string& oldName, const std::string& newName);
   // Sends the classic (tryb 1) or career (tryb 2) result to a score service. Always 0.
   virtual int WyslijDaneNaSerwer(const std::string& host, int tryb);
@@ -76,6 +80,12 @@ class TProfile {
 
 // The plain (unscrambled) lines of the active player's file, in the order they are written.
 std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& date);
+
+// The longest name the name box takes.
+constexpr size_t kMaxPlayerNameLength = 10;
+// What the name box takes: 1 to kMaxPlayerNameLength letters A-Z and a-z. Only such names are
+// created or given on renaming, so that every player file can be found again by its name.
+bool IsValidPlayerName(const std::string& name);
 
 // Natural order of file names: digit runs compare by value ("profil2" before "profil10").
 bool NaturalLess(const std::string& a, const std::string& b);

@@ -1,5 +1,11 @@
 #include "frontend/save_lines.h"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "platform/files.h"
+
 namespace {
 int Code(char c) { return static_cast<unsigned char>(c); }
 char Char(int code) { return static_cast<char>(code & 0xFF); }
@@ -26,6 +32,33 @@ std::string Decode(const std::string& line) {
     previous = Code(out.back());
   }
   return out;
+}
+
+bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
+                        const std::function<bool(const std::string&)>& stopAfter) {
+  lines.clear();
+  StreamPtr in = ReadFile(path);
+  if (!in) return false;
+  while (!Eof(in)) {
+    lines.push_back(Decode(ReadLine(in)));
+    if (stopAfter && stopAfter(lines.back())) break;
+  }
+  CloseFile(in);
+  return true;
+}
+
+bool WriteScrambledLines(const std::string& path, const std::vector<std::string>& plainLines) {
+  std::string text;
+  for (const std::string& line : plainLines) text += Encode(line) + "\r\n";
+  return SaveFile(path, text);
+}
+
+bool SaveFile(const std::string& path, const std::string& content) {
+  if (path.empty()) return false;
+  if (ReplaceFileAtomically(path, content)) return true;
+  const int reason = errno;
+  std::cerr << "quillomar: cannot save \"" << path << "\": " << std::strerror(reason) << std::endl;
+  return false;
 }
 
 std::string FirstString(const std::string& text, const std::string& separator) {

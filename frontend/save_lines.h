@@ -1,7 +1,8 @@
-// The scrambled key=value lines of the profile and high-score files, and the helpers that
-// take such lines apart.
+// The scrambled key=value lines of the profile and high-score files, the helpers that take
+// such lines apart, and saving the per-user files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@ constexpr int kScrambleOffset = 23;
 std::string Encode(const std::string& line);
 // Undoes Encode. The last k scrambled characters give the first k plain ones.
 std::string Decode(const std::string& line);
+
+// Reads a scrambled file into `lines`, decoded, stopping after the first line for which
+// `stopAfter` holds when one is given. False when the file cannot be opened (missing, or not
+// a regular file); an empty file gives true and no lines.
+bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
+                        const std::function<bool(const std::string&)>& stopAfter = nullptr);
+// Replaces the file (atomically) with the scrambled lines, CR LF after each. As SaveFile.
+bool WriteScrambledLines(const std::string& path, const std::vector<std::string>& plainLines);
+// Replaces the file (atomically) with `content`; on failure one line on standard error,
+// 'quillomar: cannot save "<path>": <reason>', and false. An empty path (no home folder)
+// gives false without a word: that was said once at start-up.
+bool SaveFile(const std::string& path, const std::string& content);
 
 // The text before the first separator character (the whole text when there is none).
 std::string FirstString(const std::string& text, const std::string& separator);

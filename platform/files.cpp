@@ -4,14 +4,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 class TStream {
  public:
@@ -41,14 +44,32 @@ class TDir {
 
 namespace {
 
-StreamPtr Open(const std::string& path, const char* mode) {
+// Opens regular files only: a pipe or device would block the open or every read. The open
+// itself never blocks (O_NONBLOCK), and the check is made on what was opened, so nothing can
+// be swapped in between.
+StreamPtr Open(const std::string& path, int flags, const char* mode) {
   if (path.empty()) return nullptr;
-  // A folder opens fine with fopen but reads as an error; treat it as not openable.
-  if (FileType(path) == 2) return nullptr;
-  FILE* f = std::fopen(path.c_str(), mode);
-  if (!f) return nullptr;
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  // Truncate only now that the file is known to be regular.
+  bool ok = (flags & O_ACCMODE) == O_RDONLY || !(flags & O_CREAT) || ::ftruncate(fd, 0) == 0;
+  int fl = ::fcntl(fd, F_GETFL);
+  ok = ok && fl >= 0 && ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == 0;
+  FILE* f = ok ? ::fdopen(fd, mode) : nullptr;
+  if (!f) {
+    ::close(fd);
+    return nullptr;
+  }
   return std::make_shared<TStream>(f);
 }
+
+StreamPtr OpenForReading(const std::string& path) { return Open(path, O_RDONLY, "rb"); }
+StreamPtr OpenForWriting(const std::string& path) { return Open(path, O_WRONLY | O_CREAT, "wb"); }
 
 FILE* FileOf(const StreamPtr& stream) { return stream ? stream->file : nullptr; }
 
@@ -75,6 +96,7 @@ bool WriteAll(int fd, const std::string& content) {
   while (left > 0) {
     long n = WriteHook() ? WriteHook()(fd, p, left) : static_cast<long>(::write(fd, p, left));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // no progress and no reason given
     if (n <= 0) return false;
     p += n;
     left -= static_cast<size_t>(n);
@@ -84,14 +106,14 @@ bool WriteAll(int fd, const std::string& content) {
 
 }  // namespace
 
-StreamPtr ReadFile(const std::string& path) { return Open(path, "rb"); }
-StreamPtr ReadStream(const std::string& path) { return Open(path, "rb"); }
-StreamPtr WriteFile(const std::string& path) { return Open(path, "wb"); }
+StreamPtr ReadFile(const std::string& path) { return OpenForReading(path); }
+StreamPtr ReadStream(const std::string& path) { return OpenForReading(path); }
+StreamPtr WriteFile(const std::string& path) { return OpenForWriting(path); }
 
 StreamPtr OpenFile(const std::string& path, bool readable, bool writeable) {
-  if (readable && writeable) return Open(path, "r+b");
-  if (writeable) return Open(path, "wb");
-  if (readable) return Open(path, "rb");
+  if (readable && writeable) return Open(path, O_RDWR, "r+b");
+  if (writeable) return OpenForWriting(path);
+  if (readable) return OpenForReading(path);
   return nullptr;
 }
 
@@ -214,9 +236,10 @@ std::string CurrentDate() {
 
 void Print(const std::string& line) { std::cout << line << std::endl; }
 
-std::string AtomicTempPath(const std::string& path) {
+std::string AtomicTempPath(const std::string& path, unsigned long n) {
   std::string folder = FolderOf(path);
-  std::string name = "." + NameOf(path) + ".tmp";
+  std::string name = "." + NameOf(path) + "." + std::to_string(::getpid()) + "." +
+                     std::to_string(n) + ".tmp";
   return path.find('/') == std::string::npos ? name : folder + (folder == "/" ? "" : "/") + name;
 }
 
@@ -226,16 +249,38 @@ bool IsAtomicTempName(const std::string& fileName) {
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& content) {
-  if (path.empty() || NameOf(path).empty()) return false;
-  if (FileType(path) == 2) return false;
-  const std::string temp = AtomicTempPath(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (path.empty() || NameOf(path).empty()) {
+    errno = EINVAL;
+    return false;
+  }
+  if (FileType(path) == 2) {
+    errno = EISDIR;
+    return false;
+  }
+  // Each save gets a file of its own, so that two copies of the game saving at once never
+  // write into the same temporary file.
+  static std::atomic<unsigned long> counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = AtomicTempPath(path, counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
+    errno = err;
     return false;
   }
   // Make the rename itself durable; the new file is in place whatever this reports.
@@ -247,6 +292,37 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   return true;
 }
 
+namespace {
+
+// The writer's process id in a temporary name of the form ".name.<pid>.<n>.tmp"; 0 for the
+// older ".name.tmp" form, which carries none.
+long TempWriterPid(const std::string& fileName) {
+  std::string rest = fileName.substr(0, fileName.size() - 4);  // without ".tmp"
+  size_t dot = rest.find_last_of('.');
+  if (dot == std::string::npos || dot + 1 == rest.size() ||
+      rest.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+    return 0;
+  rest.erase(dot);
+  dot = rest.find_last_of('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size() || rest.size() - dot > 11 ||
+      rest.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+    return 0;
+  long pid = std::stol(rest.substr(dot + 1));
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid : 0;
+}
+
+// A save in progress: its writer is still running and the file is recent. A writer's pid
+// may have been reused by another process; the age limit lets such a file go in the end.
+bool InUse(const std::string& path, long pid) {
+  if (pid == 0) return false;
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return std::time(nullptr) - st.st_mtime < kStaleTempSeconds;
+}
+
+}  // namespace
+
 int RemoveStaleTempFiles(const std::string& folder) {
   int removed = 0;
   DirPtr dir = ReadDir(folder);
@@ -255,7 +331,9 @@ int RemoveStaleTempFiles(const std::string& folder) {
   if (!base.empty() && base.back() != '/') base += '/';
   for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir)) {
     if (!IsAtomicTempName(name)) continue;
-    if (IsRegularFile(base + name) && ::unlink((base + name).c_str()) == 0) ++removed;
+    const std::string path = base + name;
+    if (!IsRegularFile(path) || InUse(path, TempWriterPid(name))) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
   }
   CloseDir(dir);
   return removed;

@@ -11,7 +11,8 @@ using StreamPtr = std::shared_ptr<TStream>;
 
 // Opening: null when the file cannot be opened. ReadFile/ReadStream read ("rb"), WriteFile
 // writes, creating or truncating ("wb"); OpenFile with both flags reads and writes an
-// existing file ("r+b").
+// existing file ("r+b"). Only regular files open: a folder, pipe, device or socket gives null
+// at once, never a blocked open or read.
 StreamPtr ReadFile(const std::string& path);
 StreamPtr ReadStream(const std::string& path);
 StreamPtr WriteFile(const std::string& path);
@@ -57,13 +58,18 @@ std::string CurrentDate();
 void Print(const std::string& line);
 
 // Replaces a whole file with new content so that the old file survives any failure: the
-// content goes to a temporary file in the same folder, is synced, then renamed over the old
-// file and the folder is synced. On failure the temporary file is removed, the old file is
-// left untouched and false comes back.
+// content goes to a temporary file of its own in the same folder (created exclusively, so
+// that concurrent saves never share one), is synced, then renamed over the old file and the
+// folder is synced. On failure the temporary file is removed, the old file is left untouched,
+// errno tells why and false comes back.
 bool ReplaceFileAtomically(const std::string& path, const std::string& content);
-// The temporary name used for `path`: "." + file name + ".tmp" in the same folder.
-std::string AtomicTempPath(const std::string& path);
-// True for a name that ReplaceFileAtomically uses for its temporary files.
+// The temporary name of this process's `n`th save of `path`, in the same folder:
+// "." + file name + "." + process id + "." + n + ".tmp".
+std::string AtomicTempPath(const std::string& path, unsigned long n);
+// True for a temporary name of ReplaceFileAtomically, also the older ".name.tmp" form.
 bool IsAtomicTempName(const std::string& fileName);
-// Removes temporary files a crash may have left in a folder; returns how many.
+// A temporary file older than this is left over even when a process of its writer's id runs.
+constexpr long kStaleTempSeconds = 10 * 60;
+// Removes temporary files that no running save is writing (the writer's process is gone, the
+// file is older than kStaleTempSeconds, or the name carries no process id); returns how many.
 int RemoveStaleTempFiles(const std::string& folder);

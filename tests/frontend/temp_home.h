@@ -1,4 +1,6 @@
-// A fresh per-user folder for each test: XDG_DATA_HOME points at a temporary folder.
+// A fresh per-user folder for each test: XDG_DATA_HOME points at a temporary folder, and the
+// game-wide objects are made as start-up makes them (from the generated resource folder) and
+// dropped again afterwards, with the options back at their defaults.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/game_objects.h"
 #include "platform/files.h"
+#include "platform/image.h"
 #include "platform/testing.h"
 
 class TempHome : public ::testing::Test {
@@ -27,8 +31,14 @@ class TempHome : public ::testing::Test {
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     data = root + "/orvanti/quillomar/data/";
     std::filesystem::create_directories(data);
+    SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
+    CreateGameObjects();
   }
   void TearDown() override {
+    SetAtomicWriteHook(nullptr);
+    DestroyGameObjects();
+    ResetImageSettings();
+    SetResourceFolder("");
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
     unsetenv("XDG_DATA_HOME");
@@ -43,6 +53,16 @@ class TempHome : public ::testing::Test {
     return ss.str();
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(data + name); }
+  // True when a save left a temporary file in the data folder.
+  bool HasTempFiles() const {
+    for (const auto& e : std::filesystem::directory_iterator(data))
+      if (IsAtomicTempName(e.path().filename().string())) return true;
+    return false;
+  }
+  // The one line a failed save of `name` writes to standard error.
+  std::string SaveFailure(const std::string& name, const std::string& reason) const {
+    return "quillomar: cannot save \"" + data + name + "\": " + reason + "\n";
+  }
 
   std::string root;
   std::string data;  // the per-user data folder, ending in "/"

@@ -14,15 +14,6 @@ const char* const kFile = "data/hiscores.dat";
 
 class HiscoreTables : public TempHome {
  protected:
-  void SetUp() override {
-    TempHome::SetUp();
-    hiscores = std::make_shared<THiscores>();
-  }
-  void TearDown() override {
-    SetAtomicWriteHook(nullptr);
-    hiscores.reset();
-    TempHome::TearDown();
-  }
   static std::vector<int> Scores(const std::vector<TWynik>& table) {
     std::vector<int> out;
     for (const auto& w : table) out.push_back(w.score);
@@ -124,6 +115,16 @@ TEST_F(HiscoreTables, FileWrittenInTheDocumentedOrder) {
                                       "kariera1=Ala:10", "kariera2=Ula:-4", "mg=null:0"}));
 }
 
+TEST_F(HiscoreTables, SavingSortsTheFileButNotTheTables) {
+  for (int s : {5, 30, 10})
+    hiscores->classicEasy.push_back(TWynik::Dodaj("P" + std::to_string(s), s));
+  const THiscores& h = *hiscores;
+  EXPECT_EQ(HiscoreFileLines(h), (std::vector<std::string>{"klasyczny1=P30:30", "klasyczny1=P10:10",
+                                                           "klasyczny1=P5:5", "mg=null:0"}));
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  EXPECT_EQ(Scores(hiscores->classicEasy), (std::vector<int>{5, 30, 10}));
+}
+
 TEST_F(HiscoreTables, LenientLinesOnLoading) {
   Put("hiscores.dat",
       ScrambleLines({"klasyczny2=A:b:c:7", "klasyczny2=Eq=ual:5", "klasyczny2=NoColon",
@@ -133,8 +134,8 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
   ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
   const auto& t = hiscores->classicMedium;
   ASSERT_EQ(t.size(), 4u);  // file order, unsorted
-  EXPECT_EQ(t[0].name, "A");
-  EXPECT_EQ(t[0].score, 0);  // "b:c:7" does not start with a number
+  EXPECT_EQ(t[0].name, "A:b:c");  // the score follows the last ':'
+  EXPECT_EQ(t[0].score, 7);
   EXPECT_EQ(t[1].name, "Eq=ual");
   EXPECT_EQ(t[1].score, 5);
   EXPECT_EQ(t[2].name, "NoColon");
@@ -144,6 +145,37 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
   EXPECT_EQ(hiscores->mgBestName, "Ela");
   EXPECT_EQ(hiscores->mgBestScore, 20);
   EXPECT_TRUE(hiscores->classicEasy.empty());  // the unscrambled line is skipped
+}
+
+TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
+  struct Case { const char* rest; const char* name; int score; };
+  const Case cases[] = {
+      {"a:b:120", "a:b", 120}, {"Ola:5", "Ola", 5}, {"NoColon", "NoColon", 0}, {":5", "", 5},
+      {"a:", "a", 0},         {"::", ":", 0},      {"a:b:x12", "a:b", 0},    {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    THiscores h;
+    Put("hiscores.dat",
+        ScrambleLines({std::string("kariera1=") + c.rest, std::string("mg=") + c.rest}));
+    ASSERT_EQ(h.ZaladujWyniki(kFile), 1);
+    ASSERT_EQ(h.careerEasy.size(), 1u) << c.rest;
+    EXPECT_EQ(h.careerEasy[0].name, c.name) << c.rest;
+    EXPECT_EQ(h.careerEasy[0].score, c.score) << c.rest;
+    EXPECT_EQ(h.mgBestName, c.name) << c.rest;
+    EXPECT_EQ(h.mgBestScore, c.score) << c.rest;
+  }
+  // Such a name survives a save and a load.
+  hiscores->DodajWynik("a:9", 40, 1, 3);
+  hiscores->mgBestName = "x:y";
+  hiscores->mgBestScore = 8;
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  THiscores back;
+  ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
+  ASSERT_EQ(back.classicHard.size(), 1u);
+  EXPECT_EQ(back.classicHard[0].name, "a:9");
+  EXPECT_EQ(back.classicHard[0].score, 40);
+  EXPECT_EQ(back.mgBestName, "x:y");
+  EXPECT_EQ(back.mgBestScore, 8);
 }
 
 TEST_F(HiscoreTables, MoreThanTenLinesLoadWholeAndSaveTheBestTen) {
@@ -194,10 +226,13 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
   const std::string old = Get("hiscores.dat");
   for (int i = 0; i < 9; ++i) hiscores->DodajWynik("Ela", 400 + i, 1, 1);
   FailWritesAfter(30);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(hiscores->ZapiszWyniki(kFile), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("hiscores.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("hiscores.dat"), old);
-  EXPECT_FALSE(Exists(".hiscores.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
   THiscores back;
   ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
   ASSERT_EQ(back.classicEasy.size(), 1u);

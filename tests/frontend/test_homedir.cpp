@@ -66,8 +66,6 @@ TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
   readIniFile();
   EXPECT_EQ(fullScreen, 0);
   EXPECT_EQ(moveLUC, 65);
-  fullScreen = kDefaultFullScreen;
-  moveLUC = kDefaultMoveLUC;
 
   // The player's own files are never overwritten by the delivered ones.
   Put("jajo-duze.ini", "mine");
@@ -82,5 +80,9 @@ TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
 TEST_F(HomeEnv, AFolderThatCannotBeMadeIsReported) {
   std::filesystem::remove_all(root + "/orvanti");
   std::ofstream(root + "/orvanti") << "a file in the way";
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(PreparePerUserDataFolder(root + "/nothing"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quillomar: cannot make the folder \"" + root +
+                "/orvanti/quillomar/data\": options, players and high scores will not be saved.\n");
 }

@@ -43,8 +43,32 @@ TEST_F(LastPlayer, ReadsOnlyTheFirstLine) {
   }
 }
 
+TEST_F(LastPlayer, ANameThatWouldBreakTheLineIsWrittenAsAnEmptyLine) {
+  for (const std::string& name : {std::string("Ola\nBasia"), std::string("Ola\r"),
+                                 std::string("O\0la", 4), std::string("\n")}) {
+    WriteLastProfileName("Zosia");
+    WriteLastProfileName(name);
+    EXPECT_EQ(Get("profiles.ini"), "\r\n");
+    EXPECT_EQ(ReadLastProfileName(), "");
+  }
+}
+
+TEST_F(LastPlayer, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  WriteLastProfileName("Zosia");
+  FailWritesAfter(1);
+  testing::internal::CaptureStderr();
+  WriteLastProfileName("Ola");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("profiles.ini", "No space left on device"));
+  SetAtomicWriteHook(nullptr);
+  EXPECT_EQ(ReadLastProfileName(), "Zosia");
+  EXPECT_FALSE(HasTempFiles());
+}
+
 TEST_F(LastPlayer, WithoutAHomeFolderNothingHappens) {
   profilesFile = "";
+  testing::internal::CaptureStderr();
   EXPECT_EQ(WriteLastProfileName("Ola"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(ReadLastProfileName(), "");
 }

@@ -20,10 +20,6 @@ class OptionsFile : public TempHome {
     soundVol = musicVol = 0.9f;
     moveLUC = moveLLC = moveRUC = moveRLC = 65;
   }
-  void TearDown() override {
-    SetAtomicWriteHook(nullptr);
-    TempHome::TearDown();
-  }
   void ExpectDefaults() {
     EXPECT_EQ(fullScreen, 1);
     EXPECT_FLOAT_EQ(soundVol, 0.5f);
@@ -158,16 +154,21 @@ TEST_F(OptionsFile, AFailedWriteKeepsTheOldFile) {
     errno = EIO;
     return -1;
   });
+  testing::internal::CaptureStderr();
   writeIniFile();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("options.ini", "Input/output error"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("options.ini"), kDefaultFile);
-  EXPECT_FALSE(Exists(".options.ini.tmp"));
+  EXPECT_FALSE(HasTempFiles());
 }
 
 TEST_F(OptionsFile, WithoutAHomeFolderNothingIsReadOrWritten) {
   iniFile = "";  // what SetIniFilePath gives when no home folder is known
   readIniFile();
   ExpectDefaults();
+  testing::internal::CaptureStderr();
   writeIniFile();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // start-up has said it once
   EXPECT_FALSE(Exists("options.ini"));
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
 
 #include "career/standings.h"
 #include "frontend/profile.h"
@@ -17,15 +20,7 @@ class ProfileFiles : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    klasyfikacja = std::make_shared<TKlasyfikacja>();
-    profile = TProfile::Konstruktor("data");
     ASSERT_EQ(profile->folder, data);
-  }
-  void TearDown() override {
-    SetAtomicWriteHook(nullptr);
-    profile.reset();
-    klasyfikacja.reset();
-    TempHome::TearDown();
   }
   // Creates and saves a player with a fresh profile object, as the panel does.
   void MakePlayer(const std::string& name) {
@@ -241,12 +236,12 @@ TEST_F(ProfileFiles, ReorderedAndMissingKeys) {
   EXPECT_EQ(profile->fileName, "profil2.dat");
   EXPECT_EQ(profile->kasa, 78);
   EXPECT_EQ(profile->sila, 2.0f);
-  EXPECT_EQ(profile->kury, (std::array<int, 4>{9, 9, 5, 9}));
-  EXPECT_EQ(profile->karieraEtap, 13);  // missing key: unchanged
+  EXPECT_EQ(profile->kury, (std::array<int, 4>{0, 0, 5, 0}));
+  EXPECT_EQ(profile->karieraEtap, 0);  // missing key: the default
 
   Put("profil3.dat", ScrambleLines({"nazwaGracza=Kuba", "karieraEtap=4"}));
   ASSERT_EQ(profile->WczytajProfil("Kuba"), 1);
-  EXPECT_EQ(profile->kasa, 78);  // the previous player's value stays
+  EXPECT_EQ(profile->kasa, 0);  // nothing of the previous player stays
   EXPECT_EQ(profile->karieraEtap, 4);
 }
 
@@ -262,8 +257,8 @@ TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
     EXPECT_EQ(klasyfikacja->standings[i].extra, i % 3);
     EXPECT_EQ(klasyfikacja->standings[i].points, 100 + i);
   }
-  // Fewer lines leave the later records as they were; short lines fill what they have.
-  klasyfikacja->wyzeruj();
+  // Fewer lines leave the later records fresh; short lines fill what they have.
+  klasyfikacja->standings[3].points = 99;
   klasyfikacja->playerIndex = 7;
   Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "klasyfikacja=Solo", "klasyfikacja=Duo=4",
                                     "klasyfikacja=Trio=1=x"}));
@@ -273,7 +268,8 @@ TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
   EXPECT_EQ(klasyfikacja->standings[1].extra, 4);
   EXPECT_EQ(klasyfikacja->standings[2].points, 0);
   EXPECT_EQ(klasyfikacja->standings[3].name, RivalName(3));
-  EXPECT_EQ(klasyfikacja->playerIndex, 7);
+  EXPECT_EQ(klasyfikacja->standings[3].points, 0);
+  EXPECT_EQ(klasyfikacja->playerIndex, 20);
 }
 
 TEST_F(ProfileFiles, CoopListIsReplacedOnReadAndKeptForANewPlayer) {
@@ -300,7 +296,7 @@ TEST_F(ProfileFiles, RenameToLongerAndShorterNamesKeepsEveryOtherLine) {
   MakePlayer("Basia");
   const std::string before = Get("profil1.dat");
   const auto beforeLines = DecodeScrambledFile(before);
-  for (const char* newName : {"Aleksandrax", "O", "Ola"}) {
+  for (const char* newName : {"Aleksandra", "O", "Ola"}) {
     const std::string oldName = DecodeScrambledFile(Get("profil1.dat"))[0].substr(12);
     ASSERT_EQ(profile->ZmienNazwe(oldName, newName), 1) << newName;
     auto lines = DecodeScrambledFile(Get("profil1.dat"));
@@ -312,7 +308,132 @@ TEST_F(ProfileFiles, RenameToLongerAndShorterNamesKeepsEveryOtherLine) {
   EXPECT_EQ(Get("profil1.dat"), before);  // back to the first name: byte for byte the same
   EXPECT_EQ(profile->ZmienNazwe("Nobody", "X"), 0);
   EXPECT_EQ(profile->ZnajdzProfil("Basia"), "profil2.dat");
-  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
+}
+
+TEST_F(ProfileFiles, RenameChangesTheNameLineWhereverItIs) {
+  // Lines the game would not write, one of them not scrambled at all: all kept as they are.
+  const std::string tail = "kasa=5\r\n" + ScrambleLines({"nazwaGracza=Second", "sila=1"});
+  Put("profil1.dat", ScrambleLines({"kasa=7", "nazwaGracza=Ola"}) + tail);
+  ASSERT_EQ(profile->ZmienNazwe("Ola", "Ela"), 1);
+  EXPECT_EQ(Get("profil1.dat"), ScrambleLines({"kasa=7", "nazwaGracza=Ela"}) + tail);
+  EXPECT_EQ(profile->ZnajdzProfil("Ela"), "profil1.dat");
+}
+
+TEST_F(ProfileFiles, OnlyNamesTheNameBoxTakesAreCreatedOrGiven) {
+  const std::string refused[] = {"",         "Abcdefghijk", "a b",          "ab1",
+                                 "x\ny",     "\x80x",       "Ol\xc3\xa1", "a=b",
+                                 "a:b",      std::string("a\0b", 3)};
+  MakePlayer("Ola");
+  const std::string before = Get("profil1.dat");
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(IsValidPlayerName(name));
+    EXPECT_EQ(profile->StworzNowyProfil(name), 0);
+    EXPECT_EQ(profile->loaded, 0);
+    EXPECT_EQ(profile->fileName, "");
+    EXPECT_EQ(profile->ZmienNazwe("Ola", name), 0);
+    EXPECT_EQ(Get("profil1.dat"), before);
+  }
+  for (const std::string name : {"Q", "Abcdefghij", "mIxEdCaSe"}) {
+    EXPECT_TRUE(IsValidPlayerName(name));
+    ASSERT_EQ(profile->StworzNowyProfil(name), 1) << name;
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    auto back = TProfile::Konstruktor("data");
+    ASSERT_EQ(back->WczytajProfil(name), 1) << name;
+    EXPECT_EQ(back->nazwaGracza, name);
+  }
+  ASSERT_EQ(profile->ZmienNazwe("Ola", "Zz"), 1);
+  EXPECT_EQ(profile->ZnajdzProfil("Zz"), "profil1.dat");
+}
+
+TEST_F(ProfileFiles, LoadingAPlayerKeepsNothingOfThePreviousOne) {
+  Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "kasa=500", "karieraEtap=9", "sila=2.5",
+                                    "zawartoscKurnika=4", "klasyfikacja=Ala=1=77"}));
+  Put("profil2.dat", ScrambleLines({"nazwaGracza=Bea", "pasza=3"}));
+  profile->PobierzListeGraczy();
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  ASSERT_EQ(profile->kasa, 500);
+  ASSERT_EQ(klasyfikacja->standings[0].points, 77);
+  klasyfikacja->playerIndex = 3;
+
+  ASSERT_EQ(profile->WczytajProfil("Bea"), 1);
+  EXPECT_EQ(profile->pasza, 3);
+  ExpectSameSavedFields(*profile, [] {
+    TProfile want;
+    want.nazwaGracza = "Bea";
+    want.pasza = 3;
+    return want;
+  }());
+  const TKlasyfikacja fresh;
+  for (int i = 0; i < 22; ++i) {
+    EXPECT_EQ(klasyfikacja->standings[i].name, fresh.standings[i].name);
+    EXPECT_EQ(klasyfikacja->standings[i].extra, 0);
+    EXPECT_EQ(klasyfikacja->standings[i].points, 0);
+  }
+  EXPECT_EQ(klasyfikacja->playerIndex, fresh.playerIndex);
+  // What the object holds besides the player stays.
+  EXPECT_EQ(profile->folder, data);
+  EXPECT_EQ(profile->maxFiles, 10);
+  EXPECT_EQ(profile->playerNames, (std::vector<std::string>{"Ala", "Bea"}));
+  EXPECT_EQ(profile->fileName, "profil2.dat");
+  // And the new player's file gets none of the previous player's values.
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  auto lines = DecodeScrambledFile(Get("profil2.dat"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "kasa=0"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "klasyfikacja=Ala=1=77"), lines.end());
+}
+
+TEST_F(ProfileFiles, WithoutStandingsTheirLinesAreSkipped) {
+  Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "klasyfikacja=R=1=2", "kasa=3"}));
+  klasyfikacja.reset();
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(profile->kasa, 3);
+  EXPECT_EQ(klasyfikacja, nullptr);
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  auto lines = DecodeScrambledFile(Get("profil1.dat"));
+  EXPECT_EQ(lines.size(), 35u);
+  EXPECT_EQ(lines.back(), "mgPunktowMax=0");
+}
+
+TEST_F(ProfileFiles, AnEqualsSignInAStandingsNameCannotMoveTheNumbers) {
+  struct Case { const char* line; const char* name; int extra; int points; };
+  const Case cases[] = {
+      {"klasyfikacja=a=b=3=40", "a=b", 3, 40}, {"klasyfikacja=Kazik=0=120", "Kazik", 0, 120},
+      {"klasyfikacja==1=2", "", 1, 2},         {"klasyfikacja=x==1=2", "x=", 1, 2},
+      {"klasyfikacja=a=b=c=1=2", "a=b=c", 1, 2},
+      {"klasyfikacja=Solo", "Solo", 0, 0},     {"klasyfikacja=Duo=4", "Duo", 4, 0},
+      {"klasyfikacja=Trio=1=x", "Trio", 1, 0},
+  };
+  for (const auto& c : cases) {
+    Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", c.line}));
+    ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+    const TZawodnik& z = klasyfikacja->standings[0];
+    EXPECT_EQ(z.name, c.name) << c.line;
+    EXPECT_EQ(z.extra, c.extra) << c.line;
+    EXPECT_EQ(z.points, c.points) << c.line;
+  }
+  // Such a name survives a save and a load.
+  klasyfikacja->standings[5] = TZawodnik{"a=b=", 2, 33};
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  klasyfikacja->wyzeruj();
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(klasyfikacja->standings[5].name, "a=b=");
+  EXPECT_EQ(klasyfikacja->standings[5].extra, 2);
+  EXPECT_EQ(klasyfikacja->standings[5].points, 33);
+}
+
+TEST_F(ProfileFiles, FloatsThatAreNoNumberAreWrittenAsZero) {
+  using Limits = std::numeric_limits<float>;
+  const float cases[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()};
+  ASSERT_EQ(profile->StworzNowyProfil("Ola"), 1);
+  for (float v : cases) {
+    profile->wspomaganie = v;
+    profile->sila = v;
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    auto lines = DecodeScrambledFile(Get("profil1.dat"));
+    EXPECT_EQ(lines[26], "wspomaganie=0.00000000");
+    EXPECT_EQ(lines[29], "sila=0.00000000");
+  }
 }
 
 TEST_F(ProfileFiles, SaveWritesNothingWhileNoPlayerIsLoaded) {
@@ -330,10 +451,13 @@ TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
 
   profile->kasa = 999;
   FailWritesAfter(200);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(profile->ZapiszProfil(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            SaveFailure("profil1.dat", "No space left on device"));
   SetAtomicWriteHook(nullptr);
   EXPECT_EQ(Get("profil1.dat"), old);
-  EXPECT_FALSE(Exists(".profil1.dat.tmp"));
+  EXPECT_FALSE(HasTempFiles());
   auto back = TProfile::Konstruktor("data");
   ASSERT_EQ(back->WczytajProfil("Ola"), 1);
   EXPECT_EQ(back->kasa, 100);
@@ -343,6 +467,7 @@ TEST_F(ProfileFiles, AStaleTempFileIsNeverTakenForAPlayer) {
   MakePlayer("Ola");
   // What a crash in the middle of a save leaves: a complete-looking temporary copy.
   Put(".profil2.dat.tmp", ScrambleLines({"nazwaGracza=Ghost"}));
+  Put(".profil1.dat.4242.0.tmp", ScrambleLines({"nazwaGracza=Ghost"}));
   profile->PobierzListeGraczy();
   EXPECT_EQ(profile->playerNames, std::vector<std::string>{"Ola"});
   EXPECT_EQ(profile->ZnajdzProfil("Ghost"), "");
@@ -360,7 +485,7 @@ TEST_F(ProfileFiles, DamagedFilesLoadWhatIsReadableWithoutACrash) {
       {noise, false, 7},
       {good.substr(0, good.size() - 9), true, 42},           // truncated in the last line
       {good + noise, true, 42},                               // garbage after good lines
-      {ScrambleLines({"nazwaGracza=Ala"}) + "kasa=5\r\n", true, 7},  // an unscrambled line
+      {ScrambleLines({"nazwaGracza=Ala"}) + "kasa=5\r\n", true, 0},  // an unscrambled line
       {ScrambleLines({"nazwaGracza=Ala", "kasa=99999999999999999999"}), true, 2147483647},
       {ScrambleLines({"nazwaGracza=Ala", "kasa=-12abc", "sila=x"}), true, -12},
   };

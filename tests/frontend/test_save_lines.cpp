@@ -79,3 +79,39 @@ TEST(SaveLines, Base64FollowsTheStandardWithPadding) {
   };
   for (const auto& c : cases) EXPECT_EQ(b64enc(c.text), c.want);
 }
+
+namespace {
+class ScrambledFiles : public TempHome {};
+}  // namespace
+
+TEST_F(ScrambledFiles, WrittenLinesReadBackAndAMissingFileIsToldFromAnEmptyOne) {
+  const std::vector<std::string> plain = {"nazwaGracza=Ola", "", "kasa=250", "a=b=c"};
+  ASSERT_TRUE(WriteScrambledLines(data + "f.dat", plain));
+  EXPECT_EQ(Get("f.dat"), ScrambleLines(plain));
+  std::vector<std::string> lines = {"stale"};
+  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines));
+  EXPECT_EQ(lines, plain);
+  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines,
+                                 [](const std::string& l) { return l.rfind("kasa", 0) == 0; }));
+  EXPECT_EQ(lines, (std::vector<std::string>{"nazwaGracza=Ola", "", "kasa=250"}));
+
+  Put("empty.dat", "");
+  EXPECT_TRUE(ReadScrambledLines(data + "empty.dat", lines));
+  EXPECT_TRUE(lines.empty());
+  lines = {"stale"};
+  EXPECT_FALSE(ReadScrambledLines(data + "missing.dat", lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(ReadScrambledLines(data, lines));  // a folder
+}
+
+TEST_F(ScrambledFiles, AFailedSaveSaysSoInOneLine) {
+  const std::string path = data + "nofolder/f.dat";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteScrambledLines(path, {"kasa=1"}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quillomar: cannot save \"" + path + "\": No such file or directory\n");
+  // No path means no home folder, which start-up has already reported.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveFile("", "x"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}

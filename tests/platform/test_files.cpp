@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/testing.h"
+#include "tests/child_process.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +42,15 @@ class FilesTest : public ::testing::Test {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+  }
+  // The names in the folder that are temporary files of a save.
+  std::vector<std::string> TempNames() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename().string();
+      if (IsAtomicTempName(name)) out.push_back(name);
+    }
+    return out;
   }
   std::vector<std::string> Lines(const std::string& name) const {
     std::vector<std::string> out;
@@ -88,6 +101,31 @@ TEST_F(FilesTest, OpenModes) {
   EXPECT_EQ(ReadLine(nullptr), "");
   EXPECT_TRUE(Eof(nullptr));
   EXPECT_EQ(ReadFile(dir), nullptr);  // a folder is not a readable file
+}
+
+TEST_F(FilesTest, PipesAndDevicesNeverOpenAndNeverBlock) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // In a child, so that an open that blocks fails the test instead of hanging it.
+  EXPECT_EQ(RunInChild([&] {
+              EXPECT_EQ(ReadFile(fifo), nullptr);
+              EXPECT_EQ(ReadStream(fifo), nullptr);
+              EXPECT_EQ(OpenFile(fifo, true, false), nullptr);
+              EXPECT_EQ(OpenFile(fifo, true, true), nullptr);
+              EXPECT_EQ(WriteFile(fifo), nullptr);  // no reader
+              int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+              EXPECT_GE(reader, 0);
+              EXPECT_EQ(WriteFile(fifo), nullptr);  // a reader waiting
+              EXPECT_FALSE(CreateFile(fifo));
+              ::close(reader);
+              EXPECT_EQ(ReadFile("/dev/zero"), nullptr);
+              EXPECT_EQ(OpenFile("/dev/zero", true, true), nullptr);
+              EXPECT_EQ(WriteFile("/dev/null"), nullptr);
+            }),
+            0);
+  struct stat st;
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left as it was
 }
 
 TEST_F(FilesTest, FileTypeFoldersAndListing) {
@@ -143,11 +181,14 @@ TEST_F(FilesTest, AtomicReplaceWritesNewContentAndLeavesNoTemp) {
   Put("save.dat", "old");
   ASSERT_TRUE(ReplaceFileAtomically(Path("save.dat"), "new content"));
   EXPECT_EQ(Get("save.dat"), "new content");
-  EXPECT_EQ(FileType(AtomicTempPath(Path("save.dat"))), 0);
   ASSERT_TRUE(ReplaceFileAtomically(Path("fresh.dat"), "x"));  // no old file
   EXPECT_EQ(Get("fresh.dat"), "x");
-  EXPECT_EQ(AtomicTempPath(Path("save.dat")), Path(".save.dat.tmp"));
-  EXPECT_TRUE(IsAtomicTempName(".save.dat.tmp"));
+  EXPECT_TRUE(TempNames().empty());
+  const std::string pid = std::to_string(getpid());
+  EXPECT_EQ(AtomicTempPath(Path("save.dat"), 3), Path(".save.dat." + pid + ".3.tmp"));
+  EXPECT_EQ(AtomicTempPath("save.dat", 0), ".save.dat." + pid + ".0.tmp");
+  EXPECT_TRUE(IsAtomicTempName(".save.dat." + pid + ".3.tmp"));
+  EXPECT_TRUE(IsAtomicTempName(".save.dat.tmp"));  // the older form
   EXPECT_FALSE(IsAtomicTempName("profil1.dat"));
   EXPECT_FALSE(IsAtomicTempName("."));
   EXPECT_FALSE(IsAtomicTempName(".."));
@@ -169,9 +210,10 @@ TEST_F(FilesTest, AtomicReplaceFailingHalfwayKeepsTheOldFile) {
     return r;
   });
   EXPECT_FALSE(ReplaceFileAtomically(Path("save.dat"), std::string(5000, 'n')));
+  EXPECT_EQ(errno, ENOSPC);  // the reason is kept for the caller's message
   EXPECT_EQ(written, 100u);
   EXPECT_EQ(Get("save.dat"), old);
-  EXPECT_EQ(FileType(AtomicTempPath(Path("save.dat"))), 0);
+  EXPECT_TRUE(TempNames().empty());
 }
 
 TEST_F(FilesTest, AtomicReplaceIntoAMissingFolderFails) {
@@ -188,4 +230,21 @@ TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
   EXPECT_EQ(FileType(Path(".profil1.dat.tmp")), 0);
   EXPECT_EQ(Get("profil1.dat"), "keep");
   EXPECT_EQ(Get("notes.tmp"), "keep");
+}
+
+TEST_F(FilesTest, StaleTempFilesOfARunningWriterSurvive) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string live = ".profil1.dat." + std::to_string(getpid()) + ".0.tmp";
+  const std::string liveOld = ".profil2.dat." + std::to_string(getpid()) + ".1.tmp";
+  const std::string dead = ".hiscores.dat." + std::to_string(gone) + ".0.tmp";
+  for (const auto& name : {live, liveOld, dead}) Put(name, "half");
+  Put(".options.ini.0.7.tmp", "half");  // pid 0 is nobody's
+  const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleTempSeconds + 60);
+  fs::last_write_time(Path(liveOld), old);
+
+  EXPECT_EQ(RemoveStaleTempFiles(dir), 3);
+  EXPECT_EQ(TempNames(), std::vector<std::string>{live});
 }
