@@ -77,8 +77,8 @@ bool IsResourceName(const std::string& s) {
 }
 
 struct Listed {
-  std::set<std::string> files;     // every file, the tiles of tiled pictures included
-  std::vector<std::string> dirs;   // listed folders, with a trailing '/'
+  std::set<std::string> files;    // every file, the tiles of tiled pictures included
+  std::vector<std::string> dirs;  // listed folders, with a trailing '/'
 };
 
 Listed ReadManifests() {
@@ -155,9 +155,8 @@ TEST(AssetNames, EveryResourceAGameFileNamesIsInAManifest) {
     }
   }
   EXPECT_GT(checked, 0) << "no resource names found: is the scan broken?";
-  EXPECT_TRUE(unlisted.str().empty())
-      << "names no manifest in tools/assetgen/manifest lists:\n"
-      << unlisted.str();
+  EXPECT_TRUE(unlisted.str().empty()) << "names no manifest in tools/assetgen/manifest lists:\n"
+                                      << unlisted.str();
 }
 
 TEST(AssetNames, TheCheckRejectsNamesNoManifestAccountsFor) {
