@@ -15,8 +15,9 @@
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
 
-#ifndef QUILLOMAR_INSTALL_DATADIR
-#define QUILLOMAR_INSTALL_DATADIR "/usr/local/share/quillomar"
+// Where an installed program's resources lie, relative to the folder of its executable.
+#ifndef QUILLOMAR_DATADIR_FROM_BINDIR
+#define QUILLOMAR_DATADIR_FROM_BINDIR "../share/quillomar"
 #endif
 
 namespace {
@@ -92,9 +93,14 @@ std::vector<std::string> ResourceFolders() {
       folders.push_back(ec ? std::string(env) : absolute.lexically_normal().string());
       return folders;
     }
+    // The build tree keeps the resources beside the executable; an installation keeps them
+    // in the data folder that lies at a fixed place relative to the executable's folder.
     const std::string exe = ExecutableFolder();
-    if (!exe.empty()) folders.push_back(exe);
-    folders.push_back(QUILLOMAR_INSTALL_DATADIR);
+    if (!exe.empty()) {
+      folders.push_back(exe);
+      folders.push_back(
+          (std::filesystem::path(exe) / QUILLOMAR_DATADIR_FROM_BINDIR).lexically_normal().string());
+    }
     return folders;
   }();
   std::vector<std::string> folders = OverrideFolders();

@@ -1,8 +1,10 @@
 // The resource folder (gfx/, sfx/, data/) and what happens when a resource is missing.
 //
 // Search order for a relative resource path: the folder named by QUILLOMAR_DATA_DIR when set;
-// else the folder of the executable, then <prefix>/share/quillomar (the install location), and
-// folders set by a test (platform/testing.h) come first of all. Absolute paths are used as they are.
+// else the folder of the executable (the build tree), then the installed data folder found
+// from it (<exe folder>/../share/quillomar with the default layout, so an installation works
+// under any prefix); folders set by a test (platform/testing.h) come first of all. Absolute
+// paths are used as they are.
 #pragma once
 
 #include <cstdint>
