@@ -41,7 +41,7 @@ run() {
   (
     cd "$WORK/$1" || exit 1
     unset QUILLOMAR_DATA_DIR
-    SDL_VIDEODRIVER=offscreen QUILLOMAR_REPLAY="$WORK/replay.txt" QUILLOMAR_MAX_FRAMES=8 \
+    XDG_DATA_HOME="$WORK/$1/home" SDL_VIDEODRIVER=offscreen QUILLOMAR_REPLAY="$WORK/replay.txt" QUILLOMAR_MAX_FRAMES=8 \
       QUILLOMAR_SHOTS=1:a.png,5:b.png timeout 60 "$2" 2>stderr.txt
   )
   status=$?
