@@ -57,5 +57,8 @@ struct GlyphQuad {
   float width = 0, height = 0;
   int atlasX = 0, atlasY = 0;
 };
+// Fills quads (emptied first), so that a caller can keep one vector for every text.
+void TextQuads(const TImageFontData& font, const std::string& text, float x, float y,
+               const DrawState& state, std::vector<GlyphQuad>& quads);
 std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
                                  float y, const DrawState& state);

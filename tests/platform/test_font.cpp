@@ -136,6 +136,22 @@ TEST_F(FontTest, GlyphsAreLaidOutFromTheTopLeftCornerUnderScaleAndRotation) {
   EXPECT_NEAR(down[1].x - 100, -(quads[1].y - 50), 1e-3);
 }
 
+TEST_F(FontTest, AReusedQuadListHoldsOnlyTheLastText) {
+  TImageFont font = LoadImageFont(kComic, 24, SMOOTHFONT);
+  ASSERT_TRUE(font);
+  const DrawState plain;
+  std::vector<GlyphQuad> kept;
+  TextQuads(*font, "a longer first line", 10, 10, plain, kept);
+  TextQuads(*font, "H i", 100, 50, plain, kept);
+  const std::vector<GlyphQuad> fresh = TextQuads(*font, "H i", 100, 50, plain);
+  ASSERT_EQ(kept.size(), fresh.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_FLOAT_EQ(kept[i].x, fresh[i].x) << i;
+    EXPECT_FLOAT_EQ(kept[i].y, fresh[i].y) << i;
+    EXPECT_EQ(kept[i].atlasX, fresh[i].atlasX) << i;
+  }
+}
+
 TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
   TImageFont a = LoadImageFont(kComic, 14, SMOOTHFONT);
   TImageFont b = LoadImageFont(kComic, 14, SMOOTHFONT);
@@ -158,7 +174,9 @@ TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
       const auto& g = font->glyphs[code];
       SCOPED_TRACE(code);
       const bool printableAscii = code > 32 && code < 127;
-      if (printableAscii) ASSERT_GT(g.width, 0);
+      if (printableAscii) {
+        ASSERT_GT(g.width, 0);
+      }
       if (g.width == 0) continue;
       ASSERT_LE(g.atlasX + g.width, img.width);
       ASSERT_LE(g.atlasY + g.height, img.height);
@@ -172,7 +190,9 @@ TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
           ASSERT_EQ(p[0], 255);  // white, tinted by the colour when drawn
           ink += p[3];
         }
-      if (printableAscii) EXPECT_GT(ink, 0);
+      if (printableAscii) {
+        EXPECT_GT(ink, 0);
+      }
     }
   }
 }
