@@ -59,12 +59,15 @@ class FrameCosts {
         thread_(CpuMs(RUSAGE_THREAD)),
         allocations_(g_allocations.load()) {}
   void Report(benchmark::State& state) const {
+    // Everything is read before the counters are stored: storing them allocates.
+    const unsigned long allocations = g_allocations.load() - allocations_;
+    const double process = CpuMs(RUSAGE_SELF) - process_;
+    const double thread = CpuMs(RUSAGE_THREAD) - thread_;
     const double frames = static_cast<double>(state.iterations());
     if (frames <= 0) return;
-    state.counters["process_cpu_ms_per_frame"] = (CpuMs(RUSAGE_SELF) - process_) / frames;
-    state.counters["main_thread_cpu_ms_per_frame"] = (CpuMs(RUSAGE_THREAD) - thread_) / frames;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - allocations_) / frames;
+    state.counters["process_cpu_ms_per_frame"] = process / frames;
+    state.counters["main_thread_cpu_ms_per_frame"] = thread / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   }
 
  private:
