@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/graphics.h"
 #include "platform/resources.h"
@@ -229,6 +230,13 @@ TSound LoadSound(const std::string& path, int flags) {
   const vorbis_info* first = ov_info(&vf, -1);
   const long rate = first != nullptr ? first->rate : 0;
   std::vector<float> stereo;
+  // Sized once from the stream's length; a damaged header's claim is held to what the file's
+  // bytes could hold (far beyond what Vorbis packs into a byte), and a short claim just grows.
+  const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  std::error_code sizeError;
+  const auto fileBytes = std::filesystem::file_size(found, sizeError);
+  if (!sizeError && total > 0 && static_cast<uintmax_t>(total) <= fileBytes * 256)
+    stereo.reserve(static_cast<size_t>(total) * 2);
   bool damaged = rate <= 0;
   for (int link = 0; !damaged;) {
     float** pcm = nullptr;

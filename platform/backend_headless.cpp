@@ -1,6 +1,4 @@
 // No window and no device: drawing is recorded by draw.cpp's log, time is virtual.
-#include <SDL.h>
-
 #include "platform/internal/backend.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
@@ -24,11 +22,8 @@ class NoDisplayBackend final : public Backend {
   void Present(int) override {}
   bool ReadPicture(std::vector<uint8_t>&) override { return false; }
   void PumpEvents() override {}
-  double RealMs() override {
-    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  }
-  void SleepMs(double) override {}
+  double RealMs() override { return MonotonicMs(); }
+  void SleepUntilMs(double) override {}
 
  private:
   bool open_ = false;

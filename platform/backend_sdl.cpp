@@ -335,18 +335,10 @@ class SdlBackend final : public Backend {
     }
   }
 
-  double RealMs() override {
-    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  }
+  double RealMs() override { return MonotonicMs(); }
 
-  void SleepMs(double ms) override {
-    // Sleep most of it, then spin the last millisecond or so for precision.
-    const double until = RealMs() + ms;
-    if (ms > 2.0) SDL_Delay(static_cast<Uint32>(ms - 1.5));
-    while (RealMs() < until) {
-    }
-  }
+  // An absolute sleep wakes within a fraction of a millisecond of its deadline: no spinning.
+  void SleepUntilMs(double deadlineMs) override { SleepUntilMonotonicMs(deadlineMs); }
 
  private:
   static std::vector<int> DecodeUtf8(const char* text) {

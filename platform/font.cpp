@@ -160,13 +160,13 @@ void SetImageFont(const TImageFont& font) { g_current = font; }
 
 TImageFont GetImageFont() { return g_current; }
 
-std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
-                                 float y, const DrawState& s) {
+void TextQuads(const TImageFontData& font, const std::string& text, float x, float y,
+               const DrawState& s, std::vector<GlyphQuad>& quads) {
   // Each glyph goes where the whole text, scaled and turned about (x, y), puts it.
   const double radians = s.rotation * M_PI / 180.0;
   const float c = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
   const float ax = c * s.scaleX, ay = sn * s.scaleX, bx = -sn * s.scaleY, by = c * s.scaleY;
-  std::vector<GlyphQuad> quads;
+  quads.clear();
   int pen = 0;
   for (unsigned char ch : text) {
     const TImageFontData::Glyph& g = font.glyphs[ch];
@@ -178,6 +178,12 @@ std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& 
     }
     pen += g.advance;
   }
+}
+
+std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
+                                 float y, const DrawState& state) {
+  std::vector<GlyphQuad> quads;
+  TextQuads(font, text, x, y, state, quads);
   return quads;
 }
 
@@ -185,7 +191,10 @@ void DrawText(const std::string& text, float x, float y) {
   const TImageFontData* font = g_current.get();
   RecordText(font, text, x, y);
   if (font == nullptr || !font->atlas) return;
-  for (const GlyphQuad& q : TextQuads(*font, text, x, y, CurrentDrawState()))
+  // Kept from text to text: once as long as the longest text, drawing allocates nothing.
+  static std::vector<GlyphQuad> quads;
+  TextQuads(*font, text, x, y, CurrentDrawState(), quads);
+  for (const GlyphQuad& q : quads)
     DrawImageArea(font->atlas, q.x, q.y, q.width, q.height, static_cast<float>(q.atlasX),
                   static_cast<float>(q.atlasY), q.width, q.height, 0, false);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/audio.h"
@@ -28,7 +30,13 @@ struct Display {
   std::string title = "Quillomar";
   bool pointerHidden = false;
   int frames = 0;
-  double nextFrameMs = -1.0;
+  // The real clock's frame grid: origin (negative until the first paced Flip) and last tick.
+  double gridOriginMs = -1.0;
+  int64_t gridTick = 0;
+  // QUILLOMAR_FRAME_LOG: the real time between one Flip's picture and the next, in ms.
+  bool frameLogChecked = false;
+  FILE* frameLog = nullptr;
+  double lastShownMs = -1.0;
   FlipHook hook;
 };
 
@@ -93,7 +101,8 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   d.open = true;
   backend.SetTitle(d.title);
   backend.ShowPointer(!d.pointerHidden);
-  d.nextFrameMs = -1.0;
+  d.gridOriginMs = -1.0;
+  d.lastShownMs = -1.0;
   return true;
 }
 
@@ -123,6 +132,29 @@ void ShowMouse() {
   if (D().open) CurrentBackend().ShowPointer(true);
 }
 
+int64_t NextFrameTick(double now, double origin, int64_t lastTick, double period) {
+  const int64_t next = lastTick + 1;
+  if (now < origin + static_cast<double>(next) * period) return next;
+  return std::max(next, static_cast<int64_t>(std::floor((now - origin) / period)) + 1);
+}
+
+namespace {
+
+void LogFrameInterval(Display& d, double shownMs) {
+  if (!d.frameLogChecked) {
+    d.frameLogChecked = true;
+    if (const char* path = std::getenv("QUILLOMAR_FRAME_LOG"); path && *path) {
+      d.frameLog = std::fopen(path, "w");
+      if (!d.frameLog) std::fprintf(stderr, "quillomar: cannot write the frame log \"%s\"\n", path);
+    }
+  }
+  if (!d.frameLog) return;
+  if (d.lastShownMs >= 0) std::fprintf(d.frameLog, "%.3f\n", shownMs - d.lastShownMs);
+  d.lastShownMs = shownMs;
+}
+
+}  // namespace
+
 void Flip(int sync) {
   Display& d = D();
   StartSeams();
@@ -137,6 +169,7 @@ void Flip(int sync) {
                      shot.c_str());
     }
     backend.Present(sync);
+    if (!VirtualClock()) LogFrameInterval(d, backend.RealMs());
   }
   EndDrawLogFrame();
   InputEndOfFrame();
@@ -147,10 +180,12 @@ void Flip(int sync) {
     // Software pacing: vertical sync does not throttle on every driver.
     Backend& backend = CurrentBackend();
     const double now = backend.RealMs();
-    if (d.nextFrameMs < 0 || now - d.nextFrameMs > 4 * kFrameMs) d.nextFrameMs = now;
-    d.nextFrameMs += kFrameMs;
-    const double wait = d.nextFrameMs - backend.RealMs();
-    if (wait > 0) backend.SleepMs(wait);
+    if (d.gridOriginMs < 0) {
+      d.gridOriginMs = now;
+      d.gridTick = 0;
+    }
+    d.gridTick = NextFrameTick(now, d.gridOriginMs, d.gridTick, kFrameMs);
+    backend.SleepUntilMs(d.gridOriginMs + static_cast<double>(d.gridTick) * kFrameMs);
   }
 
   SeamsAfterFlip(frame);

@@ -27,8 +27,10 @@ ImageSettings& Settings() {
 // than fail to allocate it.
 constexpr unsigned kMaxSide = 16384;
 
-bool DecodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
-               int& height, std::string* error) {
+// Buffer: std::vector<uint8_t> or PixelBytes (decoded in place, no zeroing first).
+template <class Buffer>
+bool DecodePng(const std::vector<uint8_t>& bytes, Buffer& rgba, int& width, int& height,
+               std::string* error) {
   png_image image;
   std::memset(&image, 0, sizeof(image));
   image.version = PNG_IMAGE_VERSION;
@@ -42,7 +44,7 @@ bool DecodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, in
     return false;
   }
   image.format = PNG_FORMAT_RGBA;
-  rgba.assign(PNG_IMAGE_SIZE(image), 0);
+  rgba.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
     if (error) *error = image.message;
     png_image_free(&image);
@@ -68,18 +70,17 @@ void JpegErrorExit(j_common_ptr info) {
 
 void JpegQuiet(j_common_ptr, int) {}
 
-bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
-                int& height, std::string* error) {
+template <class Buffer>
+bool DecodeJpeg(const std::vector<uint8_t>& bytes, Buffer& rgba, int& width, int& height,
+                std::string* error) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.base);
   err.base.error_exit = JpegErrorExit;
   err.base.emit_message = JpegQuiet;
   err.message[0] = '\0';
-  // Everything touched after setjmp lives outside this frame or is volatile-free by design.
-  // The row buffer exists before setjmp, so an error while reading rows skips no destructor.
-  std::vector<uint8_t>* out = &rgba;
-  std::vector<uint8_t> row;
+  // Nothing with a destructor is made in this frame after setjmp, so the jump skips none.
+  Buffer* out = &rgba;
   if (setjmp(err.jump)) {
     if (error) *error = err.message;
     jpeg_destroy_decompress(&info);
@@ -93,22 +94,16 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, i
     jpeg_destroy_decompress(&info);
     return false;
   }
-  info.out_color_space = JCS_RGB;
+  // The decoder writes RGBA rows (alpha 255) straight into the picture.
+  info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   const int w = static_cast<int>(info.output_width);
   const int h = static_cast<int>(info.output_height);
-  out->assign(static_cast<size_t>(w) * h * 4, 255);
-  row.assign(static_cast<size_t>(w) * 3, 0);
+  const size_t row = static_cast<size_t>(w) * 4;
+  out->resize(row * h);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW rows[1] = {out->data() + row * info.output_scanline};
     jpeg_read_scanlines(&info, rows, 1);
-    uint8_t* dst = out->data() + static_cast<size_t>(y) * w * 4;
-    for (int x = 0; x < w; ++x) {
-      dst[x * 4 + 0] = row[x * 3 + 0];
-      dst[x * 4 + 1] = row[x * 3 + 1];
-      dst[x * 4 + 2] = row[x * 3 + 2];
-    }
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -117,13 +112,89 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, i
   return true;
 }
 
+template <class Buffer>
+bool Decode(const std::vector<uint8_t>& bytes, Buffer& rgba, int& width, int& height,
+            std::string* error) {
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kPng, 4) == 0)
+    return DecodePng(bytes, rgba, width, height, error);
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+    return DecodeJpeg(bytes, rgba, width, height, error);
+  if (error) *error = "neither PNG nor JPEG";
+  return false;
+}
+
+// Clears the pixels of the mask colour (when masked) and writes each pixel's collision byte:
+// one pass over a frame.
+void FinishFrame(uint8_t* pixels, uint8_t* mask, size_t count, bool masked,
+                 const ImageSettings& settings) {
+  if (!masked) {
+    for (size_t i = 0; i < count; ++i) mask[i] = pixels[i * 4 + 3] != 0 ? 1 : 0;
+    return;
+  }
+  const uint8_t r = static_cast<uint8_t>(settings.maskR);
+  const uint8_t g = static_cast<uint8_t>(settings.maskG);
+  const uint8_t b = static_cast<uint8_t>(settings.maskB);
+  for (size_t i = 0; i < count; ++i) {
+    uint8_t* p = pixels + i * 4;
+    if (p[0] == r && p[1] == g && p[2] == b) p[0] = p[1] = p[2] = p[3] = 0;
+    mask[i] = p[3] != 0 ? 1 : 0;
+  }
+}
+
+// The frames of an image from decoded RGBA (size checked by the caller). When whole is given
+// and one frame covers all of it, the decoded buffer becomes that frame without a copy.
+TImage BuildImage(const uint8_t* rgba, PixelBytes* whole, int width, int height, int cellWidth,
+                  int cellHeight, int first, int count, int flags, const std::string& name) {
+  if (flags < 0) flags = 0;
+  if (width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
+    return nullptr;
+  const int across = width / cellWidth;
+  const int available = across * (height / cellHeight);
+  if (first >= available) return nullptr;
+  if (first + count > available) count = available - first;
+
+  auto image = std::make_shared<TImageData>();
+  image->width = cellWidth;
+  image->height = cellHeight;
+  image->frames = count;
+  image->flags = flags;
+  image->path = name;
+  image->pixels.resize(static_cast<size_t>(count));
+  image->masks.resize(static_cast<size_t>(count));
+  const ImageSettings& settings = Settings();
+  const bool masked = (flags & MASKEDIMAGE) != 0;
+  const size_t cellPixels = static_cast<size_t>(cellWidth) * cellHeight;
+  const size_t cellRow = static_cast<size_t>(cellWidth) * 4;
+  for (int f = 0; f < count; ++f) {
+    PixelBytes& pixels = image->pixels[static_cast<size_t>(f)];
+    if (whole && count == 1 && cellWidth == width && cellHeight == height) {
+      pixels = std::move(*whole);
+      pixels.resize(cellPixels * 4);
+    } else {
+      const int cell = first + f;
+      const int cx = (cell % across) * cellWidth;
+      const int cy = (cell / across) * cellHeight;
+      pixels.resize(cellPixels * 4);
+      for (int y = 0; y < cellHeight; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * cellRow,
+                    rgba + (static_cast<size_t>(cy + y) * width + cx) * 4, cellRow);
+    }
+    PixelBytes& mask = image->masks[static_cast<size_t>(f)];
+    mask.resize(cellPixels);
+    FinishFrame(pixels.data(), mask.data(), cellPixels, masked, settings);
+  }
+  if (settings.autoMid) MidHandleImage(image);
+  return image;
+}
+
 TImage LoadFrom(const std::string& path, int cellWidth, int cellHeight, int first, int count,
                 int flags, bool wholeImage) {
   const std::vector<uint8_t> bytes = ReadResourceBytes(path);
-  std::vector<uint8_t> rgba;
+  PixelBytes rgba;
   int width = 0, height = 0;
   std::string error;
-  if (!DecodePicture(bytes, rgba, width, height, &error)) {
+  if (!Decode(bytes, rgba, width, height, &error)) {
     std::fprintf(stderr, "quillomar: cannot decode picture \"%s\": %s\n", path.c_str(),
                  error.c_str());
     return nullptr;
@@ -134,21 +205,15 @@ TImage LoadFrom(const std::string& path, int cellWidth, int cellHeight, int firs
     first = 0;
     count = 1;
   }
-  return CreateImageFromPixels(rgba, width, height, cellWidth, cellHeight, first, count, flags,
-                               path);
+  return BuildImage(rgba.data(), &rgba, width, height, cellWidth, cellHeight, first, count, flags,
+                    path);
 }
 
 }  // namespace
 
 bool DecodePicture(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,
                    int& height, std::string* error) {
-  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kPng, 4) == 0)
-    return DecodePng(bytes, rgba, width, height, error);
-  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
-    return DecodeJpeg(bytes, rgba, width, height, error);
-  if (error) *error = "neither PNG nor JPEG";
-  return false;
+  return Decode(bytes, rgba, width, height, error);
 }
 
 bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
@@ -168,46 +233,10 @@ bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int widt
 TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
                              int cellWidth, int cellHeight, int first, int count, int flags,
                              const std::string& name) {
-  if (flags < 0) flags = 0;
-  if (width <= 0 || height <= 0 || cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0)
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
     return nullptr;
-  if (rgba.size() < static_cast<size_t>(width) * height * 4) return nullptr;
-  const int across = width / cellWidth;
-  const int available = across * (height / cellHeight);
-  if (first >= available) return nullptr;
-  if (first + count > available) count = available - first;
-
-  auto image = std::make_shared<TImageData>();
-  image->width = cellWidth;
-  image->height = cellHeight;
-  image->frames = count;
-  image->flags = flags;
-  image->path = name;
-  const ImageSettings& settings = Settings();
-  for (int f = 0; f < count; ++f) {
-    const int cell = first + f;
-    const int cx = (cell % across) * cellWidth;
-    const int cy = (cell / across) * cellHeight;
-    std::vector<uint8_t> pixels(static_cast<size_t>(cellWidth) * cellHeight * 4);
-    std::vector<uint8_t> mask(static_cast<size_t>(cellWidth) * cellHeight);
-    for (int y = 0; y < cellHeight; ++y) {
-      const uint8_t* src = rgba.data() + (static_cast<size_t>(cy + y) * width + cx) * 4;
-      uint8_t* dst = pixels.data() + static_cast<size_t>(y) * cellWidth * 4;
-      std::memcpy(dst, src, static_cast<size_t>(cellWidth) * 4);
-      for (int x = 0; x < cellWidth; ++x) {
-        uint8_t* p = dst + x * 4;
-        if ((flags & MASKEDIMAGE) && p[0] == settings.maskR && p[1] == settings.maskG &&
-            p[2] == settings.maskB) {
-          p[0] = p[1] = p[2] = p[3] = 0;
-        }
-        mask[static_cast<size_t>(y) * cellWidth + x] = p[3] != 0 ? 1 : 0;
-      }
-    }
-    image->pixels.push_back(std::move(pixels));
-    image->masks.push_back(std::move(mask));
-  }
-  if (settings.autoMid) MidHandleImage(image);
-  return image;
+  return BuildImage(rgba.data(), nullptr, width, height, cellWidth, cellHeight, first, count,
+                    flags, name);
 }
 
 TImage LoadImage(const std::string& path, int flags) {

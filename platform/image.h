@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum : int {
@@ -13,6 +15,28 @@ enum : int {
   FILTEREDIMAGE = 2,  // linear filtering when scaled
   MIPMAPPEDIMAGE = 4, // mip-maps for drawing smaller
 };
+
+// Leaves bytes that a resize adds uninitialised: the decoders and copies that fill a
+// picture's buffers write every byte anyway, and zeroing them first doubled the loading time.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 struct TImageData {
   int width = 0;   // one cell
@@ -23,9 +47,9 @@ struct TImageData {
   float handleY = 0.0f;
   std::string path;
   // RGBA bytes of each frame, width * height * 4, rows top to bottom.
-  std::vector<std::vector<uint8_t>> pixels;
+  std::vector<PixelBytes> pixels;
   // One byte per pixel of each frame, 1 where the pixel counts for collisions (alpha above 0).
-  std::vector<std::vector<uint8_t>> masks;
+  std::vector<PixelBytes> masks;
   // Texture pages of the sdl backend, created when first drawn (backend-owned).
   std::shared_ptr<void> gpu;
 

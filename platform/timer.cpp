@@ -1,14 +1,17 @@
 #include "platform/timer.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/internal/backend.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
 
@@ -21,7 +24,7 @@ struct Clock {
   // Whole frames are kept apart so that 60 of them are exactly 1000 ms.
   int64_t virtualFrames = 0;
   double virtualMs = 0.0;
-  uint64_t start = SDL_GetPerformanceCounter();
+  double startMs = MonotonicMs();
 };
 
 Clock& TheClock() {
@@ -34,12 +37,36 @@ std::vector<std::weak_ptr<TTimerData>>& Timers() {
   return timers;
 }
 
-double RealClockMs() {
-  const uint64_t elapsed = SDL_GetPerformanceCounter() - TheClock().start;
-  return static_cast<double>(elapsed) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+double RealClockMs() { return MonotonicMs() - TheClock().startMs; }
+
+timespec ToTimespec(double ms) {
+  const double seconds = std::floor(ms / 1000.0);
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(seconds);
+  t.tv_nsec = static_cast<long>((ms - seconds * 1000.0) * 1e6);
+  if (t.tv_nsec >= 1000000000L) {
+    ++t.tv_sec;
+    t.tv_nsec -= 1000000000L;
+  }
+  return t;
 }
 
 }  // namespace
+
+// The same clock as the frame pacing's sleeps, so that MilliSecs and the frames keep in step.
+double MonotonicMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void SleepUntilMonotonicMs(double deadlineMs) {
+  if (deadlineMs <= MonotonicMs()) return;
+  const timespec until = ToTimespec(deadlineMs);
+  // An absolute deadline: a signal in between resumes the same sleep, it never lengthens it.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
 
 double ClockMs() {
   const Clock& clock = TheClock();

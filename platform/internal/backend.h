@@ -42,12 +42,17 @@ class Backend {
   }
   // Takes in window events (calls the Input* hooks of input.h).
   virtual void PumpEvents() = 0;
-  // Real time in milliseconds and a precise sleep.
+  // Real time in milliseconds (CLOCK_MONOTONIC), and a sleep until RealMs reaches a deadline.
   virtual double RealMs() = 0;
-  virtual void SleepMs(double ms) = 0;
+  virtual void SleepUntilMs(double deadlineMs) = 0;
 };
 
 Backend& CurrentBackend();
+
+// CLOCK_MONOTONIC in milliseconds: the one clock that absolute sleeps can wait on.
+double MonotonicMs();
+// Sleeps until MonotonicMs reaches deadlineMs (at once when already past).
+void SleepUntilMonotonicMs(double deadlineMs);
 
 // Where the 800x600 picture sits in a drawable of width x height: scaled by
 // min(W / 800, H / 600) and centred.

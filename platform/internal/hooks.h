@@ -23,6 +23,12 @@ void InputEndOfFrame();  // lets go the keys of Press events
 // Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
 int VirtualKeyFromSdl(int scancode, int keycode);
 
+// --- Frame pacing ---
+// Frames end on a fixed grid: tick n is at origin + n * period. A frame finished at now waits
+// for the tick after lastTick, or, when it is already past that, for the first tick after now:
+// a late frame skips ticks instead of catching up with frames drawn back to back.
+int64_t NextFrameTick(double now, double origin, int64_t lastTick, double period);
+
 // --- Timers: called by every input poll; delivers the due ticks of the running timers ---
 void DeliverTimerTicks();
 
@@ -51,5 +57,8 @@ struct GlyphQuad {
   float width = 0, height = 0;
   int atlasX = 0, atlasY = 0;
 };
+// Fills quads (emptied first), so that a caller can keep one vector for every text.
+void TextQuads(const TImageFontData& font, const std::string& text, float x, float y,
+               const DrawState& state, std::vector<GlyphQuad>& quads);
 std::vector<GlyphQuad> TextQuads(const TImageFontData& font, const std::string& text, float x,
                                  float y, const DrawState& state);

@@ -213,6 +213,33 @@ TEST(Letterbox, WindowPixelsMapBackToThePictureClamped) {
   }
 }
 
+TEST(FramePacing, FramesWaitForTheNextTickOfTheGridAndLateOnesSkipTicks) {
+  constexpr double kPeriod = 1000.0 / 60.0;
+  struct Case {
+    const char* what;
+    double now;        // ms after the grid's origin (origin 1000)
+    int64_t lastTick;
+    int64_t tick;
+  };
+  const Case cases[] = {
+      {"just after the last tick", 0.5, 0, 1},
+      {"early in the frame", 10.0, 3, 4},
+      {"a hair before its tick", 4 * kPeriod - 0.01, 3, 4},
+      {"a little late", 4 * kPeriod + 0.5, 3, 5},
+      {"two and a half frames late", 6.5 * kPeriod, 3, 7},
+      {"a long stall", 1005.0, 3, 61},
+      // The clock read before the last tick (it cannot go back, but the tick still moves on).
+      {"behind the last tick", 2 * kPeriod, 3, 4},
+      {"far along the grid", 3600000.0 + 1.0, 215999, 216001},
+  };
+  for (const Case& c : cases) {
+    const int64_t tick = NextFrameTick(1000.0 + c.now, 1000.0, c.lastTick, kPeriod);
+    EXPECT_EQ(tick, c.tick) << c.what;
+    // Never a burst: each frame waits at least until one period after the last tick.
+    EXPECT_GT(tick, c.lastTick) << c.what;
+  }
+}
+
 TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
   ReplayScript script;
   std::string error;

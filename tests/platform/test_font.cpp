@@ -136,6 +136,22 @@ TEST_F(FontTest, GlyphsAreLaidOutFromTheTopLeftCornerUnderScaleAndRotation) {
   EXPECT_NEAR(down[1].x - 100, -(quads[1].y - 50), 1e-3);
 }
 
+TEST_F(FontTest, AReusedQuadListHoldsOnlyTheLastText) {
+  TImageFont font = LoadImageFont(kComic, 24, SMOOTHFONT);
+  ASSERT_TRUE(font);
+  const DrawState plain;
+  std::vector<GlyphQuad> kept;
+  TextQuads(*font, "a longer first line", 10, 10, plain, kept);
+  TextQuads(*font, "H i", 100, 50, plain, kept);
+  const std::vector<GlyphQuad> fresh = TextQuads(*font, "H i", 100, 50, plain);
+  ASSERT_EQ(kept.size(), fresh.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_FLOAT_EQ(kept[i].x, fresh[i].x) << i;
+    EXPECT_FLOAT_EQ(kept[i].y, fresh[i].y) << i;
+    EXPECT_EQ(kept[i].atlasX, fresh[i].atlasX) << i;
+  }
+}
+
 TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
   TImageFont a = LoadImageFont(kComic, 14, SMOOTHFONT);
   TImageFont b = LoadImageFont(kComic, 14, SMOOTHFONT);

@@ -219,6 +219,40 @@ TEST_F(ImageTest, AnimationCellsAreCutInReadingOrder) {
   EXPECT_EQ(LoadAnimImage(strip, 20, 4, 0, 1, 0), nullptr);
 }
 
+TEST_F(ImageTest, EveryPixelOfEveryCellKeepsItsColourAndItsOwnMask) {
+  // 3 x 2 cells of 5 x 3: each pixel's colour names its place in the file; every seventh is
+  // transparent and every fifth of the mask colour (white).
+  auto colour = [](int x, int y) {
+    const int n = y * 15 + x;
+    if (n % 7 == 3) return Clear();
+    if (n % 5 == 1) return Opaque(255, 255, 255);
+    return Rgba{static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 40), 9, 128};
+  };
+  const std::string strip = folder_.Png("cells.png", 15, 6, colour);
+  SetMaskColor(255, 255, 255);
+  for (const int flags : {0, static_cast<int>(MASKEDIMAGE)}) {
+    TImage image = LoadAnimImage(strip, 5, 3, 0, 6, flags);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->frames, 6);
+    for (int f = 0; f < 6; ++f)
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+          const int fx = f % 3 * 5 + x, fy = f / 3 * 3 + y;
+          Rgba want = colour(fx, fy);
+          if ((flags & MASKEDIMAGE) && want.r == 255 && want.g == 255 && want.b == 255)
+            want = Rgba{0, 0, 0, 0};
+          const Rgba got = At(image, f, x, y);
+          SCOPED_TRACE(testing::Message() << "flags " << flags << " frame " << f << " at " << x
+                                          << "," << y);
+          EXPECT_EQ(got.r, want.r);
+          EXPECT_EQ(got.g, want.g);
+          EXPECT_EQ(got.b, want.b);
+          EXPECT_EQ(got.a, want.a);
+          EXPECT_EQ(image->Solid(f, x, y), want.a != 0);
+        }
+  }
+}
+
 TEST_F(ImageTest, TheMaskColourIsBlackUntilSetAndOnlyMaskedImagesLoseIt) {
   // Columns: white, black, red, fully transparent.
   const std::string path = folder_.Png("mask.png", 4, 1, [](int x, int) {
