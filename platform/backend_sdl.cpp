@@ -32,6 +32,8 @@ constexpr GLenum kFramebuffer = 0x8D40;
 constexpr GLenum kColorAttachment0 = 0x8CE0;
 constexpr GLenum kFramebufferComplete = 0x8CD5;
 constexpr GLenum kRgba8 = 0x8058;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
 
 struct FramebufferFunctions {
   void(APIENTRY* gen)(GLsizei, GLuint*) = nullptr;
@@ -39,6 +41,9 @@ struct FramebufferFunctions {
   void(APIENTRY* bind)(GLenum, GLuint) = nullptr;
   void(APIENTRY* texture2D)(GLenum, GLenum, GLenum, GLuint, GLint) = nullptr;
   GLenum(APIENTRY* status)(GLenum) = nullptr;
+  // Optional: copies the picture to the window without a textured pass.
+  void(APIENTRY* blit)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                       GLenum) = nullptr;
 
   bool Load(const std::string& suffix) {
     auto get = [&](const char* name) {
@@ -49,6 +54,8 @@ struct FramebufferFunctions {
     bind = reinterpret_cast<decltype(bind)>(get("glBindFramebuffer"));
     texture2D = reinterpret_cast<decltype(texture2D)>(get("glFramebufferTexture2D"));
     status = reinterpret_cast<decltype(status)>(get("glCheckFramebufferStatus"));
+    if (suffix.empty() || SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit"))
+      blit = reinterpret_cast<decltype(blit)>(get("glBlitFramebuffer"));
     return gen && remove && bind && texture2D && status;
   }
 
@@ -72,6 +79,11 @@ struct TexturePages {
   std::vector<GLuint> pages;
   int framesPerPage = 1;
   int pageHeight = 0;
+  // Mip-mapped pages: whether the mip-map filter is on. It is only while drawing smaller, as
+  // a software renderer pays for the level choice on every pixel even when magnifying.
+  bool mipmapped = false;
+  bool minifying = false;
+  GLint magFilter = GL_NEAREST;
   ~TexturePages() {
     if (g_contextAlive && generation == g_contextGeneration && !pages.empty())
       glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
@@ -218,6 +230,7 @@ class SdlBackend final : public Backend {
       TexturePages* pages = Upload(*image);
       if (!pages) return;
       texture = pages->pages[frame / pages->framesPerPage];
+      if (pages->mipmapped) FollowScale(*pages, texture, q);
       const int band = frame % pages->framesPerPage;
       su = 1.0f / image->width;
       sv = 1.0f / pages->pageHeight;
@@ -436,16 +449,27 @@ class SdlBackend final : public Backend {
   }
 
   // Copies the picture into the window's back buffer, scaled into its letterbox: exact
-  // integer scales stay sharp, others are smoothed. The bars are cleared every time.
+  // integer scales stay sharp, others are smoothed. Only the bars are cleared (the back
+  // buffer's content after a swap is undefined), and only when there are bars.
   void ShowPicture() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     box_ = ComputeLetterbox(dw, dh, width_, height_);
     fb_.bind(kFramebuffer, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (box_.x > 0 || box_.y > 0 || box_.width < dw || box_.height < dh) {
+      glEnable(GL_SCISSOR_TEST);
+      ClearBars(dw, dh);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    if (fb_.blit && box_.width == width_ && box_.height == height_) {
+      // Unscaled: a straight copy, no texturing pass.
+      fb_.bind(kReadFramebuffer, picture_);
+      fb_.blit(0, 0, width_, height_, box_.x, box_.y, box_.x + width_, box_.y + height_,
+               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      fb_.bind(kReadFramebuffer, 0);
+      return;
+    }
     glViewport(box_.x, box_.y, box_.width, box_.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -551,16 +575,32 @@ class SdlBackend final : public Backend {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                      mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, fresh->pageHeight, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, page.data());
       if (mipmapped) generateMipmap_(GL_TEXTURE_2D);
       fresh->pages.push_back(texture);
     }
+    fresh->mipmapped = mipmapped;
+    fresh->magFilter = filtered ? GL_LINEAR : GL_NEAREST;
     boundTexture_ = 0;
     const_cast<TImageData&>(image).gpu = fresh;
     return fresh.get();
+  }
+
+  // Turns the mip-map filter on while the quad draws the picture smaller, off otherwise.
+  void FollowScale(TexturePages& pages, GLuint texture, const QuadVertex q[4]) {
+    const float du = std::fabs(q[1].u - q[0].u), dv = std::fabs(q[3].v - q[0].v);
+    const float w = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y);
+    const float h = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+    const bool minifying = w < du || h < dv;
+    if (minifying == pages.minifying) return;
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture_ = texture;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    minifying ? GL_LINEAR_MIPMAP_LINEAR : pages.magFilter);
+    pages.minifying = minifying;
   }
 
   void Flush() {
