@@ -158,7 +158,9 @@ TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
       const auto& g = font->glyphs[code];
       SCOPED_TRACE(code);
       const bool printableAscii = code > 32 && code < 127;
-      if (printableAscii) ASSERT_GT(g.width, 0);
+      if (printableAscii) {
+        ASSERT_GT(g.width, 0);
+      }
       if (g.width == 0) continue;
       ASSERT_LE(g.atlasX + g.width, img.width);
       ASSERT_LE(g.atlasY + g.height, img.height);
@@ -172,7 +174,9 @@ TEST_F(FontTest, OneAtlasPerSizeBuiltOnceAndShared) {
           ASSERT_EQ(p[0], 255);  // white, tinted by the colour when drawn
           ink += p[3];
         }
-      if (printableAscii) EXPECT_GT(ink, 0);
+      if (printableAscii) {
+        EXPECT_GT(ink, 0);
+      }
     }
   }
 }
