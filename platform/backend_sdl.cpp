@@ -3,10 +3,13 @@
 // through a framebuffer object, which keeps its content from one frame to the next (a window's
 // back buffer need not after a swap, and some screens fade over the last frame without
 // clearing); each Present copies it into the window, scaled and letterboxed.
+// Where OpenGL itself runs on the CPU, frames are composited with pixman instead
+// (software_picture.h) and shown through the window's SDL surface, without OpenGL.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/internal/replay.h"
 #include "platform/internal/hooks.h"
+#include "platform/internal/software_picture.h"
 #include "platform/testing.h"
 
 namespace {
@@ -27,11 +31,64 @@ unsigned g_contextGeneration = 0;
 bool g_contextAlive = false;
 bool g_forceDirect = false;
 
+// The OpenGL renderer's kind, probed once at the first display opened.
+enum class Renderer { Unknown, Gl, Software };
+Renderer g_probed = Renderer::Unknown;
+
+// A hidden window with a context, only to read GL_RENDERER. Without any OpenGL the software
+// path is the one that can draw.
+Renderer ProbeRenderer() {
+  SDL_Window* window =
+      SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!window) return Renderer::Software;
+  Renderer found = Renderer::Software;
+  if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+    SDL_GL_MakeCurrent(window, context);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name && !IsSoftwareRenderer(name)) found = Renderer::Gl;
+    SDL_GL_MakeCurrent(window, nullptr);
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(window);
+  return found;
+}
+
+// QUILLOMAR_RENDERER=gl|software forces a path; forced direct drawing is an OpenGL way.
+Renderer ChooseRenderer() {
+  if (g_forceDirect) return Renderer::Gl;
+  const char* forced = std::getenv("QUILLOMAR_RENDERER");
+  if (forced && *forced) {
+    if (std::strcmp(forced, "gl") == 0) return Renderer::Gl;
+    if (std::strcmp(forced, "software") == 0) return Renderer::Software;
+    static bool told = false;
+    if (!told)
+      std::fprintf(stderr, "quillomar: QUILLOMAR_RENDERER is gl or software, not \"%s\"\n",
+                   forced);
+    told = true;
+  }
+  if (g_probed == Renderer::Unknown) g_probed = ProbeRenderer();
+  return g_probed;
+}
+
+// The pixman format of a window surface's pixels; 0 when pixman has none for it.
+pixman_format_code_t PixmanFormat(Uint32 sdlFormat) {
+  switch (sdlFormat) {
+    case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+    case SDL_PIXELFORMAT_RGB888: return PIXMAN_x8r8g8b8;
+    case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_a8b8g8r8;
+    case SDL_PIXELFORMAT_BGR888: return PIXMAN_x8b8g8r8;
+    case SDL_PIXELFORMAT_RGB565: return PIXMAN_r5g6b5;
+    default: return static_cast<pixman_format_code_t>(0);
+  }
+}
+
 // Framebuffer-object entry points and enums: the same in GL 3.0 and in EXT_framebuffer_object.
 constexpr GLenum kFramebuffer = 0x8D40;
 constexpr GLenum kColorAttachment0 = 0x8CE0;
 constexpr GLenum kFramebufferComplete = 0x8CD5;
 constexpr GLenum kRgba8 = 0x8058;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
 
 struct FramebufferFunctions {
   void(APIENTRY* gen)(GLsizei, GLuint*) = nullptr;
@@ -39,6 +96,9 @@ struct FramebufferFunctions {
   void(APIENTRY* bind)(GLenum, GLuint) = nullptr;
   void(APIENTRY* texture2D)(GLenum, GLenum, GLenum, GLuint, GLint) = nullptr;
   GLenum(APIENTRY* status)(GLenum) = nullptr;
+  // Optional: copies the picture to the window without a textured pass.
+  void(APIENTRY* blit)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                       GLenum) = nullptr;
 
   bool Load(const std::string& suffix) {
     auto get = [&](const char* name) {
@@ -49,6 +109,8 @@ struct FramebufferFunctions {
     bind = reinterpret_cast<decltype(bind)>(get("glBindFramebuffer"));
     texture2D = reinterpret_cast<decltype(texture2D)>(get("glFramebufferTexture2D"));
     status = reinterpret_cast<decltype(status)>(get("glCheckFramebufferStatus"));
+    if (suffix.empty() || SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit"))
+      blit = reinterpret_cast<decltype(blit)>(get("glBlitFramebuffer"));
     return gen && remove && bind && texture2D && status;
   }
 
@@ -67,11 +129,16 @@ struct FramebufferFunctions {
 
 // An image's frames, stacked in texture pages. Each frame row band has one extra row above and
 // below that repeats its edge, so filtering never bleeds a neighbouring frame in.
-struct TexturePages {
+struct TexturePages final : BackendImageCache {
   unsigned generation = 0;
   std::vector<GLuint> pages;
   int framesPerPage = 1;
   int pageHeight = 0;
+  // Mip-mapped pages: whether the mip-map filter is on. It is only while drawing smaller, as
+  // a software renderer pays for the level choice on every pixel even when magnifying.
+  bool mipmapped = false;
+  bool minifying = false;
+  GLint magFilter = GL_NEAREST;
   ~TexturePages() {
     if (g_contextAlive && generation == g_contextGeneration && !pages.empty())
       glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
@@ -88,6 +155,7 @@ class SdlBackend final : public Backend {
   ~SdlBackend() override { CloseDisplay(); }
 
   bool IsHeadless() const override { return false; }
+  SDL_Window* Window() const override { return window_; }
 
   bool OpenDisplay(int width, int height, bool fullscreen) override {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -102,7 +170,9 @@ class SdlBackend final : public Backend {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const bool software = ChooseRenderer() == Renderer::Software;
+    Uint32 windowFlags = (software ? 0 : SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE |
+                         SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Full screen: a window of the desktop's size from the start, so that it has that size
     // even where no window manager resizes it.
@@ -118,6 +188,15 @@ class SdlBackend final : public Backend {
     if (!window_) {
       std::fprintf(stderr, "quillomar: cannot open a window: %s\n", SDL_GetError());
       return false;
+    }
+    if (software) {
+      // SDL would otherwise back the window surface with its OpenGL renderer, the very
+      // rasterizer this path avoids.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      soft_ = std::make_unique<SoftwarePicture>(width, height);
+      shown_ = Shown{};
+      if (fullscreen) AwaitDesktopSize();
+      return true;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -165,6 +244,7 @@ class SdlBackend final : public Backend {
 
   void CloseDisplay() override {
     if (!window_) return;
+    soft_.reset();
     batch_.clear();
     batchPages_.reset();
     if (context_) {
@@ -205,6 +285,7 @@ class SdlBackend final : public Backend {
 
   void Clear(int r, int g, int b) override {
     if (!window_) return;
+    if (soft_) return soft_->Clear(r, g, b);
     Flush();
     glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -212,12 +293,14 @@ class SdlBackend final : public Backend {
 
   void Quad(const TImageData* image, int frame, const QuadVertex q[4], int blend) override {
     if (!window_) return;
+    if (soft_) return soft_->Quad(image, frame, q, blend);
     GLuint texture = white_;
     float su = 1, sv = 1, ov = 0;
     if (image) {
       TexturePages* pages = Upload(*image);
       if (!pages) return;
       texture = pages->pages[frame / pages->framesPerPage];
+      if (pages->mipmapped) FollowScale(*pages, texture, q);
       const int band = frame % pages->framesPerPage;
       su = 1.0f / image->width;
       sv = 1.0f / pages->pageHeight;
@@ -240,6 +323,11 @@ class SdlBackend final : public Backend {
 
   void Present(int) override {
     if (!window_) return;
+    if (soft_) {
+      ShowSoftware();
+      SDL_PumpEvents();
+      return;
+    }
     Flush();
     if (picture_) ShowPicture();
     SDL_GL_SwapWindow(window_);
@@ -251,6 +339,10 @@ class SdlBackend final : public Backend {
 
   bool ReadPicture(std::vector<uint8_t>& rgba) override {
     if (!window_) return false;
+    if (soft_) {
+      soft_->Read(rgba);
+      return true;
+    }
     Flush();
     if (picture_) {
       // The picture's own pixels (bound for drawing all frame long), bottom-up.
@@ -277,6 +369,20 @@ class SdlBackend final : public Backend {
 
   bool ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) override {
     if (!window_) return false;
+    if (soft_) {
+      SDL_GetWindowSizeInPixels(window_, &width, &height);
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        width = surface->w;
+        height = surface->h;
+      }
+      rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+      pixman_image_t* target = pixman_image_create_bits(
+          PIXMAN_x8b8g8r8, width, height, reinterpret_cast<uint32_t*>(rgba.data()), width * 4);
+      soft_->Show(target, true);
+      pixman_image_unref(target);
+      for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+      return true;
+    }
     Flush();
     if (picture_) ShowPicture();
     SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -395,6 +501,43 @@ class SdlBackend final : public Backend {
     glScissor(box_.x, box_.y, box_.width, box_.height);
   }
 
+  // What the window surface was at the last show: bars need clearing only on a new one.
+  struct Shown {
+    const void* pixels = nullptr;
+    int width = 0, height = 0;
+    bool operator==(const Shown&) const = default;
+  };
+
+  // Shows the software picture through the window's surface, letterboxed.
+  void ShowSoftware() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const Shown now{surface->pixels, surface->w, surface->h};
+    const bool fresh = !(now == shown_);
+    shown_ = now;
+    const pixman_format_code_t format = PixmanFormat(surface->format->format);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (format) {
+      pixman_image_t* target = pixman_image_create_bits(
+          format, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
+          surface->pitch);
+      soft_->Show(target, fresh);
+      pixman_image_unref(target);
+    } else {
+      // An unusual surface format: shown into a picture of our own, then converted by SDL.
+      std::vector<uint32_t> words(static_cast<size_t>(surface->w) * surface->h);
+      pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
+                                                        words.data(), surface->w * 4);
+      soft_->Show(target, true);
+      pixman_image_unref(target);
+      SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, words.data(),
+                        surface->w * 4, surface->format->format, surface->pixels,
+                        surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+  }
+
   // Where the picture lives: a texture attached to a framebuffer object. Without them (or
   // when that fails) frames are drawn straight into the window's back buffer.
   void CreatePicture() {
@@ -428,16 +571,27 @@ class SdlBackend final : public Backend {
   }
 
   // Copies the picture into the window's back buffer, scaled into its letterbox: exact
-  // integer scales stay sharp, others are smoothed. The bars are cleared every time.
+  // integer scales stay sharp, others are smoothed. Only the bars are cleared (the back
+  // buffer's content after a swap is undefined), and only when there are bars.
   void ShowPicture() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     box_ = ComputeLetterbox(dw, dh, width_, height_);
     fb_.bind(kFramebuffer, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (box_.x > 0 || box_.y > 0 || box_.width < dw || box_.height < dh) {
+      glEnable(GL_SCISSOR_TEST);
+      ClearBars(dw, dh);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    if (fb_.blit && box_.width == width_ && box_.height == height_) {
+      // Unscaled: a straight copy, no texturing pass.
+      fb_.bind(kReadFramebuffer, picture_);
+      fb_.blit(0, 0, width_, height_, box_.x, box_.y, box_.x + width_, box_.y + height_,
+               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      fb_.bind(kReadFramebuffer, 0);
+      return;
+    }
     glViewport(box_.x, box_.y, box_.width, box_.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -514,7 +668,7 @@ class SdlBackend final : public Backend {
   }
 
   TexturePages* Upload(const TImageData& image) {
-    auto* pages = static_cast<TexturePages*>(image.gpu.get());
+    auto* pages = CachedFor<TexturePages>(image);
     if (pages && pages->generation == g_contextGeneration) return pages;
     if (image.width <= 0 || image.height <= 0 || image.frames <= 0) return nullptr;
     if (image.width > maxTextureSize_ || image.height + 2 > maxTextureSize_) return nullptr;
@@ -543,16 +697,32 @@ class SdlBackend final : public Backend {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                      mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, fresh->pageHeight, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, page.data());
       if (mipmapped) generateMipmap_(GL_TEXTURE_2D);
       fresh->pages.push_back(texture);
     }
+    fresh->mipmapped = mipmapped;
+    fresh->magFilter = filtered ? GL_LINEAR : GL_NEAREST;
     boundTexture_ = 0;
-    const_cast<TImageData&>(image).gpu = fresh;
+    SetCache(image, fresh);
     return fresh.get();
+  }
+
+  // Turns the mip-map filter on while the quad draws the picture smaller, off otherwise.
+  void FollowScale(TexturePages& pages, GLuint texture, const QuadVertex q[4]) {
+    const float du = std::fabs(q[1].u - q[0].u), dv = std::fabs(q[3].v - q[0].v);
+    const float w = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y);
+    const float h = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+    const bool minifying = w < du || h < dv;
+    if (minifying == pages.minifying) return;
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture_ = texture;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    minifying ? GL_LINEAR_MIPMAP_LINEAR : pages.magFilter);
+    pages.minifying = minifying;
   }
 
   void Flush() {
@@ -581,6 +751,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::string title_ = "Quillomar";
+  std::unique_ptr<SoftwarePicture> soft_;  // set on the software path, which has no context
+  Shown shown_;
   int width_ = 800, height_ = 600;
   Letterbox box_;
   GLint maxTextureSize_ = 2048;
@@ -603,3 +775,14 @@ class SdlBackend final : public Backend {
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 void ForceDirectDrawingForTest(bool direct) { g_forceDirect = direct; }
+
+bool IsSoftwareRenderer(const std::string& glRenderer) {
+  std::string name;
+  for (const char c : glRenderer)
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader"})
+    if (name.find(cpu) != std::string::npos) return true;
+  // The SWR rasterizer names itself first, as a word.
+  return name.rfind("swr", 0) == 0 &&
+         (name.size() == 3 || !std::isalpha(static_cast<unsigned char>(name[3])));
+}

@@ -4,9 +4,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/image.h"
+
+struct SDL_Window;
+
+// What a backend keeps in TImageData::gpu; each backend path finds its own kind with
+// CachedFor and replaces any other.
+struct BackendImageCache {
+  virtual ~BackendImageCache() = default;
+};
+template <class T>
+T* CachedFor(const TImageData& image) {
+  return dynamic_cast<T*>(static_cast<BackendImageCache*>(image.gpu.get()));
+}
+inline void SetCache(const TImageData& image, std::shared_ptr<BackendImageCache> cache) {
+  const_cast<TImageData&>(image).gpu = std::move(cache);
+}
 
 struct QuadVertex {
   float x, y;    // picture coordinates (800x600)
@@ -40,6 +56,8 @@ class Backend {
     (void)height;
     return false;
   }
+  // The window, for tests that resize it; null without one.
+  virtual SDL_Window* Window() const { return nullptr; }
   // Takes in window events (calls the Input* hooks of input.h).
   virtual void PumpEvents() = 0;
   // Real time in milliseconds (CLOCK_MONOTONIC), and a sleep until RealMs reaches a deadline.
@@ -68,4 +86,6 @@ void WindowToGame(int windowX, int windowY, int windowWidth, int windowHeight, i
 void GameToWindow(int gameX, int gameY, int windowWidth, int windowHeight, int& windowX,
                   int& windowY, int gameWidth = 800, int gameHeight = 600);
 std::unique_ptr<Backend> MakeSdlBackend();
+// Whether an OpenGL renderer name (GL_RENDERER) is a CPU rasterizer.
+bool IsSoftwareRenderer(const std::string& glRenderer);
 std::unique_ptr<Backend> MakeHeadlessBackend();

@@ -94,7 +94,11 @@ TEST_F(SdlSceneTest, TheWindowShowsThePictureAtTheLetterboxScale) {
     ASSERT_TRUE(GrabPicture(picture)) << what;
     ASSERT_TRUE(CurrentBackend().ReadWindow(window, width, height)) << what;
     int expectedWidth = 0, expectedHeight = 0;
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &expectedWidth, &expectedHeight);
+    SDL_Window* shownIn = CurrentBackend().Window();
+    if (SDL_GetWindowFlags(shownIn) & SDL_WINDOW_OPENGL)
+      SDL_GL_GetDrawableSize(shownIn, &expectedWidth, &expectedHeight);
+    else
+      SDL_GetWindowSizeInPixels(shownIn, &expectedWidth, &expectedHeight);
     ASSERT_EQ(width, expectedWidth) << what;
     ASSERT_EQ(height, expectedHeight) << what;
     auto shown = [&](int x, int y) {
@@ -156,7 +160,7 @@ TEST_F(SdlSceneTest, TheWindowShowsThePictureAtTheLetterboxScale) {
   if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") return;
   ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
   for (const auto& [w, h] : {std::pair{1600, 1200}, {1000, 600}, {1000, 750}, {1024, 900}}) {
-    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), w, h);
+    SDL_SetWindowSize(CurrentBackend().Window(), w, h);
     SDL_PumpEvents();
     Flip(-1);
     check("window of " + std::to_string(w) + "x" + std::to_string(h));

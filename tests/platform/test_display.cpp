@@ -309,3 +309,28 @@ TEST(Seams, RelativePathsNameFilesInTheFolderTheRunStartedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RendererChoiceTest, CpuRasterizersAreToldFromGraphicsChipsByTheirRendererName) {
+  const struct {
+    const char* name;
+    bool software;
+  } kCases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa X11 software rasterizer", true},
+      {"SWR (LLVM 12.0.1, 256 bits)", true},
+      {"Google SwiftShader", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navy_flounder, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"Swrast-free chip", false},
+      {"virgl", false},
+      {"", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(IsSoftwareRenderer(c.name), c.software) << c.name;
+}
+
+}  // namespace
