@@ -14,18 +14,18 @@ double Step(float time) { return 100.0 / static_cast<double>(time); }
 // A time of 0 or below would never end (or never start); it fades nothing.
 bool Usable(float time) { return time > 0.0f; }
 
-void DrawSky() {
-  SetScale(1.5625f, 1.171875f);
-  DrawImage(bmpSP, 0, 0, 0);
-  SetScale(1, 1);
-}
-
 void Finish() {
   SetAlpha(1);
   SetClsColor(0, 0, 0);
 }
 
 }  // namespace
+
+void DrawSky() {
+  SetScale(1.5625f, 1.171875f);
+  DrawImage(bmpSP, 0, 0, 0);
+  SetScale(1, 1);
+}
 
 int FadeIn2(const TTiledPicture& tiles, int x, int y, float time, int r, int g, int b) {
   SetBlend(ALPHABLEND);

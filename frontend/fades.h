@@ -10,6 +10,9 @@
 extern TImage bmpSP;
 extern TTiledPicture bmpFP;
 
+// The sky stretched over the whole screen at (0, 0) under the caller's state; the scale is left 1.
+void DrawSky();
+
 // time is the number of steps the fade takes (a divisor); 15 and 30 are the values in use.
 // Each returns 0 and leaves alpha 1 and, except FadeBetween2, the clear colour black.
 int FadeIn2(const TTiledPicture& tiles, int x, int y, float time, int r, int g, int b);

@@ -98,9 +98,7 @@ TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointe
   Cls();
   SetBlend(SOLIDBLEND);
   SetAlpha(1);
-  SetScale(1.5625f, 1.171875f);
-  DrawImage(bmpSP, 0, 0, 0);
-  SetScale(1, 1);
+  DrawSky();
   SetColor(255, 255, 255);
   chmurki->Rysuj();
   DrawImage2(bmpFP, 0, 0);

@@ -24,9 +24,7 @@ int TitleWithMenuButton() {
     SetBlend(SOLIDBLEND);
     SetAlpha(1);
     SetColor(255, 255, 255);
-    SetScale(1.5625f, 1.171875f);
-    DrawImage(bmpSP, 0, 0, 0);
-    SetScale(1, 1);
+    DrawSky();
     chmurki->Przesun();
     chmurki->Rysuj();
     DrawImage2(bmpFP, 0, 0);
