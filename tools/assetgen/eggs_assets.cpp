@@ -11,6 +11,7 @@
 #include "jobs.h"
 #include "pieces.h"
 
+void addEggsSoundJobs(std::vector<Job>& jobs);
 
 namespace {
 
@@ -695,4 +696,5 @@ void addEggsJobs(std::vector<Job>& jobs) {
   jobs.push_back({"broken eggs", brokenEggs, 2});
   jobs.push_back({"egg game digits", digits});
   jobs.push_back({"egg game HUD", [](Output& o) { lifeIcon(o); labels(o); }});
+  addEggsSoundJobs(jobs);
 }
