@@ -378,6 +378,83 @@ TEST(GeneratedAssets, EffectsSoundDifferent) {
   }
 }
 
+// The egg strips: frame k is frame 0 turned 30k degrees clockwise about the handle the game
+// sets (the hotspot), so the game's own turn about that handle keeps the egg still.
+TEST(GeneratedAssets, EggFramesTurnAboutTheirHandle) {
+  int checked = 0;
+  for (const auto& e : entries()) {
+    if (e.kind != "strip" || !e.has("hotspot") || e.num("frames") != 12) continue;
+    Image img;
+    ASSERT_TRUE(decode(kRes + "/" + e.path, img)) << e.path;
+    int cw, ch;
+    e.cell(cw, ch);
+    auto hs = pointList(e.str("hotspot"));
+    ASSERT_EQ(hs.size(), 1u) << e.path;
+    const double hx = hs[0].first, hy = hs[0].second;
+    const int perRow = img.w / cw;
+    auto alpha = [&](int f, double x, double y) {  // bilinear, 0 outside the cell
+      double fx = x - 0.5, fy = y - 0.5;
+      int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+      double tx = fx - x0, ty = fy - y0, sum = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          int px = x0 + dx, py = y0 + dy;
+          if (px < 0 || py < 0 || px >= cw || py >= ch) continue;
+          double a = img.at((f % perRow) * cw + px, (f / perRow) * ch + py)[3];
+          sum += a * (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
+        }
+      return sum;
+    };
+    for (int f = 1; f < 12; ++f) {
+      const double a = -f * 30 * 3.14159265358979 / 180, c = std::cos(a), sn = std::sin(a);
+      double diff = 0, total = 0;
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+          double px = x + 0.5 - hx, py = y + 0.5 - hy;
+          double back = alpha(0, hx + px * c - py * sn, hy + px * sn + py * c);
+          double here = alpha(f, x + 0.5, y + 0.5);
+          diff += std::fabs(here - back);
+          total += here;
+        }
+      ASSERT_GT(total, 0) << e.path << " frame " << f;
+      EXPECT_LT(diff / total, 0.15) << e.path << ": frame " << f << " is not frame 0 turned about the handle";
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+}
+
+// The sprite-offset files: 72 six-line records, angles 0 to 355 in steps of 5, offsets (0, 0)
+// since the frames turn about the handle, and not one line more: an extra line would start a
+// record that overwrites the angle-0 entry.
+TEST(GeneratedAssets, EggOffsetFilesHoldOneRecordPerFiveDegrees) {
+  for (const char* name : {"data/jajo-duze.ini", "data/jajo-male.ini"}) {
+    std::ifstream in(kRes + "/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t nl = text.find('\n', start);
+      ASSERT_NE(nl, std::string::npos) << name << ": the last line has no line end";
+      std::string line = text.substr(start, nl - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      start = nl + 1;
+    }
+    ASSERT_EQ(lines.size(), 72u * 6) << name;
+    for (int r = 0; r < 72; ++r) {
+      EXPECT_EQ(std::atoi(lines[r * 6 + 3].c_str()), r * 5) << name << " record " << r;
+      for (int k : {4, 5}) {
+        char* end = nullptr;
+        double v = std::strtod(lines[r * 6 + k].c_str(), &end);
+        EXPECT_TRUE(end != lines[r * 6 + k].c_str() && *end == '\0') << name << " record " << r << ": " << lines[r * 6 + k];
+        EXPECT_EQ(v, 0.0) << name << " record " << r;
+      }
+    }
+  }
+}
+
 #ifdef QUILLOMAR_ASSETGEN
 std::vector<char> bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -12,6 +12,7 @@
 
 #include "draw.h"
 #include "jobs.h"
+#include "pieces.h"
 
 void addFrontendSoundJobs(std::vector<Job>& jobs);
 
@@ -23,14 +24,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 
 // ---- small pictures of words ----
-
-void wordPicture(Output& out, const std::string& path, int w, int h, const std::string& text,
-                 TextStyle st, Mask mask = Mask::None) {
-  Canvas c(w, h);
-  st.size = fitSize(text, st, w - 4, h - 2);
-  textCentered(c.cr(), text, w / 2.0, h / 2.0 - st.shadowDy / 2, st);
-  out.png(path, c, mask);
-}
 
 // A switch position: the word between two small arrows that say "click to change".
 void switchPicture(Output& out, const std::string& path, int w, int h, const std::string& text,

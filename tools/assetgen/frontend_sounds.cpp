@@ -6,51 +6,12 @@
 #include <vector>
 
 #include "jobs.h"
+#include "pieces.h"
 #include "synth.h"
 
 namespace {
 
 using namespace synth;
-
-uint32_t serialFor(const std::string& path) {
-  uint32_t h = 2166136261u;
-  for (char c : path) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-  return h;
-}
-
-void writeSound(Output& out, const std::string& path, Buffer b, double peak = 0.9) {
-  highpass(b, 25);
-  normalize(b, peak);
-  out.bytes(path, encodeOgg(b, serialFor(path)));
-}
-
-// Band-limited noise: noise through a swept low-pass and a fixed high-pass.
-Voice noiseVoice(double len, Curve cutoff, Adsr env, double gain, uint32_t seed) {
-  Voice v;
-  v.wave = Wave::Noise;
-  v.length = len;
-  v.env = env;
-  v.gain = gain;
-  v.cutoff = std::move(cutoff);
-  v.seed = seed;
-  return v;
-}
-
-Voice tone(Wave w, Curve f, double len, Adsr env, double gain) {
-  Voice v;
-  v.wave = w;
-  v.freq = std::move(f);
-  v.length = len;
-  v.env = env;
-  v.gain = gain;
-  return v;
-}
-
-// A wet splat: a burst of low noise with a short squelchy pitch drop.
-void splat(Buffer& b, double at, double gain, double bright) {
-  play(b, noiseVoice(0.05, sweep(2600 * bright, 500, 0.12), {0.002, 0.09, 0.1, 0.08}, gain, 11), at);
-  play(b, tone(Wave::Sine, sweep(260, 90, 0.08), 0.05, {0.001, 0.06, 0.0, 0.03}, gain * 0.8), at);
-}
 
 void hover(Output& out) {
   Buffer b(0.09);

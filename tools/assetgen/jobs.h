@@ -23,3 +23,4 @@ struct Inputs {
 const Inputs& inputs();
 
 void addFrontendJobs(std::vector<Job>& jobs);
+void addEggsJobs(std::vector<Job>& jobs);

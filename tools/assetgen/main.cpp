@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
 
   std::vector<Job> jobs;
   addFrontendJobs(jobs);
+  addEggsJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),

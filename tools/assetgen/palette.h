@@ -63,5 +63,11 @@ constexpr Col orange = hex(0xf08a24);
 constexpr Col purple = hex(0x8a56c8);
 constexpr Col stone = hex(0x8c8c88);
 constexpr Col hay = hex(0xe8c25a);
+// The egg kinds of the egg game, as the instructions picture shows them.
+constexpr Col blueEgg = hex(0x9fd0f0);
+constexpr Col rottenEgg = hex(0x8fa05a);
+constexpr Col rottenMess = hex(0x6f7a3a);
+constexpr Col diamond = hex(0x7fd8f0);
+constexpr Col charcoal = hex(0x34323a);
 
 }  // namespace pal

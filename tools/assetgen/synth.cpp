@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace synth {
 
@@ -178,6 +179,27 @@ Voice clap(double gain) {
   v.cutoff = constant(2400);
   v.env = {0.001, 0.08, 0.0, 0.04};
   v.seed = 33;
+  return v;
+}
+
+Voice tone(Wave w, Curve f, double len, Adsr env, double gain) {
+  Voice v;
+  v.wave = w;
+  v.freq = std::move(f);
+  v.length = len;
+  v.env = env;
+  v.gain = gain;
+  return v;
+}
+
+Voice noiseVoice(double len, Curve cutoff, Adsr env, double gain, uint32_t seed) {
+  Voice v;
+  v.wave = Wave::Noise;
+  v.length = len;
+  v.env = env;
+  v.gain = gain;
+  v.cutoff = std::move(cutoff);
+  v.seed = seed;
   return v;
 }
 

@@ -76,6 +76,9 @@ Voice kick(double gain);
 Voice snare(double gain);
 Voice hat(double gain, bool open = false);
 Voice clap(double gain);
+// A plain voice of one wave; noise through a swept low-pass.
+Voice tone(Wave w, Curve f, double len, Adsr env, double gain);
+Voice noiseVoice(double len, Curve cutoff, Adsr env, double gain, uint32_t seed);
 
 double noteHz(int midi);
 

@@ -1,0 +1,143 @@
+// The egg game's effects: catches (an egg, a stone, a rotten egg, a bonus), hen clucks, and
+// eggs and stones hitting the ground.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "jobs.h"
+#include "pieces.h"
+#include "synth.h"
+
+namespace {
+
+using namespace synth;
+
+void catches(Output& out) {
+  {  // An egg in the basket (the commonest sound): a soft, happy two-note plop.
+    Buffer b(0.2);
+    play(b, tone(Wave::Sine, sweep(420, 760, 0.04), 0.03, {0.002, 0.06, 0.0, 0.04}, 0.7), 0);
+    play(b, tone(Wave::Sine, sweep(640, 1020, 0.03), 0.03, {0.002, 0.07, 0.0, 0.05}, 0.55), 0.06);
+    play(b, pluck(1020, 0.05, 0.12), 0.06);
+    play(b, noiseVoice(0.01, constant(1800), {0.001, 0.02, 0.0, 0.01}, 0.12, 61), 0);
+    writeSound(out, "sfx/kurnik/dobrejajo3.ogg", b, 0.7);
+  }
+  {  // A stone in the basket: a heavy clunk and a short rattle of wicker.
+    Buffer b(0.36);
+    play(b, tone(Wave::Sine, sweep(180, 70, 0.1), 0.05, {0.001, 0.16, 0.0, 0.08}, 0.9), 0);
+    play(b, tone(Wave::Square, sweep(330, 240, 0.05), 0.01, {0.0005, 0.04, 0.0, 0.02}, 0.2), 0);
+    play(b, noiseVoice(0.02, sweep(2400, 600, 0.1), {0.001, 0.06, 0.0, 0.04}, 0.5, 63), 0);
+    for (int i = 0; i < 4; ++i)
+      play(b, noiseVoice(0.004, constant(3000 - 300 * i), {0.0005, 0.015, 0.0, 0.01}, 0.35 - 0.07 * i, 64 + i),
+           0.07 + 0.045 * i);
+    writeSound(out, "sfx/kurnik/dobrejajo2.ogg", b, 0.9);
+  }
+  {  // A rotten egg in the basket: a squelch and a sagging, buzzing "bleh".
+    Buffer b(0.6);
+    splat(b, 0, 0.5, 0.7);
+    Voice v = tone(Wave::Saw, points({{0, 230}, {0.12, 200}, {0.4, 110}}), 0.34, {0.02, 0.1, 0.75, 0.12}, 0.5);
+    v.cutoff = points({{0, 700}, {0.1, 1400}, {0.4, 400}});
+    v.vibrato = 0.8;
+    v.vibratoHz = 11;
+    play(b, v, 0.06);
+    Voice low = v;
+    low.freq = points({{0, 115}, {0.12, 100}, {0.4, 55}});
+    low.gain = 0.35;
+    play(b, low, 0.06);
+    writeSound(out, "sfx/kurnik/kamien-zbuk3.ogg", b, 0.85);
+  }
+  {  // A bonus: a quick sparkling run up and a bell on top.
+    Buffer b(0.75);
+    const int run[] = {79, 83, 86, 91};
+    for (int i = 0; i < 4; ++i) play(b, bell(noteHz(run[i]), 0.05, 0.3), i * 0.05);
+    for (int n : {95, 98}) {
+      Voice v = bell(noteHz(n), 0.1, n == 95 ? 0.3 : 0.14);
+      v.env = {0.002, 0.35, 0.0, 0.2};
+      play(b, v, 0.2);
+    }
+    play(b, noiseVoice(0.08, constant(9000), {0.01, 0.2, 0.0, 0.1}, 0.05, 67), 0.2);
+    echo(b, 0.09, 0.3, 0.25);
+    fadeOut(b, 0.15);
+    writeSound(out, "sfx/kurnik/bonus.ogg", b, 0.85);
+  }
+}
+
+// One cluck: a short nasal tone whose pitch jumps up and falls, through a vowel-like filter.
+void cluck(Buffer& b, double at, double hz, double len, double gain, double rise, uint32_t seed) {
+  Voice v = tone(Wave::Saw, points({{0, hz * 0.8}, {len * 0.2, hz * rise}, {len, hz * 0.75}}), len,
+                 {0.004, len * 0.5, 0.5, 0.04}, gain);
+  v.cutoff = points({{0, 900}, {len * 0.25, 2600}, {len, 1100}});
+  play(b, v, at);
+  Voice n = noiseVoice(len * 0.4, constant(3200), {0.002, len * 0.3, 0.0, 0.02}, gain * 0.25, seed);
+  play(b, n, at);
+}
+
+void clucks(Output& out) {
+  {  // "Bok, bok."
+    Buffer b(0.42);
+    cluck(b, 0.0, 520, 0.07, 0.6, 1.35, 71);
+    cluck(b, 0.2, 500, 0.08, 0.55, 1.3, 72);
+    writeSound(out, "sfx/kurnik/kura1.ogg", b, 0.85);
+  }
+  {  // "Bok bok bok ba-gawk!"
+    Buffer b(0.92);
+    const double at[] = {0.0, 0.13, 0.26};
+    for (int i = 0; i < 3; ++i) cluck(b, at[i], 540 - 15 * i, 0.06, 0.55, 1.3, 73 + i);
+    cluck(b, 0.42, 480, 0.06, 0.5, 1.2, 76);
+    Voice v = tone(Wave::Saw, points({{0, 520}, {0.06, 900}, {0.2, 820}, {0.32, 560}}), 0.3,
+                   {0.01, 0.1, 0.7, 0.08}, 0.6);
+    v.cutoff = points({{0, 1200}, {0.08, 3200}, {0.32, 1300}});
+    v.vibrato = 0.4;
+    v.vibratoHz = 14;
+    play(b, v, 0.5);
+    writeSound(out, "sfx/kurnik/kura2.ogg", b, 0.85);
+  }
+  {  // A single questioning "bok?" that rises.
+    Buffer b(0.3);
+    Voice v = tone(Wave::Saw, points({{0, 430}, {0.05, 520}, {0.16, 760}}), 0.14, {0.005, 0.08, 0.6, 0.05}, 0.6);
+    v.cutoff = points({{0, 900}, {0.06, 2400}, {0.16, 2000}});
+    play(b, v, 0);
+    play(b, noiseVoice(0.04, constant(3000), {0.002, 0.03, 0.0, 0.02}, 0.12, 78), 0);
+    writeSound(out, "sfx/kurnik/kura3.ogg", b, 0.85);
+  }
+  {  // A low, contented purr of clucks running down.
+    Buffer b(0.66);
+    for (int i = 0; i < 5; ++i) cluck(b, i * 0.1, 430 - 25 * i, 0.05, 0.55 - 0.05 * i, 1.2, 80 + i);
+    writeSound(out, "sfx/kurnik/kura7.ogg", b, 0.85);
+  }
+}
+
+// An egg breaking on the ground: a dry crack of shell, then the wet splat.
+void eggBreak(Output& out, const std::string& path, double len, double pitch, double bright, uint32_t seed) {
+  Buffer b(len);
+  play(b, noiseVoice(0.006, constant(7000 * pitch), {0.0005, 0.012, 0.0, 0.008}, 0.7, seed), 0);
+  play(b, tone(Wave::Triangle, sweep(2300 * pitch, 1500 * pitch, 0.02), 0.005, {0.0005, 0.02, 0.0, 0.01}, 0.25), 0);
+  play(b, noiseVoice(0.004, constant(5000 * pitch), {0.0005, 0.01, 0.0, 0.006}, 0.4, seed + 1), 0.018);
+  splat(b, 0.02, 0.75, bright);
+  writeSound(out, path, b, 0.85);
+}
+
+// A stone or a bonus egg hitting the floor: a dull thump and a little grit.
+void thump(Output& out, const std::string& path, double len, double hz, double grit, uint32_t seed) {
+  Buffer b(len);
+  play(b, tone(Wave::Sine, sweep(hz, hz * 0.4, 0.1), 0.03, {0.001, 0.14, 0.0, 0.06}, 0.9), 0);
+  play(b, noiseVoice(0.02, sweep(1500, 300, 0.08), {0.001, 0.07, 0.0, 0.05}, 0.45, seed), 0);
+  for (int i = 0; i < 3; ++i)
+    play(b, noiseVoice(0.003, constant(4000 + 600 * i), {0.0005, 0.01, 0.0, 0.006}, grit * (1 - 0.25 * i), seed + 1 + i),
+         0.03 + 0.028 * i + 0.004 * (seed % 3));
+  writeSound(out, path, b, 0.85);
+}
+
+void falls(Output& out) {
+  eggBreak(out, "sfx/kurnik/upadek-jaja1.ogg", 0.22, 1.0, 1.0, 91);
+  eggBreak(out, "sfx/kurnik/upadek-jaja2.ogg", 0.26, 0.85, 0.8, 93);
+  thump(out, "sfx/kurnik/upadek-kamienia2.ogg", 0.3, 150, 0.3, 95);
+  thump(out, "sfx/kurnik/upadek-kamienia3.ogg", 0.34, 125, 0.38, 98);
+}
+
+}  // namespace
+
+void addEggsSoundJobs(std::vector<Job>& jobs) {
+  jobs.push_back({"egg game catches", catches});
+  jobs.push_back({"hen clucks", clucks});
+  jobs.push_back({"eggs and stones falling", falls});
+}

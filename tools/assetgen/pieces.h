@@ -1,0 +1,17 @@
+// Pieces that more than one subsystem's pictures and sounds make the same way.
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+#include "draw.h"
+#include "synth.h"
+
+// A picture of one word (or a few) centred and sized to fill it.
+void wordPicture(Output& out, const std::string& path, int w, int h, const std::string& text,
+                 draw::TextStyle st, Mask mask = Mask::None);
+
+// Takes out rumble and DC, normalises to `peak` and encodes with a serial fixed by the path.
+void writeSound(Output& out, const std::string& path, synth::Buffer b, double peak = 0.9);
+// A wet splat: a burst of low noise with a short squelchy pitch drop.
+void splat(synth::Buffer& b, double at, double gain, double bright);
