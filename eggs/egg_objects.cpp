@@ -1,0 +1,6 @@
+// The egg game's game-wide objects (made by CreateGameObjects in start-up order).
+#include "eggs/egg_catalogue.h"
+
+OffsetTable jajaDuzeOffset;
+OffsetTable jajaMaleOffset;
+std::shared_ptr<TJajkaDef> jajkaDef;
