@@ -1,6 +1,8 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
 #include "eggs/egg_catalogue.h"
+#include "eggs/sfx_engine.h"
 
 OffsetTable jajaDuzeOffset;
 OffsetTable jajaMaleOffset;
 std::shared_ptr<TJajkaDef> jajkaDef;
+std::shared_ptr<TsfxEngine> sfxEngine;
