@@ -1,8 +1,10 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
 #include "eggs/egg_catalogue.h"
+#include "eggs/level_clock.h"
 #include "eggs/sfx_engine.h"
 
 OffsetTable jajaDuzeOffset;
 OffsetTable jajaMaleOffset;
 std::shared_ptr<TJajkaDef> jajkaDef;
 std::shared_ptr<TsfxEngine> sfxEngine;
+std::shared_ptr<TZegar> zegar;
