@@ -1,6 +1,7 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
+#include "eggs/lives.h"
 #include "eggs/sfx_engine.h"
 
 OffsetTable jajaDuzeOffset;
@@ -8,3 +9,4 @@ OffsetTable jajaMaleOffset;
 std::shared_ptr<TJajkaDef> jajkaDef;
 std::shared_ptr<TsfxEngine> sfxEngine;
 std::shared_ptr<TZegar> zegar;
+std::shared_ptr<TZycia> zycia;
