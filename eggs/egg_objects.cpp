@@ -2,6 +2,7 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
+#include "eggs/score.h"
 #include "eggs/sfx_engine.h"
 
 OffsetTable jajaDuzeOffset;
@@ -10,3 +11,4 @@ std::shared_ptr<TJajkaDef> jajkaDef;
 std::shared_ptr<TsfxEngine> sfxEngine;
 std::shared_ptr<TZegar> zegar;
 std::shared_ptr<TZycia> zycia;
+std::shared_ptr<TPunkty> punkty;
