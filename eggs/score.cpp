@@ -104,9 +104,7 @@ void TPunkty::dodaj(int kind) {
   statystyka(kind, 1);
 }
 
-void TPunkty::wczytaj() {
-  bigDigits = LoadAnimImage("gfx/inne/cyfry-duze.png", 25, 32, 0, 11, 6);
-}
+void TPunkty::wczytaj() { bigDigits = LoadAnimImage("gfx/inne/cyfry-duze.png", 25, 32, 0, 11, 6); }
 
 void TPunkty::update() {
   // Single precision throughout, each result stored before the next test: a reversing step is

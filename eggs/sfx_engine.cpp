@@ -10,12 +10,18 @@ struct SlotFile {
 };
 
 constexpr SlotFile kSlotFiles[] = {
-    {0, "sfx/kurnik/dobrejajo2.ogg"},         {1, "sfx/kurnik/dobrejajo3.ogg"},
-    {2, "sfx/kurnik/kamien-zbuk3.ogg"},       {3, "sfx/kurnik/bonus.ogg"},
-    {5, "sfx/kurnik/kura1.ogg"},              {6, "sfx/kurnik/kura2.ogg"},
-    {7, "sfx/kurnik/kura3.ogg"},              {8, "sfx/kurnik/kura7.ogg"},
-    {12, "sfx/kurnik/upadek-jaja1.ogg"},      {13, "sfx/kurnik/upadek-jaja2.ogg"},
-    {14, "sfx/kurnik/upadek-kamienia2.ogg"}, {15, "sfx/kurnik/upadek-kamienia3.ogg"},
+    {0, "sfx/kurnik/dobrejajo2.ogg"},
+    {1, "sfx/kurnik/dobrejajo3.ogg"},
+    {2, "sfx/kurnik/kamien-zbuk3.ogg"},
+    {3, "sfx/kurnik/bonus.ogg"},
+    {5, "sfx/kurnik/kura1.ogg"},
+    {6, "sfx/kurnik/kura2.ogg"},
+    {7, "sfx/kurnik/kura3.ogg"},
+    {8, "sfx/kurnik/kura7.ogg"},
+    {12, "sfx/kurnik/upadek-jaja1.ogg"},
+    {13, "sfx/kurnik/upadek-jaja2.ogg"},
+    {14, "sfx/kurnik/upadek-kamienia2.ogg"},
+    {15, "sfx/kurnik/upadek-kamienia3.ogg"},
 };
 
 }  // namespace

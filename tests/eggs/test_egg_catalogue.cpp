@@ -19,8 +19,11 @@ class EggCatalogueTest : public ScenarioTest {
   static std::string Record(const std::string& angle, const std::string& x, const std::string& y) {
     return "a\nb\nc\n" + angle + "\n" + x + "\n" + y + "\n";
   }
+  std::string Write(const std::string& name, const std::string& text) {
+    return Resources().Bytes(name, {text.begin(), text.end()});
+  }
   OffsetTable Read(const std::string& text) {
-    const std::string path = Resources().Bytes("data/offsets.ini", {text.begin(), text.end()});
+    const std::string path = Write("data/offsets.ini", text);
     OffsetTable table{};
     ReadOffsetFile(path, table);
     return table;
@@ -35,7 +38,8 @@ class EggCatalogueTest : public ScenarioTest {
 TEST_F(EggCatalogueTest, AFullFileFillsEveryEntryByItsAngle) {
   std::string text;
   for (int angle = 0; angle < 360; angle += 5)
-    text += Record(std::to_string(angle), std::to_string(angle) + ".5", "-" + std::to_string(angle));
+    text +=
+        Record(std::to_string(angle), std::to_string(angle) + ".5", "-" + std::to_string(angle));
   const OffsetTable table = Read(text);
   EXPECT_EQ(Filled(table), 72);
   EXPECT_FLOAT_EQ(table[13]->x, 65.5f);
@@ -52,13 +56,13 @@ TEST_F(EggCatalogueTest, DamagedOrStrayRecordsLandWhereTheirAngleSaysOrNowhere) 
     float x, y;
   };
   const Case cases[] = {
-      {"a later record of the same entry wins", Record("5", "1", "2") + Record("7", "3", "4"), 1,
-       1, 3, 4},
+      {"a later record of the same entry wins", Record("5", "1", "2") + Record("7", "3", "4"), 1, 1,
+       3, 4},
       {"CR LF lines", "a\r\nb\r\nc\r\n10\r\n2.5\r\n-1.5\r\n", 1, 2, 2.5f, -1.5f},
       {"a blank line at the end overwrites entry 0 with (0, 0)",
        Record("0", "6", "6") + Record("20", "1", "1") + "\n", 2, 0, 0, 0},
-      {"an angle that is no number counts as 0", Record("0", "6", "6") + Record("abc", "8", "9"),
-       1, 0, 8, 9},
+      {"an angle that is no number counts as 0", Record("0", "6", "6") + Record("abc", "8", "9"), 1,
+       0, 8, 9},
       {"a negative angle is ignored", Record("0", "6", "6") + Record("-3", "8", "9"), 1, 0, 6, 6},
       {"360 and above are ignored",
        Record("355", "1", "1") + Record("360", "8", "9") + Record("99999999999", "8", "9"), 1, 71,
@@ -91,10 +95,8 @@ TEST_F(EggCatalogueTest, LoadingTakesEveryStripWithItsHandleThePointsAndBothTabl
   for (const EggKind& k : kEggKindTable)
     Resources().Png(k.path, k.cellWidth * k.frames, k.cellHeight,
                     [](int, int) { return Opaque(200, 180, 150); });
-  Resources().Bytes("data/jajo-duze.ini", {'a', '\n', 'b', '\n', 'c', '\n', '5', '\n', '1', '\n',
-                                           '2', '\n'});
-  Resources().Bytes("data/jajo-male.ini", {'a', '\n', 'b', '\n', 'c', '\n', '1', '0', '\n', '3',
-                                           '\n', '4', '\n'});
+  Write("data/jajo-duze.ini", Record("5", "1", "2"));
+  Write("data/jajo-male.ini", Record("10", "3", "4"));
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef = std::make_shared<TJajkaDef>();

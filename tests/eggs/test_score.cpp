@@ -46,9 +46,20 @@ TEST_F(ScoreTest, ScoreAndLevelPointsStandRightAlignedWithTheMinusLeftOfThem) {
       {0, 300, -5, {{5, 760, 28}, {10, 735, 28}}},
       {2, 300, 47, {{7, 760, 28}, {4, 735, 28}}},
       // The most negative Int shows all ten digits of its magnitude.
-      {1, INT_MIN, 0, {{8, 760, 28}, {4, 735, 28}, {6, 710, 28}, {3, 685, 28}, {8, 660, 28},
-                       {4, 635, 28}, {7, 610, 28}, {4, 585, 28}, {1, 560, 28}, {2, 535, 28},
-                       {10, 510, 28}}},
+      {1,
+       INT_MIN,
+       0,
+       {{8, 760, 28},
+        {4, 735, 28},
+        {6, 710, 28},
+        {3, 685, 28},
+        {8, 660, 28},
+        {4, 635, 28},
+        {7, 610, 28},
+        {4, 585, 28},
+        {1, 560, 28},
+        {2, 535, 28},
+        {10, 510, 28}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
@@ -89,8 +100,8 @@ TEST_F(ScoreTest, CashUsesTheClockDigitsAndNeverShowsADebt) {
   };
   const Case cases[] = {
       {-300, {{0, 760, 64}, {11, 735, 64}}},
-      {12345, {{5, 760, 64}, {4, 735, 64}, {3, 710, 64}, {2, 685, 64}, {1, 660, 64},
-               {11, 635, 64}}},
+      {12345,
+       {{5, 760, 64}, {4, 735, 64}, {3, 710, 64}, {2, 685, 64}, {1, 660, 64}, {11, 635, 64}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.money);
@@ -130,9 +141,9 @@ TEST_F(ScoreTest, AGainPulseLastsEightUpdatesAndALossPulseNine) {
     return seen;
   };
   punkty->dodaj(1);
-  const std::vector<std::pair<float, float>> gain = {
-      {0.85f, 1.05f}, {0.9f, 1.1f},   {0.95f, 1.15f}, {1.0f, 1.2f},
-      {0.95f, 1.2f},  {0.9f, 1.15f}, {0.85f, 1.1f},  {0.8f, 1.0f}};
+  const std::vector<std::pair<float, float>> gain = {{0.85f, 1.05f}, {0.9f, 1.1f},  {0.95f, 1.15f},
+                                                     {1.0f, 1.2f},   {0.95f, 1.2f}, {0.9f, 1.15f},
+                                                     {0.85f, 1.1f},  {0.8f, 1.0f}};
   const auto seenGain = run(8);
   for (size_t i = 0; i < gain.size(); ++i) {
     SCOPED_TRACE(i);
@@ -143,9 +154,9 @@ TEST_F(ScoreTest, AGainPulseLastsEightUpdatesAndALossPulseNine) {
 
   // A loss dips to 0.6 and comes back; only the ninth update ends it.
   punkty->dodaj(7);
-  const std::vector<std::pair<float, float>> loss = {
-      {0.75f, 0.95f}, {0.7f, 0.9f},   {0.65f, 0.85f}, {0.6f, 0.8f}, {0.6f, 0.8f},
-      {0.65f, 0.85f}, {0.7f, 0.9f},   {0.75f, 0.95f}, {0.8f, 1.0f}};
+  const std::vector<std::pair<float, float>> loss = {{0.75f, 0.95f}, {0.7f, 0.9f},   {0.65f, 0.85f},
+                                                     {0.6f, 0.8f},   {0.6f, 0.8f},   {0.65f, 0.85f},
+                                                     {0.7f, 0.9f},   {0.75f, 0.95f}, {0.8f, 1.0f}};
   for (size_t i = 0; i < loss.size(); ++i) {
     SCOPED_TRACE(i);
     punkty->update();
@@ -161,10 +172,9 @@ TEST_F(ScoreTest, StatisticsFlagsFallOnlyForTheirOwnKinds) {
     int onlyGood, allBonuses, noBroken;
   };
   const Case cases[] = {
-      {7, 1, 0, 1, 1},  {8, 1, 0, 1, 1},  {0, 1, 1, 1, 1},  {9, 1, 1, 1, 1},
-      {10, 0, 1, 1, 1}, {7, 0, 1, 1, 1},  {8, 0, 1, 1, 1},  {11, 0, 1, 1, 1},
-      {12, 0, 1, 1, 1}, {5, 0, 1, 0, 1},  {6, 0, 1, 0, 1},  {9, 0, 1, 0, 1},
-      {3, 0, 1, 1, 0},  {0, 0, 1, 1, 0},  {4, 0, 1, 1, 0},
+      {7, 1, 0, 1, 1}, {8, 1, 0, 1, 1}, {0, 1, 1, 1, 1},  {9, 1, 1, 1, 1},  {10, 0, 1, 1, 1},
+      {7, 0, 1, 1, 1}, {8, 0, 1, 1, 1}, {11, 0, 1, 1, 1}, {12, 0, 1, 1, 1}, {5, 0, 1, 0, 1},
+      {6, 0, 1, 0, 1}, {9, 0, 1, 0, 1}, {3, 0, 1, 1, 0},  {0, 0, 1, 1, 0},  {4, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " caught " << c.caught);

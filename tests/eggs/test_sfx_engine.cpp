@@ -13,7 +13,8 @@ class SfxEngineTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     sfxEngine = std::make_shared<TsfxEngine>();
-    for (int slot : {0, 1, 5, 12}) sfxEngine->sounds[static_cast<size_t>(slot)] = MemorySound("s", false);
+    for (int slot : {0, 1, 5, 12})
+      sfxEngine->sounds[static_cast<size_t>(slot)] = MemorySound("s", false);
   }
 };
 

@@ -45,9 +45,9 @@ class EggHudScene : public ScenarioTest {
 };
 
 TEST_F(EggHudScene, StartUpMakesTheObjectsAtRest) {
-  for (const bool made : {jajkaDef != nullptr, punkty != nullptr, zegar != nullptr,
-                          zycia != nullptr, sfxEngine != nullptr, smallPoints != nullptr,
-                          lvlGoals != nullptr, poziomAdv != nullptr})
+  for (const bool made :
+       {jajkaDef != nullptr, punkty != nullptr, zegar != nullptr, zycia != nullptr,
+        sfxEngine != nullptr, smallPoints != nullptr, lvlGoals != nullptr, poziomAdv != nullptr})
     EXPECT_TRUE(made);
   ASSERT_TRUE(zegar->digits);
   EXPECT_EQ(zegar->digits->frames, 12);
