@@ -1,4 +1,8 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
+#include "career/level_goals.h"
+#include "career/level_state.h"
 #include "career/standings.h"
 
 std::shared_ptr<TKlasyfikacja> klasyfikacja;
+std::shared_ptr<TCele> lvlGoals;
+std::shared_ptr<TPoziomAdv> poziomAdv;

@@ -1,6 +1,14 @@
 #include "frontend/game_objects.h"
 
+#include "career/level_goals.h"
+#include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/egg_catalogue.h"
+#include "eggs/level_clock.h"
+#include "eggs/lives.h"
+#include "eggs/score.h"
+#include "eggs/sfx_engine.h"
+#include "eggs/small_points.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
 #include "frontend/fades.h"
@@ -39,14 +47,24 @@ std::string iniFile;
 std::string profilesFile;
 
 void CreateGameObjects() {
+  jajaDuzeOffset = OffsetTable{};
+  jajaMaleOffset = OffsetTable{};
+  jajkaDef = std::make_shared<TJajkaDef>();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
+  punkty = std::make_shared<TPunkty>();
   // The gutters object sets the white mask colour when it is made, at this place in the order;
   // every masked picture loaded from here on loses its white.
   SetMaskColor(255, 255, 255);
+  zegar = std::make_shared<TZegar>();
+  zycia = std::make_shared<TZycia>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
+  lvlGoals = std::make_shared<TCele>();
+  sfxEngine = std::make_shared<TsfxEngine>();
+  smallPoints = std::make_shared<TSmallPoints>();
   klasyfikacja = std::make_shared<TKlasyfikacja>();
+  poziomAdv = std::make_shared<TPoziomAdv>();
   profile = TProfile::Konstruktor("data");
 }
 
@@ -69,11 +87,21 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
+  jajaDuzeOffset = OffsetTable{};
+  jajaMaleOffset = OffsetTable{};
+  jajkaDef.reset();
   chmurki.reset();
   hiscores.reset();
+  punkty.reset();
+  zegar.reset();
+  zycia.reset();
   menu.reset();
   myszka.reset();
+  lvlGoals.reset();
+  sfxEngine.reset();
+  smallPoints.reset();
   klasyfikacja.reset();
+  poziomAdv.reset();
   profile.reset();
   fontComic14.reset();
   fontComic16.reset();

@@ -2,7 +2,7 @@
 // globals (declared in their own headers), and dropped again only by tests.
 //
 // Each subsystem defines its globals in one file (frontend/game_objects.cpp,
-// career/career_objects.cpp, ...). A new game-wide object is defined there, declared in its own
+// eggs/egg_objects.cpp, career/career_objects.cpp, ...). A new game-wide object is defined there, declared in its own
 // header, and made by CreateGameObjects at its place in the order.
 #pragma once
 

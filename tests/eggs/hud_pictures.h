@@ -1,0 +1,34 @@
+// Small stand-ins for the pictures of the score, cash, clock and lives displays, written into a
+// scenario test's own resource folder, and a way to pick one picture's draws out of a frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/platform/core_fixtures.h"
+
+inline void WriteHudPictures(const PictureFolder& folder) {
+  const auto grey = [](int, int) { return Opaque(90, 90, 90); };
+  folder.Png("gfx/inne/cyfry-duze.png", 25 * 11, 32, grey);
+  folder.Png("gfx/inne/cyfry-male.png", 20 * 12, 26, grey);
+  folder.Png("gfx/inne/goal.png", 40, 16, grey);
+  folder.Png("gfx/inne/zycie.png", 30, 40, grey);
+}
+
+struct Cell {
+  int frame;
+  float x, y;
+  bool operator==(const Cell&) const = default;
+};
+
+// The cells of one picture drawn in a log, in drawing order.
+inline std::vector<Cell> CellsOf(const DrawLog& log, const TImage& image) {
+  std::vector<Cell> cells;
+  for (const DrawRecord& r : log)
+    if (r.kind == DrawRecord::Image && r.image == image.get()) cells.push_back({r.frame, r.x, r.y});
+  return cells;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Cell& c) {
+  return out << "{frame " << c.frame << " at " << c.x << "," << c.y << "}";
+}
