@@ -21,7 +21,6 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/testing.h"
-#include "tests/stand_in_art.h"
 
 class TempHome : public ::testing::Test {
  protected:
@@ -32,8 +31,7 @@ class TempHome : public ::testing::Test {
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     data = root + "/orvanti/quillomar/data/";
     std::filesystem::create_directories(data);
-    WriteStandInPictures(standIns);
-    SetResourceFolders({QUILLOMAR_RESOURCE_DIR, standIns.Folder()});
+    SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
     CreateGameObjects();
   }
   void TearDown() override {
@@ -68,7 +66,6 @@ class TempHome : public ::testing::Test {
 
   std::string root;
   std::string data;  // the per-user data folder, ending in "/"
-  PictureFolder standIns;
 };
 
 // Makes every atomic save write at most `budget` bytes in all and then fail as a full disk

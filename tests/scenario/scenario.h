@@ -41,7 +41,6 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
-#include "tests/stand_in_art.h"
 
 #ifndef QUILLOMAR_RESOURCE_DIR
 #error "the scenario fixture needs QUILLOMAR_RESOURCE_DIR (the generated resource folder)"
@@ -73,8 +72,7 @@ class ScenarioTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     home_ = pattern;
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    WriteStandInPictures(standIns_);
-    SetResourceFolders({resources_.Folder(), QUILLOMAR_RESOURCE_DIR, standIns_.Folder()});
+    SetResourceFolders({resources_.Folder(), QUILLOMAR_RESOURCE_DIR});
     SetChannelLog(true);
     OpenAudio(AudioOutput::Silent);
     ASSERT_TRUE(Graphics(800, 600, 0, 60, 0)) << "no display";
@@ -196,7 +194,6 @@ class ScenarioTest : public ::testing::Test {
 
   ScenarioDisplay display_;
   PictureFolder resources_;
-  PictureFolder standIns_;
   std::string home_;
   std::multimap<int, InputEvent> script_;
   std::vector<FrameSeen> frames_;
