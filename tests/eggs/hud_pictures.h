@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "eggs/egg_catalogue.h"
 #include "platform/testing.h"
 #include "tests/platform/core_fixtures.h"
 
@@ -13,6 +14,12 @@ inline void WriteHudPictures(const PictureFolder& folder) {
   folder.Png("gfx/inne/cyfry-male.png", 20 * 12, 26, grey);
   folder.Png("gfx/inne/goal.png", 40, 16, grey);
   folder.Png("gfx/inne/zycie.png", 30, 40, grey);
+}
+
+// The egg kinds' points as the catalogue gives them, without loading the egg pictures.
+inline void GiveEggKindsTheirPoints() {
+  for (int kind = 0; kind < kEggKinds; ++kind)
+    jajkaDef->points[static_cast<size_t>(kind)] = kEggKindTable[static_cast<size_t>(kind)].points;
 }
 
 struct Cell {

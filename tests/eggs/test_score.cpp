@@ -19,8 +19,7 @@ class ScoreTest : public ScenarioTest {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
     jajkaDef = std::make_shared<TJajkaDef>();
-    for (int kind = 0; kind < kEggKinds; ++kind)
-      jajkaDef->points[static_cast<size_t>(kind)] = kEggKindTable[static_cast<size_t>(kind)].points;
+    GiveEggKindsTheirPoints();
     zegar = std::make_shared<TZegar>();
     punkty = std::make_shared<TPunkty>();
     punkty->wczytaj();

@@ -16,8 +16,7 @@ class SmallPointsTest : public ScenarioTest {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
     jajkaDef = std::make_shared<TJajkaDef>();
-    for (int kind = 0; kind < kEggKinds; ++kind)
-      jajkaDef->points[static_cast<size_t>(kind)] = kEggKindTable[static_cast<size_t>(kind)].points;
+    GiveEggKindsTheirPoints();
     punkty = std::make_shared<TPunkty>();
     punkty->wczytaj();
     smallPoints = std::make_shared<TSmallPoints>();

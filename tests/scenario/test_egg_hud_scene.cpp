@@ -39,8 +39,7 @@ class EggHudScene : public ScenarioTest {
     StartGame();
     punkty->wczytaj();
     zycia->wczytaj();
-    for (int kind = 0; kind < kEggKinds; ++kind)
-      jajkaDef->points[static_cast<size_t>(kind)] = kEggKindTable[static_cast<size_t>(kind)].points;
+    GiveEggKindsTheirPoints();
   }
 };
 
