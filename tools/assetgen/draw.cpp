@@ -841,41 +841,45 @@ void heroTorso(cairo_t* cr, double hx, double by, double s, bool pocket) {
     shaded(cr, [&](cairo_t* c) { roundRect(c, hx - S(12), by + S(50), S(24), S(16), S(3)); }, pal::overallsDark, 1.6);
 }
 
-void heroBasket(cairo_t* cr, double bx, double byy, double s) {
+void heroBasket(cairo_t* cr, double bx, double byy, double s, bool back, bool front) {
   const double lw = 2.4;
   auto S = [&](double v) { return v * s; };
-  shaded(cr, [&](cairo_t* c) {  // handle
-    cairo_arc(c, bx, byy - S(2), S(40), 3.14159, 2 * 3.14159);
-    cairo_arc_negative(c, bx, byy - S(2), S(33), 2 * 3.14159, 3.14159);
-    cairo_close_path(c);
-  }, pal::hay.darker(0.1), lw);
-  // Eggs caught so far, peeking over the rim.
-  egg(cr, bx - S(22), byy - S(6), S(20), S(25), -14, pal::cream, 1.8);
-  egg(cr, bx + S(20), byy - S(5), S(20), S(25), 16, pal::brownEgg, 1.8);
-  egg(cr, bx, byy - S(10), S(21), S(27), 2, pal::cream.mix(pal::brownEgg, 0.25), 1.8);
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, bx - S(52), byy);
-    cairo_line_to(c, bx + S(52), byy);
-    cairo_curve_to(c, bx + S(48), byy + S(30), bx + S(40), byy + S(44), bx + S(30), byy + S(48));
-    cairo_line_to(c, bx - S(30), byy + S(48));
-    cairo_curve_to(c, bx - S(40), byy + S(44), bx - S(48), byy + S(30), bx - S(52), byy);
-    cairo_close_path(c);
-  }, pal::hay, lw);
-  cairo_save(cr);  // weave
-  cairo_set_line_width(cr, 1.4);
-  setColor(cr, pal::hay.darker(0.4), 0.7);
-  for (int i = 1; i < 4; ++i) {
-    double y = byy + S(12) * i;
-    cairo_move_to(cr, bx - S(50) + i * S(3), y);
-    cairo_line_to(cr, bx + S(50) - i * S(3), y);
+  if (back) {
+    shaded(cr, [&](cairo_t* c) {  // handle
+      cairo_arc(c, bx, byy - S(2), S(40), 3.14159, 2 * 3.14159);
+      cairo_arc_negative(c, bx, byy - S(2), S(33), 2 * 3.14159, 3.14159);
+      cairo_close_path(c);
+    }, pal::hay.darker(0.1), lw);
+    // Eggs caught so far, peeking over the rim.
+    egg(cr, bx - S(22), byy - S(6), S(20), S(25), -14, pal::cream, 1.8);
+    egg(cr, bx + S(20), byy - S(5), S(20), S(25), 16, pal::brownEgg, 1.8);
+    egg(cr, bx, byy - S(10), S(21), S(27), 2, pal::cream.mix(pal::brownEgg, 0.25), 1.8);
   }
-  for (int i = -4; i <= 4; ++i) {
-    cairo_move_to(cr, bx + i * S(11), byy + 2);
-    cairo_line_to(cr, bx + i * S(8), byy + S(46));
+  if (front) {
+    shaded(cr, [&](cairo_t* c) {
+      cairo_move_to(c, bx - S(52), byy);
+      cairo_line_to(c, bx + S(52), byy);
+      cairo_curve_to(c, bx + S(48), byy + S(30), bx + S(40), byy + S(44), bx + S(30), byy + S(48));
+      cairo_line_to(c, bx - S(30), byy + S(48));
+      cairo_curve_to(c, bx - S(40), byy + S(44), bx - S(48), byy + S(30), bx - S(52), byy);
+      cairo_close_path(c);
+    }, pal::hay, lw);
+    cairo_save(cr);  // weave
+    cairo_set_line_width(cr, 1.4);
+    setColor(cr, pal::hay.darker(0.4), 0.7);
+    for (int i = 1; i < 4; ++i) {
+      double y = byy + S(12) * i;
+      cairo_move_to(cr, bx - S(50) + i * S(3), y);
+      cairo_line_to(cr, bx + S(50) - i * S(3), y);
+    }
+    for (int i = -4; i <= 4; ++i) {
+      cairo_move_to(cr, bx + i * S(11), byy + 2);
+      cairo_line_to(cr, bx + i * S(8), byy + S(46));
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    shaded(cr, [&](cairo_t* c) { roundRect(c, bx - S(56), byy - S(6), S(112), S(10), S(5)); }, pal::hay.darker(0.05), lw);
   }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  shaded(cr, [&](cairo_t* c) { roundRect(c, bx - S(56), byy - S(6), S(112), S(10), S(5)); }, pal::hay.darker(0.05), lw);
 }
 
 void heroHead(cairo_t* cr, double hx, double hy, double s) {
