@@ -317,21 +317,22 @@ Pose poseAt(const Strip& st, int f) {
   while (k + 2 < st.keys.size() && f > st.keys[k + 1].frame) ++k;
   const Pose &a = st.keys[k].pose, &b = st.keys[k + 1].pose;
   double hipA = a.hipX, hipB = b.hipX;
-  double u = std::fabs(hipB - hipA) > 1 ? (p.hipX - hipA) / (hipB - hipA)
-                                         : double(f - st.keys[k].frame) / (st.keys[k + 1].frame - st.keys[k].frame);
+  double u = std::fabs(hipB - hipA) > 1
+                 ? (p.hipX - hipA) / (hipB - hipA)
+                 : static_cast<double>(f - st.keys[k].frame) / (st.keys[k + 1].frame - st.keys[k].frame);
   u = std::clamp(u, 0.0, 1.0);
-  // An even count, so that both boots step as far and neither passes the other.
-  int steps = 2 * std::max(1, static_cast<int>(std::lround(std::fabs(hipB - hipA) / 60)));
-  bool rightLeads = hipB > hipA;
-  int leadMoves = (steps + 1) / 2, trailMoves = steps / 2;
-  double pos = u * steps;
-  int step = std::min(steps - 1, static_cast<int>(pos));
-  double w = pos - step, ease = w * w * (3 - 2 * w), lift = 5 * std::sin(w * 3.14159265358979);
-  bool leadMoving = step % 2 == 0;
-  int leadDone = (step + 1) / 2, trailDone = step / 2;  // moves finished before this step
-  double leadFrom = (double)leadDone / leadMoves, trailFrom = trailMoves ? (double)trailDone / trailMoves : 1;
-  double leadAt = leadMoving ? leadFrom + ease / leadMoves : leadFrom;
-  double trailAt = !leadMoving ? trailFrom + ease / trailMoves : trailFrom;
+  // Steps alternate, the leading boot first; an even count, so that both boots step as far
+  // and neither passes the other.
+  const int steps = 2 * std::max(1, static_cast<int>(std::lround(std::fabs(hipB - hipA) / 60)));
+  const int moves = steps / 2;  // of each boot
+  const bool rightLeads = hipB > hipA;
+  const double pos = u * steps;
+  const int step = std::min(steps - 1, static_cast<int>(pos));
+  const double w = pos - step, ease = w * w * (3 - 2 * w), lift = 5 * std::sin(w * 3.14159265358979);
+  const bool leadMoving = step % 2 == 0;
+  // Each boot's share of its way: the moves finished before this step, and this one.
+  double leadAt = static_cast<double>((step + 1) / 2) / moves, trailAt = static_cast<double>(step / 2) / moves;
+  (leadMoving ? leadAt : trailAt) += ease / moves;
   double& lead = rightLeads ? p.footR : p.footL;
   double& trail = rightLeads ? p.footL : p.footR;
   double leadA = rightLeads ? a.footR : a.footL, leadB = rightLeads ? b.footR : b.footL;
@@ -370,6 +371,9 @@ bool inkBox(const Canvas& c, int& x0, int& y0, int& x1, int& y1) {
 void writeCropped(Output& out, const std::string& path, const Canvas& c, int& cx, int& cy) {
   int x0, y0, x1, y1;
   if (!inkBox(c, x0, y0, x1, y1)) throw std::runtime_error(path + ": nothing drawn");
+  // Ink on the canvas's edge means the drawing went past it and was cut.
+  if (x0 == 0 || y0 == 0 || x1 == c.width() - 1 || y1 == c.height() - 1)
+    throw std::runtime_error(path + ": the drawing reaches the edge of its area");
   Canvas crop(x1 - x0 + 1, y1 - y0 + 1);
   c.copyTo(crop, x0, y0);
   out.png(path, crop);
