@@ -76,7 +76,8 @@ Picture placed(int strip, int f, bool shadow) {
   Picture p;
   std::vector<std::string> lines;
   EXPECT_TRUE(readLines(dirOf(s) + pre + s.name + ".ini", lines)) << s.name;
-  EXPECT_TRUE(loadPng(dirOf(s) + pre + s.name + "-" + std::to_string(f) + ".png", p)) << s.name << " " << f;
+  const std::string file = dirOf(s) + pre + s.name + "-" + std::to_string(f) + ".png";
+  EXPECT_TRUE(loadPng(file, p)) << file;
   if (lines.size() < static_cast<size_t>(f) * 5) return p;
   int a = std::atoi(lines[(f - 1) * 5 + 3].c_str()), b = std::atoi(lines[(f - 1) * 5 + 4].c_str());
   if (shadow) {
@@ -101,7 +102,8 @@ TEST(HeroFrames, FrameListsHoldFiveIntegerLinesPerFrame) {
         for (size_t k : {r + 3, r + 4}) {
           char* end = nullptr;
           std::strtol(lines[k].c_str(), &end, 10);
-          EXPECT_TRUE(end != lines[k].c_str() && *end == '\0') << list << " line " << k + 1 << ": " << lines[k];
+          EXPECT_TRUE(end != lines[k].c_str() && *end == '\0')
+              << list << " line " << k + 1 << ": " << lines[k];
         }
     }
 }
@@ -126,8 +128,9 @@ TEST(HeroFrames, SharedPosesMatchPixelForPixelOnScreen) {
       for (size_t i = 1; i < same.frames.size(); ++i) {
         const auto [s, f] = same.frames[i];
         Picture p = placed(s, f, shadow);
-        const std::string what = std::string(same.place) + (shadow ? " shadow: " : ": ") + kStrips[s].name + " " +
-                                 std::to_string(f) + " against " + kStrips[s0].name + " " + std::to_string(f0);
+        const std::string what = std::string(same.place) + (shadow ? " shadow: " : ": ") +
+                                 kStrips[s].name + " " + std::to_string(f) + " against " +
+                                 kStrips[s0].name + " " + std::to_string(f0);
         EXPECT_EQ(p.x, ref.x) << what;
         EXPECT_EQ(p.y, ref.y) << what;
         EXPECT_EQ(p.w, ref.w) << what;
@@ -156,7 +159,8 @@ TEST(HeroFrames, WalksWithoutJumps) {
       sx /= n;
       sy /= n;
       if (f > 1) {
-        EXPECT_LT(std::hypot(sx - px, sy - py), 20) << kStrips[strip].name << ": jump at frame " << f;
+        EXPECT_LT(std::hypot(sx - px, sy - py), 20)
+            << kStrips[strip].name << ": jump at frame " << f;
       }
       px = sx;
       py = sy;
@@ -187,7 +191,8 @@ TEST(HeroFrames, BasketsAndBlinksSitOnTheStandingPoses) {
         const unsigned char *k = basket.at(x, y), *b = body.at(x, y);
         if (k[3] < 255) continue;
         ++solid;
-        same += b[3] == 255 && std::abs(k[0] - b[0]) <= 2 && std::abs(k[1] - b[1]) <= 2 && std::abs(k[2] - b[2]) <= 2;
+        same += b[3] == 255 && std::abs(k[0] - b[0]) <= 2 && std::abs(k[1] - b[1]) <= 2 &&
+                std::abs(k[2] - b[2]) <= 2;
       }
     EXPECT_GT(solid, 300) << c.tag;
     EXPECT_GE(same, solid * 98 / 100) << "kosz-" << c.tag << " does not repeat the pose's basket";

@@ -73,7 +73,8 @@ constexpr double Pose::*kFields[] = {&Pose::headX,   &Pose::headY,   &Pose::hipX
 // The hands' places on the basket and at rest.
 void handsOf(const Pose& p, double& lx, double& ly, double& rx, double& ry) {
   const double side = 56 * kBasketScale - 4;
-  const double restLX = p.hipX - 34 * kScale, restRX = p.hipX + 34 * kScale, restY = p.hipY - 34 * kScale;
+  const double restLX = p.hipX - 34 * kScale, restRX = p.hipX + 34 * kScale;
+  const double restY = p.hipY - 34 * kScale;
   lx = restLX + (p.basketX - side - restLX) * p.holdL;
   ly = restY + (p.basketY + 1 - restY) * p.holdL;
   rx = restRX + (p.basketX + side - restRX) * p.holdR;
@@ -121,7 +122,8 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double len, d
 
 void boot(cairo_t* cr, double x, double y, double toward) {
   shaded(cr, [&](cairo_t* k) {
-    roundRect(k, x - 12 * kScale + toward * 3, y - 16 * kScale, 24 * kScale + 2, 16 * kScale, 5 * kScale);
+    roundRect(k, x - 12 * kScale + toward * 3, y - 16 * kScale, 24 * kScale + 2, 16 * kScale,
+              5 * kScale);
   }, pal::woodDark, kLine);
 }
 
@@ -148,7 +150,8 @@ void drawHero(cairo_t* cr, const Pose& p) {
   heroTorso(cr, 0, 0, s, true);
   cairo_restore(cr);
   auto torsoPoint = [&](double x, double y) {
-    return std::array<double, 2>{shX + x + y * (p.hipX - shX) / torsoLen, shY + y * (p.hipY - shY) / torsoLen};
+    return std::array<double, 2>{shX + x + y * (p.hipX - shX) / torsoLen,
+                                 shY + y * (p.hipY - shY) / torsoLen};
   };
   heroHead(cr, p.headX, p.headY, s);
   heroBasket(cr, p.basketX, p.basketY, kBasketScale, true, false);
@@ -274,7 +277,8 @@ struct Strip {
 
 std::vector<Strip> strips() {
   const Places& pl = places();
-  const Pose &lg = pl.corner[0], &pg = pl.corner[1], &ld = pl.corner[2], &pd = pl.corner[3], &c = pl.centre;
+  const Pose &lg = pl.corner[0], &pg = pl.corner[1], &ld = pl.corner[2], &pd = pl.corner[3];
+  const Pose& c = pl.centre;
   return {
       {"lg-pd", 24, 0, 0, 67, -2, {{1, lg}, {10, c}, {24, pd}}},
       {"pg-ld", 24, 13, 0, 68, 0, {{1, pg}, {10, c}, {24, ld}}},
@@ -293,7 +297,8 @@ double hermite(const std::vector<Key>& keys, double Pose::*m, double f) {
     double a = keys[k - 1].pose.*m, b = keys[k].pose.*m, c = keys[k + 1].pose.*m;
     if ((b - a) * (c - b) <= 0) return 0.0;
     double m = (c - a) / (keys[k + 1].frame - keys[k - 1].frame);
-    double s1 = (b - a) / (keys[k].frame - keys[k - 1].frame), s2 = (c - b) / (keys[k + 1].frame - keys[k].frame);
+    double s1 = (b - a) / (keys[k].frame - keys[k - 1].frame);
+    double s2 = (c - b) / (keys[k + 1].frame - keys[k].frame);
     double lim = 3 * std::min(std::fabs(s1), std::fabs(s2));
     return std::clamp(m, -lim, lim);
   };
@@ -303,7 +308,8 @@ double hermite(const std::vector<Key>& keys, double Pose::*m, double f) {
   double p0 = keys[k].pose.*m, p1 = keys[k + 1].pose.*m;
   double m0 = slope(k) * len, m1 = slope(k + 1) * len;
   double t2 = t * t, t3 = t2 * t;
-  return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * m1;
+  return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 +
+         (t3 - t2) * m1;
 }
 
 // The pose of frame f: a key's own pose on its frame, otherwise the body eased between keys
@@ -317,9 +323,9 @@ Pose poseAt(const Strip& st, int f) {
   while (k + 2 < st.keys.size() && f > st.keys[k + 1].frame) ++k;
   const Pose &a = st.keys[k].pose, &b = st.keys[k + 1].pose;
   double hipA = a.hipX, hipB = b.hipX;
-  double u = std::fabs(hipB - hipA) > 1
-                 ? (p.hipX - hipA) / (hipB - hipA)
-                 : static_cast<double>(f - st.keys[k].frame) / (st.keys[k + 1].frame - st.keys[k].frame);
+  const int f0 = st.keys[k].frame, f1 = st.keys[k + 1].frame;
+  double u = std::fabs(hipB - hipA) > 1 ? (p.hipX - hipA) / (hipB - hipA)
+                                         : static_cast<double>(f - f0) / (f1 - f0);
   u = std::clamp(u, 0.0, 1.0);
   // Steps alternate, the leading boot first; an even count, so that both boots step as far
   // and neither passes the other.
@@ -328,10 +334,12 @@ Pose poseAt(const Strip& st, int f) {
   const bool rightLeads = hipB > hipA;
   const double pos = u * steps;
   const int step = std::min(steps - 1, static_cast<int>(pos));
-  const double w = pos - step, ease = w * w * (3 - 2 * w), lift = 5 * std::sin(w * 3.14159265358979);
+  const double w = pos - step, ease = w * w * (3 - 2 * w);
+  const double lift = 5 * std::sin(w * 3.14159265358979);
   const bool leadMoving = step % 2 == 0;
   // Each boot's share of its way: the moves finished before this step, and this one.
-  double leadAt = static_cast<double>((step + 1) / 2) / moves, trailAt = static_cast<double>(step / 2) / moves;
+  double leadAt = static_cast<double>((step + 1) / 2) / moves;
+  double trailAt = static_cast<double>(step / 2) / moves;
   (leadMoving ? leadAt : trailAt) += ease / moves;
   double& lead = rightLeads ? p.footR : p.footL;
   double& trail = rightLeads ? p.footL : p.footR;
@@ -384,7 +392,8 @@ void writeCropped(Output& out, const std::string& path, const Canvas& c, int& cx
 // One record of the frame-list file: three lines the game skips, then a and b.
 std::string record(const std::string& file, int i, int a, int b) {
   char rec[200];
-  std::snprintf(rec, sizeof rec, "[%d]\r\nframe=%d\r\nfile=%s\r\n%d\r\n%d\r\n", i, i, file.c_str(), a, b);
+  std::snprintf(rec, sizeof rec, "[%d]\r\nframe=%d\r\nfile=%s\r\n%d\r\n%d\r\n", i, i, file.c_str(),
+                a, b);
   return rec;
 }
 
@@ -407,7 +416,8 @@ void bodyStrip(Output& out, const Strip& st) {
 
 // Shadows are stored at half size on a grid that starts an even number of screen pixels from
 // (287, 482), so that the game's halved handle, rounded toward zero, loses nothing.
-constexpr int kShadowAreaX = kShadowX - 2 * 60, kShadowAreaY = kShadowY - 2 * 10, kShadowW = 220, kShadowH = 36;
+constexpr int kShadowAreaX = kShadowX - 2 * 60, kShadowAreaY = kShadowY - 2 * 10;
+constexpr int kShadowW = 220, kShadowH = 36;
 
 void shadowStrip(Output& out, const Strip& st) {
   std::string list;
@@ -438,7 +448,7 @@ void shadowStrip(Output& out, const Strip& st) {
         }
         int A = static_cast<int>(std::lround(a * 255));
         auto ch = [&](double comp) { return static_cast<uint32_t>(std::lround(comp * A)); };
-        row[u] = (static_cast<uint32_t>(A) << 24) | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
+        row[u] = static_cast<uint32_t>(A) << 24 | ch(col.r) << 16 | ch(col.g) << 8 | ch(col.b);
       }
     }
     cairo_surface_mark_dirty(c.surface());
@@ -573,8 +583,9 @@ void gutter(Output& out, const Gutter& g) {
 void addHeroJobs(std::vector<Job>& jobs) {
   // One job per strip keeps the hero's share of the run spread over the workers.
   for (size_t i = 0; i < 6; ++i) {
-    jobs.push_back({"hero strip " + std::to_string(i), [i](Output& o) { bodyStrip(o, strips()[i]); }, 3});
-    jobs.push_back({"hero shadow " + std::to_string(i), [i](Output& o) { shadowStrip(o, strips()[i]); }});
+    const std::string n = std::to_string(i);
+    jobs.push_back({"hero strip " + n, [i](Output& o) { bodyStrip(o, strips()[i]); }, 3});
+    jobs.push_back({"hero shadow " + n, [i](Output& o) { shadowStrip(o, strips()[i]); }});
   }
   jobs.push_back({"hero baskets and blinks", cornerPictures});
   jobs.push_back({"gutters", [](Output& o) {

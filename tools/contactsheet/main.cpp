@@ -188,8 +188,9 @@ struct HeroStrip {
   const char* name;
   int offX, offY, shadowOffX, shadowOffY;
 };
-const HeroStrip kHeroStrips[6] = {{"lg-pd", 0, 0, 67, -2},  {"pg-ld", 13, 0, 68, 0},  {"ld-lg", 15, -4, 82, -4},
-                                  {"pd-pg", -89, -5, -75, -5}, {"lg-pg", 0, 0, 68, -3}, {"ld-pd", 15, -58, 66, -4}};
+const HeroStrip kHeroStrips[6] = {{"lg-pd", 0, 0, 67, -2},       {"pg-ld", 13, 0, 68, 0},
+                                  {"ld-lg", 15, -4, 82, -4},     {"pd-pg", -89, -5, -75, -5},
+                                  {"lg-pg", 0, 0, 68, -3},       {"ld-pd", 15, -58, 66, -4}};
 
 // Line 4 and 5 of the frame's five-line record: a and b.
 bool frameRecord(const std::string& iniPath, int frame, int& a, int& b) {
@@ -241,24 +242,28 @@ void playScene(cairo_t* cr, const Res& r, int place, int blink) {
   static const int pose[5][2] = {{2, 11}, {3, 11}, {2, 1}, {3, 1}, {0, 10}};
   putHero(cr, r, pose[place - 1][0], pose[place - 1][1]);
   static const char* tag[4] = {"lg", "pg", "ld", "pd"};
+  static const int eyes[4][2] = {{329, 309}, {434, 309}, {286, 378}, {480, 375}};
+  const std::string corner = place < 5 ? tag[place - 1] : "";
   if (place < 5 && blink > 0)
-    put(cr, r.get(std::string("gfx/pelko/mrug-") + tag[place - 1] + "/" + std::to_string(blink) + ".png"),
-        place == 1 ? 329 : place == 2 ? 434 : place == 3 ? 286 : 480, place <= 2 ? 309 : place == 3 ? 378 : 375);
+    put(cr, r.get("gfx/pelko/mrug-" + corner + "/" + std::to_string(blink) + ".png"), eyes[place - 1][0],
+        eyes[place - 1][1]);
   // Eggs half way down each gutter and at the leaving point, drawn at their handle (11, 13)
   // plus the gutter's drawing offset; one more falling at the catch point.
   static const double eggs[4][5] = {{169, 254, 285, 287, 8}, {619, 250, 505, 281, 15},
                                     {167, 379, 286, 411, 8}, {616, 382, 505, 410, 14}};
   for (int g = 0; g < 4; ++g)
     for (double t : {0.5, 1.0}) {
-      double x = eggs[g][0] + (eggs[g][2] - eggs[g][0]) * t, y = eggs[g][1] + (eggs[g][3] - eggs[g][1]) * t;
-      putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, g * 3, std::floor(x) - 11, std::floor(y + eggs[g][4]) - 13);
+      double x = eggs[g][0] + (eggs[g][2] - eggs[g][0]) * t;
+      double y = eggs[g][1] + (eggs[g][3] - eggs[g][1]) * t + eggs[g][4];
+      putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, g * 3, std::floor(x) - 11, std::floor(y) - 13);
     }
   static const int catchAt[4][2] = {{291, 310}, {499, 311}, {289, 430}, {501, 438}};
   if (place < 5)
-    putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, 0, catchAt[place - 1][0] - 11, catchAt[place - 1][1] - 13);
+    putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, 0, catchAt[place - 1][0] - 11,
+            catchAt[place - 1][1] - 13);
   static const int basket[4][2] = {{281, 310}, {473, 311}, {281, 432}, {467, 434}};
   if (place < 5)
-    put(cr, r.get(std::string("gfx/pelko/kosz-") + tag[place - 1] + ".png"), basket[place - 1][0], basket[place - 1][1]);
+    put(cr, r.get("gfx/pelko/kosz-" + corner + ".png"), basket[place - 1][0], basket[place - 1][1]);
   put(cr, r.get("gfx/tla/rynnaLG.png"), 126, 236);
   put(cr, r.get("gfx/tla/rynnaLD.png"), 160, 374);
   put(cr, r.get("gfx/tla/rynnaPG.png"), 512, 239);
@@ -396,7 +401,8 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
   });
   // The egg game: the hero at the centre and at each corner, his eyes shut at the corners.
   for (int place = 1; place <= 5; ++place)
-    page("mock-play-" + std::to_string(place) + ".png", [&](cairo_t* cr) { playScene(cr, r, place, 3); });
+    page("mock-play-" + std::to_string(place) + ".png",
+         [&](cairo_t* cr) { playScene(cr, r, place, 3); });
   // The four corners enlarged, with the eyes open, half shut and shut.
   page("mock-play-corners.png", [&](cairo_t* cr) {
     static const int centre[4][2] = {{330, 360}, {470, 360}, {310, 440}, {490, 440}};
