@@ -220,10 +220,11 @@ Places makePlaces() {
     }
     p.holdL = k.leftHand ? 1 : 0;
     p.holdR = k.rightHand ? 1 : 0;
+    // Whole pixels from where it was measured, so the drawing starts exactly at its place.
     int reachX, reachY;
     basketReach(p, reachX, reachY);
-    p.basketX = k.basketX + reachX + 0.25;
-    p.basketY = k.basketY + reachY + 0.25;
+    p.basketX = k.basketX + reachX;
+    p.basketY = k.basketY + reachY;
   }
   Pose& m = pl.centre;
   m = {};
