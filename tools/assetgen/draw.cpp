@@ -799,22 +799,9 @@ EyeGeom heroEyes(double hx, double hy, double s) {
   return {hx - 15 * s, hy - 4 * s, hx + 15 * s, hy - 4 * s, 7.5 * s, 10 * s};
 }
 
-void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool basketHigh) {
-  cairo_save(cr);
+void heroTorso(cairo_t* cr, double hx, double by, double s, bool pocket) {
   const double lw = 2.4;
   auto S = [&](double v) { return v * s; };
-  const double hand = basketHigh ? 58 : 96;
-  // Body: shirt and overalls below the head.
-  double by = hy + S(40);
-  shaded(cr, [&](cairo_t* c) {  // arms (shirt sleeves)
-    for (int sg : {-1, 1}) {
-      cairo_move_to(c, hx + sg * S(44), by + S(10));
-      cairo_curve_to(c, hx + sg * S(72), by + S(hand * 0.42), hx + sg * S(68), by + S(hand * 0.83), hx + sg * S(40), by + S(hand));
-      cairo_line_to(c, hx + sg * S(28), by + S(hand - 16));
-      cairo_curve_to(c, hx + sg * S(42), by + S(hand * 0.69), hx + sg * S(40), by + S(hand * 0.42), hx + sg * S(26), by + S(24));
-      cairo_close_path(c);
-    }
-  }, pal::shirt, lw);
   shaded(cr, [&](cairo_t* c) {  // torso
     cairo_move_to(c, hx - S(44), by + S(8));
     cairo_curve_to(c, hx - S(20), by - S(4), hx + S(20), by - S(4), hx + S(44), by + S(8));
@@ -850,10 +837,14 @@ void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool bas
   cairo_restore(cr);
   for (int sgn : {-1, 1})
     shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(20), by + S(40), S(4), S(4)); }, pal::gold, 1.5);
-  if (!basketHigh)
+  if (pocket)
     shaded(cr, [&](cairo_t* c) { roundRect(c, hx - S(12), by + S(50), S(24), S(16), S(3)); }, pal::overallsDark, 1.6);
-  if (withBasket) {
-    double bx = hx, byy = by + S(hand + 16);
+}
+
+void heroBasket(cairo_t* cr, double bx, double byy, double s, bool back, bool front) {
+  const double lw = 2.4;
+  auto S = [&](double v) { return v * s; };
+  if (back) {
     shaded(cr, [&](cairo_t* c) {  // handle
       cairo_arc(c, bx, byy - S(2), S(40), 3.14159, 2 * 3.14159);
       cairo_arc_negative(c, bx, byy - S(2), S(33), 2 * 3.14159, 3.14159);
@@ -863,6 +854,8 @@ void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool bas
     egg(cr, bx - S(22), byy - S(6), S(20), S(25), -14, pal::cream, 1.8);
     egg(cr, bx + S(20), byy - S(5), S(20), S(25), 16, pal::brownEgg, 1.8);
     egg(cr, bx, byy - S(10), S(21), S(27), 2, pal::cream.mix(pal::brownEgg, 0.25), 1.8);
+  }
+  if (front) {
     shaded(cr, [&](cairo_t* c) {
       cairo_move_to(c, bx - S(52), byy);
       cairo_line_to(c, bx + S(52), byy);
@@ -887,9 +880,12 @@ void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool bas
     cairo_restore(cr);
     shaded(cr, [&](cairo_t* c) { roundRect(c, bx - S(56), byy - S(6), S(112), S(10), S(5)); }, pal::hay.darker(0.05), lw);
   }
-  // Hands.
-  for (int sgn : {-1, 1})
-    shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(36), by + S(hand + 12), S(11), S(10)); }, pal::skin, lw);
+}
+
+void heroHead(cairo_t* cr, double hx, double hy, double s) {
+  cairo_save(cr);
+  const double lw = 2.4;
+  auto S = [&](double v) { return v * s; };
   // Ears, head.
   for (int sgn : {-1, 1})
     shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(38), hy + S(4), S(9), S(12)); }, pal::skin, lw);
@@ -957,6 +953,31 @@ void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool bas
     cairo_curve_to(c, hx + S(6), hy + S(28), hx - S(6), hy + S(28), hx - S(16), hy + S(24));
     cairo_close_path(c);
   }, pal::barnRedDark, 2.0, 0.1, 0.1);
+  cairo_restore(cr);
+}
+
+void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool basketHigh) {
+  cairo_save(cr);
+  const double lw = 2.4;
+  auto S = [&](double v) { return v * s; };
+  const double hand = basketHigh ? 58 : 96;
+  // Body: shirt and overalls below the head.
+  double by = hy + S(40);
+  shaded(cr, [&](cairo_t* c) {  // arms (shirt sleeves)
+    for (int sg : {-1, 1}) {
+      cairo_move_to(c, hx + sg * S(44), by + S(10));
+      cairo_curve_to(c, hx + sg * S(72), by + S(hand * 0.42), hx + sg * S(68), by + S(hand * 0.83), hx + sg * S(40), by + S(hand));
+      cairo_line_to(c, hx + sg * S(28), by + S(hand - 16));
+      cairo_curve_to(c, hx + sg * S(42), by + S(hand * 0.69), hx + sg * S(40), by + S(hand * 0.42), hx + sg * S(26), by + S(24));
+      cairo_close_path(c);
+    }
+  }, pal::shirt, lw);
+  heroTorso(cr, hx, by, s, !basketHigh);
+  if (withBasket) heroBasket(cr, hx, by + S(hand + 16), s);
+  // Hands.
+  for (int sgn : {-1, 1})
+    shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(36), by + S(hand + 12), S(11), S(10)); }, pal::skin, lw);
+  heroHead(cr, hx, hy, s);
   cairo_restore(cr);
 }
 

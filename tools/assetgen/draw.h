@@ -96,6 +96,13 @@ void landscape(cairo_t* cr, double w, double h, double horizonY, unsigned seed, 
 // The hero: a farm boy in a straw hat. (hx, hy) is the centre of his head, s the scale
 // (head about 80*s wide). Eye centres are at (hx -/+ 15s, hy - 4s) with radii (7.5s, 10s).
 void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket = true, bool basketHigh = false);
+// His parts, for posed drawings: shirt and overalls from the shoulders (hx, by) down to
+// by + 160s; the basket of eggs with its rim centred at (bx, by), about 112s wide; the
+// head (hat, hair, ears, face) centred at (hx, hy). The basket's back is its handle and the
+// eggs in it, its front what hides them.
+void heroTorso(cairo_t* cr, double hx, double by, double s, bool pocket);
+void heroBasket(cairo_t* cr, double bx, double by, double s, bool back = true, bool front = true);
+void heroHead(cairo_t* cr, double hx, double hy, double s);
 struct EyeGeom {
   double lx, ly, rx, ry;  // centres
   double ex, ey;          // radii

@@ -24,3 +24,4 @@ const Inputs& inputs();
 
 void addFrontendJobs(std::vector<Job>& jobs);
 void addEggsJobs(std::vector<Job>& jobs);
+void addHeroJobs(std::vector<Job>& jobs);

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   addFrontendJobs(jobs);
   addEggsJobs(jobs);
+  addHeroJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),

@@ -15,6 +15,7 @@
 #include <functional>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -180,6 +181,95 @@ void skyAndClouds(cairo_t* cr, const Res& r) {
   for (auto& c : clouds) put(cr, r.get("gfx/tarcza/backgrounds/chmurka" + std::to_string(c.k) + ".png"), c.x, c.y, true);
 }
 
+// ---- the egg game's play scene ----
+
+// The hero's strips with the body and shadow offsets the game loads them with.
+struct HeroStrip {
+  const char* name;
+  int offX, offY, shadowOffX, shadowOffY;
+};
+const HeroStrip kHeroStrips[6] = {{"lg-pd", 0, 0, 67, -2},       {"pg-ld", 13, 0, 68, 0},
+                                  {"ld-lg", 15, -4, 82, -4},     {"pd-pg", -89, -5, -75, -5},
+                                  {"lg-pg", 0, 0, 68, -3},       {"ld-pd", 15, -58, 66, -4}};
+
+// Line 4 and 5 of the frame's five-line record: a and b.
+bool frameRecord(const std::string& iniPath, int frame, int& a, int& b) {
+  std::ifstream in(iniPath);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (n == (frame - 1) * 5 + 4) a = std::atoi(line.c_str());
+    if (n == (frame - 1) * 5 + 5) {
+      b = std::atoi(line.c_str());
+      return true;
+    }
+  }
+  return false;
+}
+
+// Frame `frame` of strip `strip` with its shadow, placed as the game places them.
+void putHero(cairo_t* cr, const Res& r, int strip, int frame) {
+  const HeroStrip& h = kHeroStrips[strip];
+  const std::string dir = std::string("gfx/pelko/") + h.name + "/", n = std::to_string(frame);
+  int a = 0, b = 0;
+  if (frameRecord(r.dir + "/" + dir + "cien-" + h.name + ".ini", frame, a, b))
+    put(cr, r.get(dir + "cien-" + h.name + "-" + n + ".png"), 287 - 2 * ((h.shadowOffX - a) / 2),
+        482 - 2 * ((h.shadowOffY - b) / 2), false, 2, 2, 0.4);
+  if (frameRecord(r.dir + "/" + dir + h.name + ".ini", frame, a, b))
+    put(cr, r.get(dir + h.name + "-" + n + ".png"), 287 - h.offX + a, 282 - h.offY + b);
+}
+
+// One cell of a strip picture, top-left at (x, y).
+void putCell(cairo_t* cr, cairo_surface_t* s, int cellW, int cellH, int cell, double x, double y) {
+  if (!s) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, cellW, cellH);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, s, x - cell * cellW, y);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
+}
+
+// The play scene with the hero standing at `place` (1..4 corners, 5 the centre): shadow and
+// body, the blink when `blink` > 0, an egg on each gutter and one falling into the basket,
+// the basket over it and the gutters over everything, in the game's order.
+void playScene(cairo_t* cr, const Res& r, int place, int blink) {
+  cairo_set_source_rgb(cr, 0.55, 0.42, 0.3);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.45, 0.34, 0.24);
+  cairo_rectangle(cr, 0, 500, 800, 100);
+  cairo_fill(cr);
+  static const int pose[5][2] = {{2, 11}, {3, 11}, {2, 1}, {3, 1}, {0, 10}};
+  putHero(cr, r, pose[place - 1][0], pose[place - 1][1]);
+  static const char* tag[4] = {"lg", "pg", "ld", "pd"};
+  static const int eyes[4][2] = {{329, 309}, {434, 309}, {286, 378}, {480, 375}};
+  const std::string corner = place < 5 ? tag[place - 1] : "";
+  if (place < 5 && blink > 0)
+    put(cr, r.get("gfx/pelko/mrug-" + corner + "/" + std::to_string(blink) + ".png"), eyes[place - 1][0],
+        eyes[place - 1][1]);
+  // Eggs half way down each gutter and at the leaving point, drawn at their handle (11, 13)
+  // plus the gutter's drawing offset; one more falling at the catch point.
+  static const double eggs[4][5] = {{169, 254, 285, 287, 8}, {619, 250, 505, 281, 15},
+                                    {167, 379, 286, 411, 8}, {616, 382, 505, 410, 14}};
+  for (int g = 0; g < 4; ++g)
+    for (double t : {0.5, 1.0}) {
+      double x = eggs[g][0] + (eggs[g][2] - eggs[g][0]) * t;
+      double y = eggs[g][1] + (eggs[g][3] - eggs[g][1]) * t + eggs[g][4];
+      putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, g * 3, std::floor(x) - 11, std::floor(y) - 13);
+    }
+  static const int catchAt[4][2] = {{291, 310}, {499, 311}, {289, 430}, {501, 438}};
+  if (place < 5)
+    putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, 0, catchAt[place - 1][0] - 11,
+            catchAt[place - 1][1] - 13);
+  static const int basket[4][2] = {{281, 310}, {473, 311}, {281, 432}, {467, 434}};
+  if (place < 5)
+    put(cr, r.get("gfx/pelko/kosz-" + corner + ".png"), basket[place - 1][0], basket[place - 1][1]);
+  put(cr, r.get("gfx/tla/rynnaLG.png"), 126, 236);
+  put(cr, r.get("gfx/tla/rynnaLD.png"), 160, 374);
+  put(cr, r.get("gfx/tla/rynnaPG.png"), 512, 239);
+  put(cr, r.get("gfx/tla/rynnaPD.png"), 510, 375);
+}
+
 void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDir) {
   auto page = [&](const std::string& name, const std::function<void(cairo_t*)>& fn) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
@@ -308,6 +398,24 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     for (int i = 0; i < 7; ++i)
       put(cr, r.get("gfx/logo/litera" + std::to_string(i + 1) + ".png"), lx[i], i < 4 ? 230 : 215);
     put(cr, r.get("gfx/logo/slogan.png"), 133, 310);
+  });
+  // The egg game: the hero at the centre and at each corner, his eyes shut at the corners.
+  for (int place = 1; place <= 5; ++place)
+    page("mock-play-" + std::to_string(place) + ".png",
+         [&](cairo_t* cr) { playScene(cr, r, place, 3); });
+  // The four corners enlarged, with the eyes open, half shut and shut.
+  page("mock-play-corners.png", [&](cairo_t* cr) {
+    static const int centre[4][2] = {{330, 360}, {470, 360}, {310, 440}, {490, 440}};
+    for (int q = 0; q < 4; ++q) {
+      cairo_save(cr);
+      cairo_rectangle(cr, (q % 2) * 400, (q / 2) * 300, 400, 300);
+      cairo_clip(cr);
+      cairo_translate(cr, (q % 2) * 400 + 200, (q / 2) * 300 + 150);
+      cairo_scale(cr, 2, 2);
+      cairo_translate(cr, -centre[q][0], -centre[q][1]);
+      playScene(cr, r, q + 1, q % 3);
+      cairo_restore(cr);
+    }
   });
   page("mock-congratulations.png", [&](cairo_t* cr) {
     put(cr, r.get("gfx/inne/gratulacje.jpg"), 0, 0);
