@@ -6,6 +6,8 @@
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
+#include "eggs/hero.h"
+#include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
@@ -56,11 +58,13 @@ void CreateGameObjects() {
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
+  gracz = std::make_shared<TGracz>();
   // The gutters set the white mask colour as they load: every masked picture loaded from here
   // on loses its white.
   rynny = std::make_shared<TRynny>();
   zegar = std::make_shared<TZegar>();
   zycia = std::make_shared<TZycia>();
+  wyrzutnia = std::make_shared<TWyrzutnia>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
   lvlGoals = std::make_shared<TCele>();
@@ -97,9 +101,11 @@ void DestroyGameObjects() {
   chmurki.reset();
   hiscores.reset();
   punkty.reset();
+  gracz.reset();
   rynny.reset();
   zegar.reset();
   zycia.reset();
+  wyrzutnia.reset();
   menu.reset();
   myszka.reset();
   lvlGoals.reset();
