@@ -1,16 +1,24 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
+#include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
+#include "eggs/gutters.h"
+#include "eggs/hero.h"
+#include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "eggs/sfx_engine.h"
 #include "eggs/small_points.h"
 
+std::list<std::shared_ptr<TJajko>> listaJajek;
 OffsetTable jajaDuzeOffset;
 OffsetTable jajaMaleOffset;
 std::shared_ptr<TJajkaDef> jajkaDef;
 std::shared_ptr<TPunkty> punkty;
+std::shared_ptr<TGracz> gracz;
+std::shared_ptr<TRynny> rynny;
 std::shared_ptr<TZegar> zegar;
 std::shared_ptr<TZycia> zycia;
+std::shared_ptr<TWyrzutnia> wyrzutnia;
 std::shared_ptr<TsfxEngine> sfxEngine;
 std::shared_ptr<TSmallPoints> smallPoints;

@@ -3,7 +3,11 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
+#include "eggs/gutters.h"
+#include "eggs/hero.h"
+#include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
@@ -47,17 +51,20 @@ std::string iniFile;
 std::string profilesFile;
 
 void CreateGameObjects() {
+  listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef = std::make_shared<TJajkaDef>();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
-  // The gutters object sets the white mask colour when it is made, at this place in the order;
-  // every masked picture loaded from here on loses its white.
-  SetMaskColor(255, 255, 255);
+  gracz = std::make_shared<TGracz>();
+  // The gutters set the white mask colour as they load: every masked picture loaded from here
+  // on loses its white.
+  rynny = std::make_shared<TRynny>();
   zegar = std::make_shared<TZegar>();
   zycia = std::make_shared<TZycia>();
+  wyrzutnia = std::make_shared<TWyrzutnia>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
   lvlGoals = std::make_shared<TCele>();
@@ -87,14 +94,18 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
+  listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef.reset();
   chmurki.reset();
   hiscores.reset();
   punkty.reset();
+  gracz.reset();
+  rynny.reset();
   zegar.reset();
   zycia.reset();
+  wyrzutnia.reset();
   menu.reset();
   myszka.reset();
   lvlGoals.reset();

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
@@ -33,6 +35,21 @@ TEST_F(InputTest, KeyHitCountsPressesSinceTheLastQuestionAndForgetsThem) {
   EXPECT_EQ(KeyHit(0), 0);
   EXPECT_EQ(KeyHit(300), 0);
   EXPECT_FALSE(KeyDown(-1));
+}
+
+TEST_F(InputTest, KeyCodesOutsideTheKeyTableAreNeverDown) {
+  // Key codes come from the options file too, so any int may be asked about.
+  Inject(InputEvent::Hold, KEY_A);
+  for (const int code : {-1, -255, 256, 257, 1000, INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(code);
+    Inject(InputEvent::Hold, code);
+    Inject(InputEvent::Press, code);
+    EXPECT_FALSE(KeyDown(code));
+    EXPECT_EQ(KeyHit(code), 0);
+  }
+  Flip(-1);
+  EXPECT_TRUE(KeyDown(KEY_A));
+  EXPECT_EQ(KeyHit(KEY_A), 1);
 }
 
 TEST_F(InputTest, APressShorterThanAFrameIsStillOneHit) {
