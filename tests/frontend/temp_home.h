@@ -21,7 +21,6 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/testing.h"
-#include "tests/eggs/gutter_pictures.h"
 
 class TempHome : public ::testing::Test {
  protected:
@@ -32,8 +31,7 @@ class TempHome : public ::testing::Test {
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     data = root + "/orvanti/quillomar/data/";
     std::filesystem::create_directories(data);
-    WriteMissingGutterPictures(standIns_);
-    SetResourceFolders({QUILLOMAR_RESOURCE_DIR, standIns_.Folder()});
+    SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
     CreateGameObjects();
   }
   void TearDown() override {
@@ -70,7 +68,6 @@ class TempHome : public ::testing::Test {
   std::string data;  // the per-user data folder, ending in "/"
 
  private:
-  PictureFolder standIns_;  // pictures the generated art does not have yet
 };
 
 // Makes every atomic save write at most `budget` bytes in all and then fail as a full disk

@@ -40,7 +40,6 @@
 #include "platform/internal/replay.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "tests/eggs/gutter_pictures.h"
 #include "tests/platform/core_fixtures.h"
 
 #ifndef QUILLOMAR_RESOURCE_DIR
@@ -73,7 +72,6 @@ class ScenarioTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     home_ = pattern;
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    WriteMissingGutterPictures(resources_);
     SetResourceFolders({resources_.Folder(), QUILLOMAR_RESOURCE_DIR});
     SetChannelLog(true);
     OpenAudio(AudioOutput::Silent);
