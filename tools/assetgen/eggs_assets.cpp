@@ -479,25 +479,36 @@ void rottenSplash(Output& out) {
   });
 }
 
-// A chick: body centre (x, y), facing right; `wings` 0 down .. 1 up.
-void chick(cairo_t* cr, double x, double y, double wings, bool feet) {
+// Where each foot of a chick is: forward of its hip and lifted off the ground.
+struct ChickLegs {
+  double step[2] = {0, 0};
+  double lift[2] = {0, 0};
+};
+
+// A chick: body centre (x, y), facing right; `wings` 0 down .. 1 up; `nod` moves the head
+// forward.
+void chick(cairo_t* cr, double x, double y, double wings, bool feet, const ChickLegs& legs = {},
+           double nod = 0) {
   const Col fluff = pal::yolkLight, beak = pal::orange;
   if (feet) {
     setColor(cr, beak);
     cairo_set_line_width(cr, 1.2);
-    for (double fx : {-2.0, 2.0}) {
+    const double hips[2] = {-2.0, 2.0};
+    for (int i = 0; i < 2; ++i) {
+      double fx = hips[i], footX = x + fx + legs.step[i], footY = y + 7 - legs.lift[i];
       cairo_move_to(cr, x + fx, y + 4);
-      cairo_line_to(cr, x + fx, y + 7);
-      cairo_line_to(cr, x + fx + 2, y + 7);
+      cairo_line_to(cr, footX, footY);
+      cairo_line_to(cr, footX + 2, footY);
       cairo_stroke(cr);
     }
   }
   shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, 6, 5); }, fluff, 1.2, 0.35, 0.15);
+  x += nod;
   shaded(cr, [&](cairo_t* k) { ellipse(k, x + 3.5, y - 5.5, 4, 4); }, fluff, 1.2, 0.35, 0.15);
   // Wing.
   shaded(cr, [&](cairo_t* k) {
     cairo_save(k);
-    cairo_translate(k, x - 1, y);
+    cairo_translate(k, x - nod - 1, y);
     cairo_rotate(k, rad(-50 * wings));
     ellipse(k, -1.5, 0.5, 3.2, 2.2);
     cairo_restore(k);
@@ -566,6 +577,31 @@ void hatching(Output& out) {
   });
 }
 
+// The walking chick over 12 frames: two steps, each foot swinging forward lifted while the
+// other pushes back on the ground, the body bobbing up as the legs pass. It is the chick at
+// the end of the hatching strip, at the same place in its cell above the bottom row. Stored
+// facing left: the game draws it as is for chicks walking left and mirrors it for those
+// walking right, where the mirrored cell lies exactly over the hatching strip's.
+void walkingChick(Output& out) {
+  drawStrip(out, "gfx/obiekty/kurczok.png", 32, 32, 12, Mask::None, [&](cairo_t* cr, int f) {
+    const double ground = 31, x = 20.5;  // drawn facing right, then mirrored
+    double p = 2 * kPi * f / 12;
+    double rise = 0.4 * (1 + std::cos(2 * p));  // highest as the legs pass each other
+    ChickLegs legs;
+    for (int i = 0; i < 2; ++i) {
+      double q = p + i * kPi;
+      legs.step[i] = 2.2 * std::sin(q);
+      // Lift above the ground, less the body's rise: the standing foot stays on the ground.
+      legs.lift[i] = 1.6 * std::max(0.0, std::cos(q)) - rise;
+    }
+    double nod = 0.6 * std::max(0.0, -std::cos(2 * p));
+    double wings = 0.15 + 0.15 * std::cos(2 * p);
+    cairo_translate(cr, 32, 0);
+    cairo_scale(cr, -1, 1);
+    chick(cr, x, ground - 7 - rise, wings, true, legs, nod);
+  });
+}
+
 void groundShadowPicture(Output& out) {
   Canvas c(32, 8);
   groundShadow(c.cr(), 16, 4, 16, 4, 0.95);
@@ -577,6 +613,7 @@ void brokenEggs(Output& out) {
   splash(out, "gfx/jajka/rozbitek-2.png", pal::blueEgg, true, 2);
   rottenSplash(out);
   hatching(out);
+  walkingChick(out);
   groundShadowPicture(out);
 }
 

@@ -1,6 +1,7 @@
 // The egg game's effects: catches (an egg, a stone, a rotten egg, a bonus), hen clucks, and
-// eggs and stones hitting the ground.
+// eggs and stones hitting the ground; and the second level-music track.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,79 @@ void falls(Output& out) {
   thump(out, "sfx/kurnik/upadek-kamienia3.ogg", 0.34, 125, 0.38, 98);
 }
 
+// Second level track: a skipping 6/8 jig in D mixolydian, beside the first track's straight
+// 4/4 in G major. Same instruments, but the melody on the bell doubled by the lead, the
+// chords rolled by the pluck in eighths and an oom-pah bass. 24 bars of 12 sixteenths.
+void levelMusic2(Output& out) {
+  const std::vector<int> chords = {0, 0, 6, 6, 3, 3, 4, 0,   // D D C C G G Am D
+                                   0, 0, 6, 6, 3, 4, 0, 0,   // D D C C G Am D D
+                                   3, 3, 0, 0, 3, 3, 4, 4};  // G G D D G G Am Am
+  // Six eighths a bar: a scale degree, '-' hold, '.' rest.
+  const std::vector<std::string> melody = {
+      "4-24-2", "0-24-7", "6-86-3", "1-36--", "3-57-5", "7-53-2", "4-68-6", "7--0--",
+      "4-24-2", "0-24-7", "8-a8-6", "a-86-3", "7-53-5", "6-48-6", "9-74-2", "0--.45",
+      "7-57-a", "9-75-3", "4-24-7", "9--7--", "a-97-5", "3-57-a", "b-a8-6", "8--6-5",
+  };
+  auto deg = [](int d) { return std::string(1, d < 10 ? static_cast<char>('0' + d) : static_cast<char>('a' + d - 10)); };
+  std::string mel, bassS, arp, pad, kickS, clapS, hatS;
+  for (size_t bar = 0; bar < chords.size(); ++bar) {
+    int r = chords[bar];
+    for (char c : melody[bar]) mel += c == '.' ? ".." : c == '-' ? "--" : std::string(1, c) + "-";
+    bassS += deg(r) + "---.." + deg(r + 4) + "---..";
+    const int roll[6] = {0, 2, 4, 7, 4, 2};
+    for (int d : roll) arp += deg(r + d) + ".";
+    pad += deg(r + 4) + std::string(11, '-');
+    kickS += bar % 4 == 3 ? "X.....x...x." : "X.....x.....";
+    clapS += "......x.....";
+    hatS += "....x.x.x...";
+  }
+  Song song;
+  song.bpm = 92;  // dotted quarters
+  song.stepsPerBeat = 6;
+  const std::vector<int> mixolydian = {0, 2, 4, 5, 7, 9, 10};
+  const int root = 62;
+  auto pitched = [&](const std::string& steps, std::function<Voice(double, double, double)> fn, int rt, double gain,
+                     double pan) {
+    Track t;
+    t.steps = steps;
+    t.instrument = std::move(fn);
+    t.root = rt;
+    t.scale = mixolydian;
+    t.gain = gain;
+    t.pan = pan;
+    song.tracks.push_back(t);
+  };
+  auto drum = [&](const std::string& steps, std::function<Voice(double)> fn, double gain, double pan) {
+    Track t;
+    t.steps = steps;
+    t.drum = true;
+    t.drumVoice = std::move(fn);
+    t.gain = gain;
+    t.pan = pan;
+    song.tracks.push_back(t);
+  };
+  pitched(mel, bell, root + 12, 0.2, 0.15);
+  pitched(mel, lead, root, 0.07, -0.1);
+  pitched(arp, pluck, root - 12, 0.12, -0.35);
+  pitched(bassS, bass, root - 24, 0.32, 0.0);
+  pitched(pad, [](double hz, double len, double g) {
+    Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
+    v.cutoff = constant(900);
+    return v;
+  }, root - 12, 0.07, 0.3);
+  drum(kickS, kick, 0.4, 0.0);
+  drum(clapS, clap, 0.12, 0.1);
+  drum(hatS, [](double g) { return hat(g); }, 0.05, -0.25);
+  Buffer b = renderLoop(song);
+  echo(b, 60.0 / song.bpm / 3, 0.25, 0.15, true);  // an eighth behind
+  writeSound(out, "sfx/kurnik/muza1.ogg", b, 0.8);
+}
+
 }  // namespace
 
 void addEggsSoundJobs(std::vector<Job>& jobs) {
   jobs.push_back({"egg game catches", catches});
   jobs.push_back({"hen clucks", clucks});
   jobs.push_back({"eggs and stones falling", falls});
+  jobs.push_back({"second level music", levelMusic2, 10});
 }
