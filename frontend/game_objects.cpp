@@ -3,6 +3,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
@@ -73,6 +74,7 @@ void CreateGameObjects() {
   klasyfikacja = std::make_shared<TKlasyfikacja>();
   poziomAdv = std::make_shared<TPoziomAdv>();
   profile = TProfile::Konstruktor("data");
+  poziom = std::make_shared<TTrybKlasyczny>();
 }
 
 void LoadFonts() {
@@ -114,6 +116,7 @@ void DestroyGameObjects() {
   klasyfikacja.reset();
   poziomAdv.reset();
   profile.reset();
+  poziom.reset();
   fontComic14.reset();
   fontComic16.reset();
   fontComic24.reset();
