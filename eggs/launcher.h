@@ -9,6 +9,7 @@ class TWyrzutnia {
  public:
   virtual ~TWyrzutnia() = default;
 
+  float speed = 0.0f;      // egg speed in pixels per frame, read by every egg each frame
   std::string grainPool;   // one egg type per character; "" when no grain was bought
   std::string cloverPool;  // the same for the lucky clover
 };
