@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "eggs/broken_eggs.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
 #include "eggs/hero.h"
@@ -110,6 +111,19 @@ void TJajko::rysuj() {
     SetRotation(angle);
     DrawImage(image, x, y + static_cast<float>(v), 0);
   }
+  // The shadow darkens as the egg nears the ground; under the hero it shows only late.
+  const bool underHero = gracz && gutter == gracz->position;
+  if (state == 2 && (!underHero || fallTicks > 27)) {
+    SetScale(0.7f, 0.7f);
+    SetRotation(0);
+    SetAlpha(0.15f * (y - 270.0f) / 230.0f);
+    const TImage shadow = defRozbitychJajek ? defRozbitychJajek->images[kGroundShadow] : TImage{};
+    if (x < 400.0f) {
+      DrawImage(shadow, x - 10.0f, 502.0f, 0);
+    } else {
+      DrawImage(shadow, x - 15.0f, 511.0f, 0);
+    }
+  }
 }
 
 void TJajko::usun() {
@@ -117,6 +131,7 @@ void TJajko::usun() {
   while (it != listaJajek.end() && it->get() != this) ++it;
   if (it == listaJajek.end()) return;
   if (y >= kOnTheGround) {
+    if (rozbiteJajka) rozbiteJajka->dodaj(*this);
     if (punkty) punkty->statystyka(eggType, 0);
     if (eggType <= 6 && zycia) zycia->odejmij();
   }

@@ -1,4 +1,5 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
+#include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
@@ -22,3 +23,6 @@ std::shared_ptr<TZycia> zycia;
 std::shared_ptr<TWyrzutnia> wyrzutnia;
 std::shared_ptr<TsfxEngine> sfxEngine;
 std::shared_ptr<TSmallPoints> smallPoints;
+std::shared_ptr<TRozbiteJajka> rozbiteJajka;
+std::shared_ptr<TdefRozbitychJajek> defRozbitychJajek;
+std::list<std::shared_ptr<TRozbiteJajka>> listaRozbitychJajek;

@@ -3,6 +3,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
@@ -55,6 +56,7 @@ void CreateGameObjects() {
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef = std::make_shared<TJajkaDef>();
+  listaRozbitychJajek.clear();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
@@ -70,7 +72,9 @@ void CreateGameObjects() {
   lvlGoals = std::make_shared<TCele>();
   sfxEngine = std::make_shared<TsfxEngine>();
   smallPoints = std::make_shared<TSmallPoints>();
+  rozbiteJajka = std::make_shared<TRozbiteJajka>();
   klasyfikacja = std::make_shared<TKlasyfikacja>();
+  defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
   poziomAdv = std::make_shared<TPoziomAdv>();
   profile = TProfile::Konstruktor("data");
 }
@@ -98,6 +102,7 @@ void DestroyGameObjects() {
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef.reset();
+  listaRozbitychJajek.clear();
   chmurki.reset();
   hiscores.reset();
   punkty.reset();
@@ -111,7 +116,9 @@ void DestroyGameObjects() {
   lvlGoals.reset();
   sfxEngine.reset();
   smallPoints.reset();
+  rozbiteJajka.reset();
   klasyfikacja.reset();
+  defRozbitychJajek.reset();
   poziomAdv.reset();
   profile.reset();
   fontComic14.reset();

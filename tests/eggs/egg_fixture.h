@@ -1,9 +1,11 @@
 // Eggs in play with the objects they read and write: the gutters (to launch them), a hero
-// whose place and progress a test sets, the launcher's speed, the score, lives and small points.
+// whose place and progress a test sets, the launcher's speed, the score, lives and small
+// points, and the broken-egg manager with the ground shadow.
 #pragma once
 
 #include <memory>
 
+#include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
@@ -35,6 +37,10 @@ class EggTest : public ScenarioTest {
     wyrzutnia->speed = 1.0f;
     gracz = std::make_shared<TGracz>();
     Stand(5);
+    Resources().Png("gfx/obiekty/cien.png", 30, 8, [](int, int) { return Opaque(20, 20, 20); });
+    defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
+    defRozbitychJajek->images[kGroundShadow] = LoadImage("gfx/obiekty/cien.png", -1);
+    rozbiteJajka = std::make_shared<TRozbiteJajka>();
   }
 
   static void Stand(int place) {

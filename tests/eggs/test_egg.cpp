@@ -132,7 +132,11 @@ TEST_F(EggPlay, ABrokenEggCostsALifeOnlyWhenOrdinary) {
     egg->update();
     EXPECT_FALSE(OnTheList(egg));
     EXPECT_EQ(zycia->count, type <= 6 ? 2 : 3);
+    // It leaves its effect where it landed.
+    ASSERT_FALSE(listaRozbitychJajek.empty());
+    EXPECT_NEAR(listaRozbitychJajek.back()->y, 496.0f, 20.0f);
   }
+  EXPECT_EQ(listaRozbitychJajek.size(), static_cast<size_t>(kEggKinds));
   // A lost kind 5, 6 or 9 spoils the all-bonuses flag; kinds 0..4 the no-broken flag.
   EXPECT_EQ(punkty->flagAllBonuses, 0);
   EXPECT_EQ(punkty->flagNoBroken, 0);
@@ -183,6 +187,40 @@ TEST_F(EggPlay, IsDrawnTurnedWithItsOffsetAndItsGuttersLift) {
     EXPECT_EQ(CellsOf(log, strip).back(), c.cell);
     EXPECT_FLOAT_EQ(log.back().state.rotation, c.rotation);
     EXPECT_EQ(log.back().state.blend, ALPHABLEND);
+    Flip();
+  }
+}
+
+TEST_F(EggPlay, AFallingEggCastsAShadowAtOnceOrLateUnderTheHero) {
+  const TImage shadow = defRozbitychJajek->images[kGroundShadow];
+  const struct {
+    int state, gutter, fallTicks;
+    float x;
+    std::vector<Cell> cells;
+  } cases[] = {
+      {1, 2, 0, 300.0f, {}},                      // still rolling
+      {2, 2, 0, 300.0f, {{0, 290.0f, 502.0f}}},   // falling where the hero is not
+      {2, 1, 27, 300.0f, {}},                     // under the hero: not yet
+      {2, 1, 28, 300.0f, {{0, 290.0f, 502.0f}}},  // from the 28th fall frame on
+      {2, 4, 0, 400.0f, {{0, 385.0f, 511.0f}}},   // the right side's ground line
+  };
+  Stand(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fallTicks);
+    TJajko egg;
+    egg.state = c.state;
+    egg.gutter = c.gutter;
+    egg.fallTicks = c.fallTicks;
+    egg.x = c.x;
+    egg.y = 454.0f;
+    egg.eggType = 0;
+    EnableDrawLog(true);
+    egg.rysuj();
+    EXPECT_EQ(CellsOf(CurrentDrawLog(), shadow), c.cells);
+    if (!c.cells.empty()) {
+      EXPECT_FLOAT_EQ(CurrentDrawLog().back().state.alpha, 0.12f);  // 0.15 x 184 / 230
+      EXPECT_FLOAT_EQ(CurrentDrawLog().back().state.scaleX, 0.7f);
+    }
     Flip();
   }
 }
