@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "eggs/basket.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
@@ -76,6 +77,7 @@ void TJajko::update() {
     }
     if (caught) {
       if (punkty) punkty->dodaj(eggType);
+      if (koszyk) koszyk->dodajJajko(eggType);
       if (smallPoints) smallPoints->ustaw(eggType, static_cast<int>(x), static_cast<int>(y));
       usun();
     }

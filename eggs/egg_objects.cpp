@@ -1,4 +1,5 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
+#include "eggs/basket.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
@@ -26,3 +27,4 @@ std::shared_ptr<TSmallPoints> smallPoints;
 std::shared_ptr<TRozbiteJajka> rozbiteJajka;
 std::shared_ptr<TdefRozbitychJajek> defRozbitychJajek;
 std::list<std::shared_ptr<TRozbiteJajka>> listaRozbitychJajek;
+std::shared_ptr<TKoszyk> koszyk;

@@ -3,6 +3,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/basket.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
@@ -67,6 +68,7 @@ void CreateGameObjects() {
   zegar = std::make_shared<TZegar>();
   zycia = std::make_shared<TZycia>();
   wyrzutnia = std::make_shared<TWyrzutnia>();
+  koszyk = std::make_shared<TKoszyk>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
   lvlGoals = std::make_shared<TCele>();
@@ -111,6 +113,7 @@ void DestroyGameObjects() {
   zegar.reset();
   zycia.reset();
   wyrzutnia.reset();
+  koszyk.reset();
   menu.reset();
   myszka.reset();
   lvlGoals.reset();
