@@ -52,7 +52,7 @@ void TJajko::update() {
   const std::shared_ptr<TJajko> self = weak_from_this().lock();
   const float s = LauncherSpeed();
   x = static_cast<float>(x + Cos(heading) * s);
-  y = static_cast<float>(y + Sin(heading) * s + fallSpeed);
+  y = static_cast<float>(y + (Sin(heading) * s + fallSpeed));
   angle += static_cast<float>(spin * 5) * (s / 0.5f);
   if (spin == 1 && angle >= 360.0f) angle -= 360.0f;
   if (spin == -1 && angle < 0.0f) angle += 359.0f;

@@ -2,6 +2,7 @@
 // ground, drawing, and the walk over the list while eggs leave it.
 #include <gtest/gtest.h>
 
+#include "platform/mathdeg.h"
 #include "tests/eggs/egg_fixture.h"
 
 namespace {
@@ -36,6 +37,18 @@ TEST_F(EggPlay, RollsDownItsGutterTurningAndLeavesAtItsEnd) {
   RollOff(*right);
   EXPECT_EQ(right->heading, 100);
   EXPECT_LT(right->x, 505.0f);
+}
+
+TEST_F(EggPlay, ASpeedChangeReachesEggsAlreadyUnderWay) {
+  const auto egg = Launch(3);  // heading 15
+  egg->update();
+  const float x1 = egg->x;
+  const float angle1 = egg->angle;
+  wyrzutnia->speed = 0.5f;
+  egg->update();
+  EXPECT_NEAR(egg->x - x1, 0.5 * Cos(15), 1e-4);
+  EXPECT_FLOAT_EQ(egg->angle - angle1, 5.0f);
+  EXPECT_FLOAT_EQ(angle1, 10.0f);
 }
 
 TEST_F(EggPlay, KeepsItsAngleInRangeEachWayItTurns) {
