@@ -257,13 +257,20 @@ TEST_F(EggPlay, TheWalkVisitsAndDrawsEveryEggWhileSomeLeave) {
 }
 
 TEST_F(EggPlay, AnEggWhoseListHeldItLastSurvivesItsOwnUpdate) {
+  // A caught egg goes on with its fall step after leaving the list, which held it last.
+  Stand(1);
   rynny->dodajJajko(1, 0);
-  listaJajek.back()->y = 600.0f;
-  std::weak_ptr<TJajko> egg = listaJajek.back();
-  listaJajek.back()->update();  // breaks and drops the list's hold mid-update
+  TJajko& egg = *listaJajek.back();
+  egg.state = 2;
+  egg.heading = 70;
+  egg.x = 290.0f;
+  egg.y = 300.0f;
+  egg.fallTicks = static_cast<int>(CatchFrame(1.0f));
+  const std::weak_ptr<TJajko> held = listaJajek.back();
+  listaJajek.back()->update();
   EXPECT_TRUE(listaJajek.empty());
-  EXPECT_TRUE(egg.expired());
-  EXPECT_EQ(zycia->count, 2);
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(punkty->score, 10);
 }
 
 }  // namespace
