@@ -1,4 +1,6 @@
 // The egg game's game-wide objects (made by CreateGameObjects in start-up order).
+#include "eggs/basket.h"
+#include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
@@ -24,3 +26,7 @@ std::shared_ptr<TWyrzutnia> wyrzutnia;
 std::shared_ptr<TsfxEngine> sfxEngine;
 std::shared_ptr<TSmallPoints> smallPoints;
 std::shared_ptr<TTrybKlasyczny> poziom;
+std::shared_ptr<TRozbiteJajka> rozbiteJajka;
+std::shared_ptr<TdefRozbitychJajek> defRozbitychJajek;
+std::list<std::shared_ptr<TRozbiteJajka>> listaRozbitychJajek;
+std::shared_ptr<TKoszyk> koszyk;

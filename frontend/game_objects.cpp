@@ -3,6 +3,8 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "eggs/basket.h"
+#include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
@@ -56,6 +58,7 @@ void CreateGameObjects() {
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef = std::make_shared<TJajkaDef>();
+  listaRozbitychJajek.clear();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
@@ -66,12 +69,15 @@ void CreateGameObjects() {
   zegar = std::make_shared<TZegar>();
   zycia = std::make_shared<TZycia>();
   wyrzutnia = std::make_shared<TWyrzutnia>();
+  koszyk = std::make_shared<TKoszyk>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
   lvlGoals = std::make_shared<TCele>();
   sfxEngine = std::make_shared<TsfxEngine>();
   smallPoints = std::make_shared<TSmallPoints>();
+  rozbiteJajka = std::make_shared<TRozbiteJajka>();
   klasyfikacja = std::make_shared<TKlasyfikacja>();
+  defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
   poziomAdv = std::make_shared<TPoziomAdv>();
   profile = TProfile::Konstruktor("data");
   poziom = std::make_shared<TTrybKlasyczny>();
@@ -100,6 +106,7 @@ void DestroyGameObjects() {
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
   jajkaDef.reset();
+  listaRozbitychJajek.clear();
   chmurki.reset();
   hiscores.reset();
   punkty.reset();
@@ -108,12 +115,15 @@ void DestroyGameObjects() {
   zegar.reset();
   zycia.reset();
   wyrzutnia.reset();
+  koszyk.reset();
   menu.reset();
   myszka.reset();
   lvlGoals.reset();
   sfxEngine.reset();
   smallPoints.reset();
+  rozbiteJajka.reset();
   klasyfikacja.reset();
+  defRozbitychJajek.reset();
   poziomAdv.reset();
   profile.reset();
   poziom.reset();

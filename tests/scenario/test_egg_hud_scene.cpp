@@ -4,6 +4,8 @@
 
 #include "career/level_goals.h"
 #include "career/level_state.h"
+#include "eggs/basket.h"
+#include "eggs/broken_eggs.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
@@ -46,8 +48,10 @@ class EggHudScene : public ScenarioTest {
 TEST_F(EggHudScene, StartUpMakesTheObjectsAtRest) {
   for (const bool made :
        {jajkaDef != nullptr, punkty != nullptr, zegar != nullptr, zycia != nullptr,
-        sfxEngine != nullptr, smallPoints != nullptr, lvlGoals != nullptr, poziomAdv != nullptr})
+        sfxEngine != nullptr, smallPoints != nullptr, lvlGoals != nullptr, poziomAdv != nullptr,
+        koszyk != nullptr, rozbiteJajka != nullptr, defRozbitychJajek != nullptr})
     EXPECT_TRUE(made);
+  EXPECT_TRUE(listaRozbitychJajek.empty());
   ASSERT_TRUE(zegar->digits);
   EXPECT_EQ(zegar->digits->frames, 12);
   EXPECT_EQ(zycia->count, 0);
