@@ -21,9 +21,7 @@ class EggTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    for (const char* name : {"LG", "LD", "PG", "PD"})
-      Resources().Png(std::string("gfx/tla/rynna") + name + ".png", 8, 6,
-                      [](int, int) { return Opaque(100, 80, 60); });
+    WriteGutterPictures(Resources());
     WriteHudPictures(Resources());
     jajkaDef = std::make_shared<TJajkaDef>();
     GiveEggKindsTheirPoints();

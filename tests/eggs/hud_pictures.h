@@ -2,6 +2,7 @@
 // scenario test's own resource folder, and a way to pick one picture's draws out of a frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "eggs/egg_catalogue.h"
@@ -14,6 +15,13 @@ inline void WriteHudPictures(const PictureFolder& folder) {
   folder.Png("gfx/inne/cyfry-male.png", 20 * 12, 26, grey);
   folder.Png("gfx/inne/goal.png", 40, 16, grey);
   folder.Png("gfx/inne/zycie.png", 30, 40, grey);
+}
+
+// Small plain pictures of the four gutters.
+inline void WriteGutterPictures(const PictureFolder& folder) {
+  for (const char* name : {"LG", "LD", "PG", "PD"})
+    folder.Png(std::string("gfx/tla/rynna") + name + ".png", 8, 6,
+               [](int, int) { return Opaque(100, 80, 60); });
 }
 
 // The egg kinds' points as the catalogue gives them, without loading the egg pictures.

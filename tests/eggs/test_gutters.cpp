@@ -15,12 +15,9 @@ class GuttersTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    for (const char* name : {"LG", "LD", "PG", "PD"})
-      Resources().Png(std::string("gfx/tla/rynna") + name + ".png", 8, 6,
-                      [](int, int) { return Opaque(100, 80, 60); });
+    WriteGutterPictures(Resources());
     jajkaDef = std::make_shared<TJajkaDef>();
-    for (int kind = 0; kind < kEggKinds; ++kind)
-      jajkaDef->points[static_cast<size_t>(kind)] = kEggKindTable[static_cast<size_t>(kind)].points;
+    GiveEggKindsTheirPoints();
     jajkaDef->images[10] = std::make_shared<TImageData>();
     punkty = std::make_shared<TPunkty>();
     punkty->wyzerujStatystyki();

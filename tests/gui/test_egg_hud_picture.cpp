@@ -15,15 +15,10 @@
 #include "eggs/score.h"
 #include "eggs/small_points.h"
 #include "frontend/fades.h"
-#include "platform/internal/hooks.h"
+#include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
-
-struct Box {
-  const char* what;
-  int x0, y0, x1, y1;  // half-open
-};
 
 class EggHudPicture : public ScenarioTest {
  protected:
@@ -49,25 +44,13 @@ class EggHudPicture : public ScenarioTest {
     SetColor(255, 255, 255);
     DrawSky();
   }
-  // Pixels of a box that differ clearly from the sky.
   int Changed(const std::vector<uint8_t>& picture, const Box& b) const {
-    int changed = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-      for (int x = b.x0; x < b.x1; ++x) {
-        const size_t i = (static_cast<size_t>(y) * 800 + x) * 4;
-        int d = 0;
-        for (int c = 0; c < 3; ++c) d += std::abs(int(picture[i + c]) - int(sky_[i + c]));
-        if (d > 60) ++changed;
-      }
-    return changed;
+    return ChangedPixels(picture, sky_, b, 60);
   }
   void ExpectShown(const std::vector<uint8_t>& picture, const std::vector<Box>& shown,
                    const std::vector<Box>& empty) {
     for (const Box& b : shown) EXPECT_GT(Changed(picture, b), 40) << b.what << " is not shown";
     for (const Box& b : empty) EXPECT_EQ(Changed(picture, b), 0) << b.what << " is drawn";
-  }
-  static void Save(const std::vector<uint8_t>& picture, const std::string& name) {
-    SavePng(std::string(QUILLOMAR_BUILD_DIR) + "/" + name, picture, 800, 600);
   }
 
   std::vector<uint8_t> sky_;
@@ -101,7 +84,7 @@ TEST_F(EggHudPicture, ACareerFrameShowsPointsGoalClockLivesAndACatch) {
     }
     Flip(-1);
   }
-  Save(picture, "egg_hud_career.png");
+  SaveForLooking(picture, "egg_hud_career.png");
   ExpectShown(picture,
               {{"the level points", 700, 28, 790, 60},
                {"the goal", 640, 8, 790, 26},
@@ -127,7 +110,7 @@ TEST_F(EggHudPicture, AClassicFrameShowsScoreCashAndLives) {
   std::vector<uint8_t> picture;
   ASSERT_TRUE(GrabPicture(picture));
   Flip(-1);
-  Save(picture, "egg_hud_classic.png");
+  SaveForLooking(picture, "egg_hud_classic.png");
   ExpectShown(picture,
               {{"the score", 685, 28, 790, 60},
                {"the cash", 685, 64, 790, 90},

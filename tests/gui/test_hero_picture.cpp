@@ -14,15 +14,10 @@
 #include "eggs/level_clock.h"
 #include "frontend/fades.h"
 #include "frontend/options.h"
-#include "platform/internal/hooks.h"
+#include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
-
-struct Box {
-  const char* what;
-  int x0, y0, x1, y1;  // half-open
-};
 
 class HeroPicture : public ScenarioTest {
  protected:
@@ -61,15 +56,7 @@ class HeroPicture : public ScenarioTest {
     rynny->rysuj();
   }
   int Changed(const std::vector<uint8_t>& picture, const Box& b) const {
-    int changed = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-      for (int x = b.x0; x < b.x1; ++x) {
-        const size_t i = (static_cast<size_t>(y) * 800 + x) * 4;
-        int d = 0;
-        for (int c = 0; c < 3; ++c) d += std::abs(int(picture[i + c]) - int(background_[i + c]));
-        if (d > 30) ++changed;
-      }
-    return changed;
+    return ChangedPixels(picture, background_, b, 30);
   }
 
   std::vector<uint8_t> background_;
@@ -101,7 +88,7 @@ TEST_F(HeroPicture, AtEveryCornerAndOnTheWayHeShowsWithShadowAndBasket) {
       SCOPED_TRACE(shot.name);
       std::vector<uint8_t> picture;
       ASSERT_TRUE(GrabPicture(picture));
-      SavePng(std::string(QUILLOMAR_BUILD_DIR) + "/" + shot.name, picture, 800, 600);
+      SaveForLooking(picture, shot.name);
       EXPECT_GT(Changed(picture, {"", 200, 250, 600, 480}), 4000) << "no hero";
       EXPECT_GT(Changed(picture, {"", 240, 478, 560, 500}), 150) << "no shadow on the ground";
       if (shot.basket.what != nullptr) {

@@ -166,26 +166,12 @@ void levelMusic2(Output& out) {
   song.stepsPerBeat = 6;
   const std::vector<int> mixolydian = {0, 2, 4, 5, 7, 9, 10};
   const int root = 62;
-  auto pitched = [&](const std::string& steps, std::function<Voice(double, double, double)> fn, int rt, double gain,
-                     double pan) {
-    Track t;
-    t.steps = steps;
-    t.instrument = std::move(fn);
-    t.root = rt;
-    t.scale = mixolydian;
-    t.gain = gain;
-    t.pan = pan;
-    song.tracks.push_back(t);
+  auto pitched = [&](const std::string& steps, std::function<Voice(double, double, double)> fn,
+                     int rt, double gain, double pan) {
+    song.addPitched(steps, std::move(fn), rt, gain, pan, mixolydian);
   };
-  auto drum = [&](const std::string& steps, std::function<Voice(double)> fn, double gain, double pan) {
-    Track t;
-    t.steps = steps;
-    t.drum = true;
-    t.drumVoice = std::move(fn);
-    t.gain = gain;
-    t.pan = pan;
-    song.tracks.push_back(t);
-  };
+  auto drum = [&](const std::string& steps, std::function<Voice(double)> fn, double gain,
+                  double pan) { song.addDrum(steps, std::move(fn), gain, pan); };
   pitched(mel, bell, root + 12, 0.2, 0.15);
   pitched(mel, lead, root, 0.07, -0.1);
   pitched(arp, pluck, root - 12, 0.12, -0.35);

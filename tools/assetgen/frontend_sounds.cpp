@@ -103,37 +103,18 @@ Song songFrom(double bpm, int root, const std::vector<int>& chords, const std::v
     snareS += "....x.......x...";
     hatS += busy ? "x.x.x.x.x.x.x.x." : "..x...x...x...x.";
   }
-  auto instrumentTrack = [&](const std::string& steps, std::function<Voice(double, double, double)> fn, int rt,
-                             double gain, double pan) {
-    Track t;
-    t.steps = steps;
-    t.instrument = std::move(fn);
-    t.root = rt;
-    t.gain = gain;
-    t.pan = pan;
-    song.tracks.push_back(t);
-  };
-  auto drumTrack = [&](const std::string& steps, std::function<Voice(double)> fn, double gain, double pan) {
-    Track t;
-    t.steps = steps;
-    t.drum = true;
-    t.drumVoice = std::move(fn);
-    t.gain = gain;
-    t.pan = pan;
-    song.tracks.push_back(t);
-  };
-  instrumentTrack(bassS, bass, root - 24, 0.32, 0.0);
-  instrumentTrack(arpS, pluck, root - 12, 0.13, -0.35);
-  instrumentTrack(padS, [](double hz, double len, double g) {
+  song.addPitched(bassS, bass, root - 24, 0.32, 0.0);
+  song.addPitched(arpS, pluck, root - 12, 0.13, -0.35);
+  song.addPitched(padS, [](double hz, double len, double g) {
     Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
     v.cutoff = constant(900);
     return v;
   }, root - 12, 0.07, 0.3);
-  instrumentTrack(melS, busy ? lead : bell, root, busy ? 0.12 : 0.22, 0.15);
-  if (busy) instrumentTrack(melS, pluck, root - 12, 0.08, -0.2);
-  drumTrack(kickS, kick, 0.42, 0.0);
-  drumTrack(snareS, clap, 0.12, 0.1);
-  drumTrack(hatS, [](double g) { return hat(g); }, 0.05, -0.25);
+  song.addPitched(melS, busy ? lead : bell, root, busy ? 0.12 : 0.22, 0.15);
+  if (busy) song.addPitched(melS, pluck, root - 12, 0.08, -0.2);
+  song.addDrum(kickS, kick, 0.42, 0.0);
+  song.addDrum(snareS, clap, 0.12, 0.1);
+  song.addDrum(hatS, [](double g) { return hat(g); }, 0.05, -0.25);
   return song;
 }
 

@@ -382,4 +382,28 @@ std::vector<uint8_t> encodeOgg(const Buffer& b, uint32_t serial, float quality) 
   return out;
 }
 
+void Song::addPitched(const std::string& steps,
+                      std::function<Voice(double, double, double)> instrument, int root,
+                      double gain, double pan, const std::vector<int>& scale) {
+  Track t;
+  t.steps = steps;
+  t.instrument = std::move(instrument);
+  t.root = root;
+  if (!scale.empty()) t.scale = scale;
+  t.gain = gain;
+  t.pan = pan;
+  tracks.push_back(std::move(t));
+}
+
+void Song::addDrum(const std::string& steps, std::function<Voice(double)> voice, double gain,
+                   double pan) {
+  Track t;
+  t.steps = steps;
+  t.drum = true;
+  t.drumVoice = std::move(voice);
+  t.gain = gain;
+  t.pan = pan;
+  tracks.push_back(std::move(t));
+}
+
 }  // namespace synth

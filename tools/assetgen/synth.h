@@ -100,6 +100,12 @@ struct Song {
   double bpm = 120;
   int stepsPerBeat = 4;
   std::vector<Track> tracks;
+
+  // A pitched track in the given scale (the major scale when none is given).
+  void addPitched(const std::string& steps, std::function<Voice(double, double, double)> instrument,
+                  int root, double gain, double pan, const std::vector<int>& scale = {});
+  void addDrum(const std::string& steps, std::function<Voice(double)> voice, double gain,
+               double pan);
 };
 // Renders the song as one seamless loop (its length is the longest track), stereo.
 Buffer renderLoop(const Song& song);
