@@ -1,8 +1,6 @@
 #include "eggs/classic_levels.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "eggs/digit_row.h"
 #include "eggs/launcher.h"
@@ -10,6 +8,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "platform/draw.h"
+#include "platform/mathdeg.h"
 
 namespace {
 
@@ -77,8 +76,6 @@ constexpr ClassicTable<const char*> kEggTypes = {{
       "0123456789A", "0123456789A", "0123456A",    "0123456A",    "0123456"}},
 }};
 
-double SinDegrees(int degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
-
 }  // namespace
 
 int TableMilliseconds(float seconds) {
@@ -140,7 +137,7 @@ void TTrybKlasyczny::wyswietlLevel() {
 
   ++bannerCounter;
   if (bannerCounter >= kBannerFrames) banner = 0;
-  const float s = static_cast<float>(SinDegrees(bannerCounter));
+  const float s = static_cast<float>(Sin(bannerCounter));
   SetBlend(3);
   SetAlpha(s);
   SetTransform(0, 0.5f + 0.25f * s, 0.5f + 0.25f * s);

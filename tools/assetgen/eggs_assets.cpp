@@ -9,7 +9,7 @@
 
 #include "draw.h"
 #include "jobs.h"
-#include "pieces.h"
+#include "shared_art.h"
 
 void addEggsSoundJobs(std::vector<Job>& jobs);
 

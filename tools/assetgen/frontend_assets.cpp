@@ -12,7 +12,7 @@
 
 #include "draw.h"
 #include "jobs.h"
-#include "pieces.h"
+#include "shared_art.h"
 
 void addFrontendSoundJobs(std::vector<Job>& jobs);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "jobs.h"
-#include "pieces.h"
+#include "shared_art.h"
 #include "synth.h"
 
 namespace {

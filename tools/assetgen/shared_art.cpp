@@ -1,4 +1,4 @@
-#include "pieces.h"
+#include "shared_art.h"
 
 using namespace synth;
 

@@ -1,4 +1,4 @@
-// Pieces that more than one subsystem's pictures and sounds make the same way.
+// Pictures and sounds that more than one subsystem makes the same way.
 #pragma once
 
 #include <string>
