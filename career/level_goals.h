@@ -28,6 +28,10 @@ class TCele {
   TCele();
   virtual ~TCele() = default;
 
+  // One frame of the LEVEL GOALS board of poziomAdv's difficulty and level: the board fades in
+  // by 0.1 a call from boardAlpha. Leaves fontComic16 current.
+  virtual void wyswietlTablice();
+
   // Indexed [difficulty][level].
   std::array<std::array<std::shared_ptr<TCel>, kLevels>, kDifficulties> goals;
   float boardAlpha = 0.0f;

@@ -5,6 +5,7 @@
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
+#include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
@@ -30,3 +31,6 @@ std::shared_ptr<TRozbiteJajka> rozbiteJajka;
 std::shared_ptr<TdefRozbitychJajek> defRozbitychJajek;
 std::list<std::shared_ptr<TRozbiteJajka>> listaRozbitychJajek;
 std::shared_ptr<TKoszyk> koszyk;
+std::shared_ptr<TKurnik> kurnik;
+std::shared_ptr<TDefKura> defKury;
+std::list<std::shared_ptr<TKura>> listaKur;

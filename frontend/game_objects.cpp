@@ -9,6 +9,7 @@
 #include "eggs/egg.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/gutters.h"
+#include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
@@ -21,6 +22,8 @@
 #include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
+#include "frontend/loading_steps.h"
+#include "frontend/main_menu.h"
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
@@ -34,6 +37,7 @@ std::shared_ptr<THiscores> hiscores;
 std::shared_ptr<TMenuButton> menu;
 std::shared_ptr<TMyszka> myszka;
 std::shared_ptr<TProfile> profile;
+std::shared_ptr<TMainMenu> mainMenu;
 
 TImageFont fontComic14;
 TImageFont fontComic16;
@@ -59,9 +63,11 @@ void CreateGameObjects() {
   jajaMaleOffset = OffsetTable{};
   jajkaDef = std::make_shared<TJajkaDef>();
   listaRozbitychJajek.clear();
+  listaKur.clear();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
+  kurnik = std::make_shared<TKurnik>();
   gracz = std::make_shared<TGracz>();
   // The gutters set the white mask colour as they load: every masked picture loaded from here
   // on loses its white.
@@ -69,6 +75,7 @@ void CreateGameObjects() {
   zegar = std::make_shared<TZegar>();
   zycia = std::make_shared<TZycia>();
   wyrzutnia = std::make_shared<TWyrzutnia>();
+  defKury = std::make_shared<TDefKura>();
   koszyk = std::make_shared<TKoszyk>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
@@ -107,14 +114,20 @@ void DestroyGameObjects() {
   jajaMaleOffset = OffsetTable{};
   jajkaDef.reset();
   listaRozbitychJajek.clear();
+  listaKur.clear();
+  kuraChannel.reset();
+  kuraPlayTime = 0;
+  kuraPlayPause = 0;
   chmurki.reset();
   hiscores.reset();
   punkty.reset();
+  kurnik.reset();
   gracz.reset();
   rynny.reset();
   zegar.reset();
   zycia.reset();
   wyrzutnia.reset();
+  defKury.reset();
   koszyk.reset();
   menu.reset();
   myszka.reset();
@@ -127,6 +140,8 @@ void DestroyGameObjects() {
   poziomAdv.reset();
   profile.reset();
   poziom.reset();
+  mainMenu.reset();
+  defaultFont.reset();
   fontComic14.reset();
   fontComic16.reset();
   fontComic24.reset();

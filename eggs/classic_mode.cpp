@@ -1,0 +1,123 @@
+#include "eggs/classic_mode.h"
+
+#include <algorithm>
+
+#include "eggs/broken_eggs.h"
+#include "eggs/classic_levels.h"
+#include "eggs/egg.h"
+#include "eggs/gutters.h"
+#include "eggs/hens.h"
+#include "eggs/hero.h"
+#include "eggs/ingame_screens.h"
+#include "eggs/launcher.h"
+#include "eggs/level_clock.h"
+#include "eggs/lives.h"
+#include "eggs/score.h"
+#include "eggs/small_points.h"
+#include "frontend/cursor.h"
+#include "frontend/hiscores.h"
+#include "frontend/main_menu.h"
+#include "frontend/music.h"
+#include "frontend/profile.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The figures of the classic coop: five off the perches, then the four perch hens.
+constexpr int kClassicHens[] = {13, 14, 15, 16, 19, 2, 5, 8, 11};
+
+}  // namespace
+
+int startKlasyka(int nowaGra) {
+  zatrzymajMuzyczke();
+  gracz->grzedyKlasyka();
+  // A saved game's values are held to their ranges: a damaged profile cannot index past the
+  // tables or make more life icons than a game ever has.
+  if (nowaGra != 0) {
+    poziom->difficulty = std::clamp(MenuDifficulty() - 1, 0, kClassicDifficulties - 1);
+  } else {
+    poziom->difficulty = std::clamp(profile->klasycznyPoziom, 0, kClassicDifficulties - 1);
+  }
+  rynny->wyzerujJajaNaRynnach();
+  punkty->wyzeruj();
+  if (nowaGra != 0) {
+    zycia->icons.clear();
+    poziom->ustaw(0);
+    zycia->ustaw(kClassicLives);
+  } else {
+    punkty->score = profile->klasycznyIloscPunktow;
+    zycia->icons.clear();
+    zycia->ustaw(std::clamp(profile->klasycznyIloscZyc, 0, kClassicLives));
+    poziom->ustaw(std::clamp(profile->klasycznyEtap, 0, kClassicLevels - 1));
+  }
+
+  trybClassic();
+
+  if (punkty->score > profile->klasycznyIloscPunktowMax)
+    profile->klasycznyIloscPunktowMax = punkty->score;
+  profile->klasycznyIloscPunktow = punkty->score;
+  profile->klasycznyIloscZyc = zycia->count;
+  profile->klasycznyEtap = poziom->level;
+  profile->klasycznyPoziom = poziom->difficulty;
+  profile->ZapiszProfil();
+  zagrajTytulowaMuzyczke();
+  return 0;
+}
+
+int trybClassic() {
+  for (const int id : kClassicHens) defKury->dodajKure(id, 0);
+  smallPoints->reset();
+  poziom->zagrajMuze();
+  gracz->ustaw();
+  gracz->preblit();
+  wyrzutnia->mode = 1;
+  zegar->ustaw(180);
+  menu->ustawPozycje(1);
+  pokazGetReady(1, 0);
+  // The clock runs but is never advanced or shown: classic play has no time limit.
+  zegar->start();
+
+  bool leave = false;
+  bool gameOver = false;
+  while (!leave) {
+    kurnik->rysuj(1.0f);
+    wyrzutnia->update();
+    punkty->update();
+    punkty->wyswietl(1);
+    for (const auto& hen : listaKur) hen->update();
+    rozbiteJajka->update();
+    gracz->sterowanie();
+    gracz->update();
+    gracz->rysuj();
+    UpdateAndDrawEggs();
+    if (KeyHit(KEY_SPACE)) poziom->nastepny();
+    if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(0) != kResumeAnswer) leave = true;
+    if (zycia->gameOver()) {
+      leave = true;
+      gameOver = true;
+    }
+    gracz->rysujKoszyk();
+    poziom->wyswietlLevel();
+    rynny->rysuj();
+    zycia->rysuj();
+    smallPoints->update();
+    if (KeyHit(KEY_P)) wyswietlPauze(1);
+    if (poziom->czyNastepnyPoziom()) poziom->nastepny();
+    Flip(-1);
+    if (AppTerminate()) End(0);
+  }
+
+  // The result goes into the table of the difficulty the game was played at (the menu's
+  // switch may have moved since a saved game was begun).
+  if (punkty->score > 0) {
+    hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 1, poziom->difficulty + 1);
+    hiscores->ZapiszWyniki("data/hiscores.dat");
+  }
+  if (gameOver) pokazTablice(1);
+  listaKur.clear();
+  listaJajek.clear();
+  listaRozbitychJajek.clear();
+  poziom->stopMusic();
+  FlushMouse();
+  return 0;
+}

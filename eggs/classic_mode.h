@@ -1,0 +1,12 @@
+// Classic play: one endless game over the classic level table, each level faster, until the
+// lives run out or the player quits; a quit game is kept in the profile for Continue.
+#pragma once
+
+// New game (nowaGra not 0) at the menu's difficulty, or the game saved in the profile; plays
+// it, then stores it in the profile and starts the title music again. Always 0.
+int startKlasyka(int nowaGra);
+// The play loop over the shared scene. Always 0.
+int trybClassic();
+
+// The largest number of lives a classic game has.
+inline constexpr int kClassicLives = 3;

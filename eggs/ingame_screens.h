@@ -1,0 +1,26 @@
+// The in-game screens drawn over the frozen playing scene: get ready (with the level goals
+// board when asked), pause, the statistics board and the resume board. Each is a blocking
+// screen with its own frame loop that returns to the play loop that called it.
+//
+// mode for get ready and the boards: 1 the classic HUD (level number, running total); for
+// get ready any other value the career HUD (clock, level points). The resume board takes 0
+// classic, 1 career quit, 2 career level lost.
+#pragma once
+
+// READY/GO (about two seconds; a typed key or a click skips it), the goals board first when
+// showGoals > 0. Always 0.
+int pokazGetReady(int mode, int showGoals);
+// Until P or a click; the launcher's timing and the career speed-up resume where they stood.
+// Closed with the pointer on the Menu button it raises the Menu button's leave flag. Q ends a
+// career level (mode 2) crediting its goal; in other modes Q does nothing. Always 0.
+int wyswietlPauze(int mode);
+// The statistics board until a typed key or a click. Always 0.
+int pokazTablice(int mode);
+// 0 Resume, 1 Quit to menu, 2 Back to the shop (mode 2 only), on the first frame the button is
+// down over an answer.
+int pokazTabliceResume(int mode);
+
+// Answers of the resume board.
+inline constexpr int kResumeAnswer = 0;
+inline constexpr int kQuitToMenuAnswer = 1;
+inline constexpr int kBackToShopAnswer = 2;

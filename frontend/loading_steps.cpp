@@ -1,0 +1,48 @@
+#include "frontend/loading_steps.h"
+
+#include "eggs/broken_eggs.h"
+#include "eggs/classic_levels.h"
+#include "eggs/egg_catalogue.h"
+#include "eggs/hens.h"
+#include "eggs/hero.h"
+#include "eggs/lives.h"
+#include "eggs/score.h"
+#include "eggs/sfx_engine.h"
+#include "frontend/clouds.h"
+#include "frontend/cursor.h"
+#include "frontend/game_objects.h"
+#include "frontend/hiscores.h"
+#include "frontend/last_player.h"
+#include "frontend/profile.h"
+
+TImageFont defaultFont;
+
+void RunLoadingStep(int step) {
+  switch (step) {
+    case 1: LoadFonts(); break;
+    case 2: defaultFont = GetImageFont(); break;
+    case 4: chmurki->wczytajGrafe(); break;
+    case 6: kurnik->wczytaj(); break;
+    case 7: punkty->wczytaj(); break;
+    case 8: defKury->wczytaj(); break;
+    case 13: gracz->pobierzDane(); break;
+    case 14: gracz->wczytajGrafike(); break;
+    case 15: zycia->wczytaj(); break;
+    case 17: myszka->wczytaj(); break;
+    case 18: sfxEngine->wczytaj(); break;
+    case 19: jajkaDef->wczytaj(); break;
+    case 20: poziom->wczytaj(); break;
+    case 21: poziom->wgrajMuze(0); break;
+    case 22: defRozbitychJajek->wczytaj(); break;
+    case 24:
+      hiscores->ZaladujWyniki("data/hiscores.dat");
+      profile->WczytajProfil(ReadLastProfileName());
+      break;
+    case 25: LoadSkyAndTitlePicture(); break;
+    default: break;  // steps whose objects come with later screens
+  }
+}
+
+void RunAllLoadingSteps() {
+  for (int step = 1; step <= kLoadingSteps; ++step) RunLoadingStep(step);
+}

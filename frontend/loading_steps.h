@@ -1,0 +1,17 @@
+// The work of the start-up's loading steps, one call per step: fonts, tables, every game-wide
+// object's pictures, sounds and music, the high scores and the last player's profile, the
+// menu's pictures. The loading screen counts and shows the steps; tests run them all.
+#pragma once
+
+#include "platform/font.h"
+
+inline constexpr int kLoadingSteps = 25;
+
+// The image font current after the first loading step.
+extern TImageFont defaultFont;
+
+// Does the work of step 1..kLoadingSteps (others do nothing). Needs CreateGameObjects and the
+// resource folder.
+void RunLoadingStep(int step);
+// Every step in order.
+void RunAllLoadingSteps();
