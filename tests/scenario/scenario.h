@@ -130,8 +130,14 @@ class ScenarioTest : public ::testing::Test {
     running_ = false;
     outcome.frames = static_cast<int>(frames_.size());
     script_.clear();
+    onFrame_ = nullptr;
     return outcome;
   }
+
+  // Runs after each Flip of the next Run with the frame's number in the run (1 for the first),
+  // before that frame's scripted input is delivered: a test can look at or set game state
+  // between two frames.
+  void OnFrame(std::function<void(int)> fn) { onFrame_ = std::move(fn); }
 
   // Frames of the last run: 1 .. Frames().
   int Frames() const { return static_cast<int>(frames_.size()); }
@@ -189,6 +195,7 @@ class ScenarioTest : public ::testing::Test {
     frames_.push_back(FrameSeen{log, ChannelLog().size()});
     const int inRun = frame - firstFrame_;
     if (inRun >= stopAfter_) throw StopScreen{};
+    if (onFrame_) onFrame_(inRun);
     Deliver(inRun);
   }
 
@@ -201,4 +208,5 @@ class ScenarioTest : public ::testing::Test {
   int firstFrame_ = 0;
   int stopAfter_ = 0;
   bool running_ = false;
+  std::function<void(int)> onFrame_;
 };

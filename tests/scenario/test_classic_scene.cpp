@@ -1,0 +1,404 @@
+// Classic play through its screens on the headless backend: starting, quitting, continuing,
+// game over with the statistics board and the high-score table, the level threshold, and the
+// in-game screens on their own (get ready, pause, the resume board's answers).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "career/level_goals.h"
+#include "career/level_state.h"
+#include "eggs/classic_levels.h"
+#include "eggs/classic_mode.h"
+#include "eggs/egg.h"
+#include "eggs/gutters.h"
+#include "eggs/hens.h"
+#include "eggs/hero.h"
+#include "eggs/ingame_screens.h"
+#include "eggs/launcher.h"
+#include "eggs/level_clock.h"
+#include "eggs/lives.h"
+#include "eggs/score.h"
+#include "frontend/cursor.h"
+#include "frontend/hiscores.h"
+#include "frontend/loading_steps.h"
+#include "frontend/main_menu.h"
+#include "frontend/music.h"
+#include "frontend/profile.h"
+#include "tests/scenario/scenario.h"
+
+namespace {
+
+// Places on the resume board.
+const char* const kOnResume = "move 400 212";
+const char* const kOnShop = "move 400 247";
+const char* const kOnQuit = "move 400 287";
+
+class ClassicTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    StartGame(false);
+    RunAllLoadingSteps();
+    mainMenu = std::make_shared<TMainMenu>();
+    wgrajTytulowaMuzyczke();
+    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    SeedRnd(5);
+  }
+
+  // The saved game a player left, written to his file.
+  void SaveClassicGame(int score, int lives, int level, int difficulty) {
+    profile->klasycznyIloscPunktow = score;
+    profile->klasycznyIloscZyc = lives;
+    profile->klasycznyEtap = level;
+    profile->klasycznyPoziom = difficulty;
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+  }
+
+  // The player's file as read back from disk.
+  static TProfile SavedProfile() {
+    auto saved = TProfile::Konstruktor("data");
+    EXPECT_EQ(saved->WczytajProfil("Tester"), 1);
+    return *saved;
+  }
+
+  // Skips get ready, then Esc at frame `escAt` and Quit to menu on the board.
+  void ScriptQuitAt(int escAt) {
+    Script("1 char 13\n" + std::to_string(escAt) + " press 27\n" + std::to_string(escAt + 2) +
+           " " + kOnQuit + "\n" + std::to_string(escAt + 4) + " down 1\n");
+  }
+
+  bool FrameShowsText(int n, const std::string& text) const {
+    for (const DrawRecord& r : Frame(n))
+      if (r.kind == DrawRecord::Text && r.text == text) return true;
+    return false;
+  }
+  int FirstFrameWithText(const std::string& text) const {
+    for (int n = 1; n <= Frames(); ++n)
+      if (FrameShowsText(n, text)) return n;
+    return 0;
+  }
+};
+
+TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStatistics) {
+  // The hero goes to the gutter of the egg furthest on until he has 100 points, then stays
+  // where he is and the eggs break until the lives run out. A key every second closes the
+  // statistics board.
+  std::string script = "1 char 13\n";
+  for (int f = 200; f < 20000; f += 60) script += std::to_string(f) + " char 13\n";
+  Script(script);
+  int levelAtStart = -1, livesAtStart = -1, scoreAtStart = -1;
+  OnFrame([&](int n) {
+    if (n == 1) {
+      levelAtStart = poziom->level;
+      livesAtStart = zycia->count;
+      scoreAtStart = punkty->score;
+    }
+    // The corner keys of gutters 1 to 4, held for one frame.
+    static const int kCornerKey[] = {0, 36, 33, 35, 34};
+    InputEvent key;
+    for (int gutter = 1; gutter <= 4; ++gutter)
+      if (ParseInputEvent("release " + std::to_string(kCornerKey[gutter]), key)) InjectInput(key);
+    if (punkty->score >= 100 || listaJajek.empty()) return;
+    const int gutter = listaJajek.front()->gutter;
+    if (gracz->position != gutter && gracz->progress == -1.0f &&
+        ParseInputEvent("hold " + std::to_string(kCornerKey[gutter]), key))
+      InjectInput(key);
+  });
+  const ScenarioOutcome outcome = Run([] { startKlasyka(1); }, 20000);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+
+  EXPECT_EQ(levelAtStart, 0);
+  EXPECT_EQ(livesAtStart, 3);
+  EXPECT_EQ(scoreAtStart, 0);
+  EXPECT_EQ(poziom->difficulty, 1);
+  EXPECT_EQ(poziom->scoreToPass[1][0], 500);
+  EXPECT_EQ(zycia->count, -1);
+  ASSERT_GT(punkty->score, 0) << "he caught nothing";
+
+  // The statistics board came after the game ended, and the music stopped with it.
+  const int board = FirstFrameWithText("Game statistics");
+  ASSERT_GT(board, 0);
+  EXPECT_GT(board, 100);
+  EXPECT_TRUE(listaKur.empty());
+  EXPECT_TRUE(listaJajek.empty());
+
+  // The table of the difficulty played, and its file.
+  ASSERT_EQ(hiscores->classicMedium.size(), 1u);
+  EXPECT_EQ(hiscores->classicMedium[0].name, "Tester");
+  EXPECT_EQ(hiscores->classicMedium[0].score, punkty->score);
+  auto reread = std::make_shared<THiscores>();
+  ASSERT_EQ(reread->ZaladujWyniki("data/hiscores.dat"), 1);
+  ASSERT_EQ(reread->classicMedium.size(), 1u);
+  EXPECT_EQ(reread->classicMedium[0].score, punkty->score);
+
+  // No continue for a lost game; the best score rose.
+  const TProfile saved = SavedProfile();
+  EXPECT_EQ(saved.klasycznyIloscZyc, -1);
+  EXPECT_EQ(saved.klasycznyIloscPunktow, punkty->score);
+  EXPECT_EQ(saved.klasycznyIloscPunktowMax, punkty->score);
+  EXPECT_EQ(saved.klasycznyPoziom, 1);
+  // The title music plays again.
+  EXPECT_TRUE(ChannelPlaying(musicChn));
+  EXPECT_EQ(musicChn->sound(), titleMusic);
+}
+
+TEST_F(ClassicTest, AQuitWithNoPointsIsSavedForContinueButNotEnteredInTheTable) {
+  ScriptQuitAt(20);
+  const ScenarioOutcome outcome = Run([] { startKlasyka(1); }, 2000);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+  EXPECT_EQ(punkty->score, 0);
+  EXPECT_TRUE(hiscores->classicMedium.empty());
+  EXPECT_TRUE(ReadUserFile("hiscores.dat").empty());
+  const TProfile saved = SavedProfile();
+  EXPECT_EQ(saved.klasycznyIloscPunktow, 0);
+  EXPECT_EQ(saved.klasycznyIloscZyc, 3);
+  EXPECT_EQ(saved.klasycznyEtap, 0);
+  EXPECT_EQ(saved.klasycznyPoziom, 1);
+  // The board (its last frame is the one before the play frame that ends the game) offered
+  // no way back to a shop.
+  EXPECT_FALSE(FrameShowsText(Frames() - 1, "Back to the shop"));
+  EXPECT_TRUE(FrameShowsText(Frames() - 1, "Quit to menu"));
+}
+
+TEST_F(ClassicTest, AContinuedGameResumesItsLevelAndEntersTheTableOfItsOwnDifficulty) {
+  SaveClassicGame(700, 1, 4, 0);
+  mainMenu->przyciski[TMainMenu::kDifficultySwitch]->wybranaTrudnosc = 3;  // moved since
+  int levelAtStart = -1, livesAtStart = -1, icons = -1;
+  OnFrame([&](int n) {
+    if (n == 1) {
+      levelAtStart = poziom->level;
+      livesAtStart = zycia->count;
+      icons = static_cast<int>(zycia->icons.size());
+    }
+  });
+  ScriptQuitAt(20);
+  ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(levelAtStart, 4);
+  EXPECT_EQ(livesAtStart, 1);
+  EXPECT_EQ(icons, 1);
+  EXPECT_EQ(poziom->difficulty, 0);
+  // Entered once per game that ends with points, in the easy table it was played in.
+  ASSERT_EQ(hiscores->classicEasy.size(), 1u);
+  EXPECT_EQ(hiscores->classicEasy[0].score, 700);
+  EXPECT_TRUE(hiscores->classicHard.empty());
+  const TProfile saved = SavedProfile();
+  EXPECT_EQ(saved.klasycznyIloscPunktow, 700);
+  EXPECT_EQ(saved.klasycznyIloscZyc, 1);
+  EXPECT_EQ(saved.klasycznyEtap, 4);
+  EXPECT_EQ(saved.klasycznyPoziom, 0);
+  EXPECT_EQ(saved.klasycznyIloscPunktowMax, 700);
+
+  // Continued and quit again: a second entry of the same game; the best does not change.
+  ScriptQuitAt(20);
+  ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(hiscores->classicEasy.size(), 2u);
+  EXPECT_EQ(SavedProfile().klasycznyIloscPunktowMax, 700);
+}
+
+TEST_F(ClassicTest, ADamagedSavedGameIsHeldToItsRanges) {
+  SaveClassicGame(100, 99999, 55, 7);
+  int livesAtStart = -1, icons = -1;
+  OnFrame([&](int n) {
+    if (n == 1) {
+      livesAtStart = zycia->count;
+      icons = static_cast<int>(zycia->icons.size());
+    }
+  });
+  ScriptQuitAt(10);
+  ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(livesAtStart, 3);
+  EXPECT_EQ(icons, 3);
+  EXPECT_EQ(poziom->level, kClassicLevels - 1);
+  EXPECT_EQ(poziom->difficulty, 2);
+}
+
+TEST_F(ClassicTest, TheNextLevelBeginsOnlyAboveTheThreshold) {
+  for (const auto& [score, level] : {std::pair{500, 0}, std::pair{501, 1}}) {
+    SaveClassicGame(score, 3, 0, 1);
+    ScriptQuitAt(30);
+    ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+    EXPECT_EQ(SavedProfile().klasycznyEtap, level) << "score " << score;
+  }
+  // Space moves on whatever the score, and the last level stays the last.
+  SaveClassicGame(0, 3, kClassicLevels - 2, 1);
+  Script("1 char 13\n5 press 32\n7 press 32\n9 press 32\n12 press 27\n14 " +
+         std::string(kOnQuit) + "\n16 down 1\n");
+  ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(SavedProfile().klasycznyEtap, kClassicLevels - 1);
+}
+
+TEST_F(ClassicTest, GameOverAndLevelUpInOneFrameStoresTheNewLevel) {
+  SaveClassicGame(400, 0, 2, 1);
+  // In one play frame an ordinary egg hits the ground with no life left and the score stands
+  // above the level's threshold.
+  OnFrame([](int n) {
+    if (n != 20) return;
+    punkty->score = poziom->scoreToPass[1][2] + 1;
+    rynny->dodajJajko(3, 0);
+    TJajko& egg = *listaJajek.back();
+    egg.state = 2;
+    egg.y = 600.0f;
+  });
+  Script("1 char 13\n");
+  std::string closeBoard;
+  for (int f = 25; f < 400; f += 20) closeBoard += std::to_string(f) + " char 13\n";
+  Script(closeBoard);
+  ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
+  const TProfile saved = SavedProfile();
+  EXPECT_EQ(saved.klasycznyIloscZyc, -1);
+  EXPECT_EQ(saved.klasycznyEtap, 3);
+  EXPECT_GT(FirstFrameWithText("Game statistics"), 0);
+}
+
+// --- The in-game screens on their own, over a set-up scene ---
+
+class InGameScreensTest : public ClassicTest {
+ protected:
+  void SetUp() override {
+    ClassicTest::SetUp();
+    gracz->grzedyKlasyka();
+    punkty->wyzeruj();
+    zycia->icons.clear();
+    zycia->ustaw(3);
+    poziom->ustaw(0);
+    gracz->ustaw();
+    wyrzutnia->mode = 1;
+    zegar->ustaw(180);
+    zegar->start();
+    menu->ustawPozycje(1);
+    for (int id : {13, 14, 2, 5}) defKury->dodajKure(id, 0);
+  }
+  static std::vector<float> AlphasOf(const DrawLog& log, const TImage& picture) {
+    std::vector<float> found;
+    for (const DrawRecord& r : log)
+      if (r.kind == DrawRecord::Image && r.image == picture.get()) found.push_back(r.state.alpha);
+    return found;
+  }
+};
+
+TEST_F(InGameScreensTest, GetReadyRunsAboutTwoSecondsAndATypedKeyOrAClickSkipsIt) {
+  ASSERT_EQ(Run([] { pokazGetReady(1, 0); }, 400).how, ScenarioOutcome::Returned);
+  EXPECT_GE(Frames(), 110);
+  EXPECT_LE(Frames(), 125);
+  // The classic HUD, and no gutters or goals board.
+  EXPECT_FALSE(FrameShowsText(1, "LEVEL GOALS"));
+
+  // A key that types nothing does not skip; a typed one does.
+  Script("5 press 16\n10 char 32\n");
+  Run([] { pokazGetReady(1, 0); }, 400);
+  EXPECT_EQ(Frames(), 10);
+  Script("7 down 1\n8 up 1\n");
+  Run([] { pokazGetReady(2, 0); }, 400);
+  EXPECT_EQ(Frames(), 7);
+}
+
+TEST_F(InGameScreensTest, AClickEndsTheGoalsBoardButNotTheAnimation) {
+  lvlGoals->boardAlpha = 0.0f;
+  lvlGoals->goals[0][0]->primaryText = "Score 500 points.";
+  Script("12 down 1\n13 up 1\n");
+  ASSERT_EQ(Run([] { pokazGetReady(2, 1); }, 400).how, ScenarioOutcome::Returned);
+  EXPECT_TRUE(FrameShowsText(1, "LEVEL GOALS"));
+  EXPECT_TRUE(FrameShowsText(12, "LEVEL GOALS"));
+  EXPECT_FALSE(FrameShowsText(13, "LEVEL GOALS"));
+  // The animation then ran its full length.
+  EXPECT_GE(Frames(), 12 + 110);
+  // The board fades in from where it stood, a tenth a frame, and keeps growing.
+  EXPECT_NEAR(lvlGoals->boardAlpha, 1.2f, 1e-4);
+}
+
+TEST_F(InGameScreensTest, APauseKeepsTheLaunchersTimingAndTheMenuButtonAsksToLeave) {
+  wyrzutnia->lastLaunch = MilliSecs() - 300;
+  poziomAdv->speedStepStart = MilliSecs() - 20000;
+  Script("600 press 80\n");  // ten seconds
+  ASSERT_EQ(Run([] { wyswietlPauze(1); }, 1000).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(Frames(), 600);
+  EXPECT_EQ(MilliSecs() - wyrzutnia->lastLaunch, 300);
+  EXPECT_EQ(MilliSecs() - poziomAdv->speedStepStart, 20000);
+  EXPECT_TRUE(FrameShowsText(1, "Paused! Press P or click mouse to resume."));
+  EXPECT_EQ(menu->clicked, 0);
+  EXPECT_EQ(MouseX(), 400);
+  EXPECT_EQ(MouseY(), 300);
+
+  // A click on the Menu button ends the pause with the request to leave.
+  Script("0 move 50 565\n3 down 1\n");
+  ASSERT_EQ(Run([] { wyswietlPauze(1); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(menu->clicked, 1);
+  EXPECT_EQ(MouseX(), 50);
+}
+
+TEST_F(InGameScreensTest, QInAPauseCreditsACareerGoalOnlyAndNeverLowersThePoints) {
+  // mode, level points before, goal -> cash, level points, score after; clock
+  struct Case {
+    int mode, levelScore, goal, money, levelAfter, score, clock;
+  };
+  const Case cases[] = {
+      {2, 700, 1000, 300, 1000, 300, 0},
+      {2, 1200, 1000, 0, 1200, 0, 0},
+      {1, 700, 1000, 0, 700, 0, 180},
+  };
+  for (const Case& c : cases) {
+    punkty->wyzeruj();
+    punkty->levelScore = c.levelScore;
+    zegar->ustaw(180);
+    lvlGoals->goals[static_cast<size_t>(poziomAdv->difficulty)][static_cast<size_t>(poziomAdv->level)]
+        ->primaryPoints = c.goal;
+    Script("2 press 81\n4 press 80\n");
+    const int mode = c.mode;
+    ASSERT_EQ(Run([mode] { wyswietlPauze(mode); }, 100).how, ScenarioOutcome::Returned);
+    EXPECT_EQ(punkty->money, c.money) << "mode " << c.mode << " at " << c.levelScore;
+    EXPECT_EQ(punkty->levelScore, c.levelAfter);
+    EXPECT_EQ(punkty->score, c.score);
+    EXPECT_EQ(zegar->secondsLeft, c.clock);
+  }
+}
+
+TEST_F(InGameScreensTest, TheResumeBoardAnswersOnlyToAPressThatBeginsOnAnAnswer) {
+  // A press held down elsewhere and slid onto Resume does nothing until pressed again.
+  Script(std::string("0 move 100 100\n2 down 1\n4 ") + kOnResume + "\n10 up 1\n12 down 1\n");
+  int answer = -1;
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(0); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(answer, kResumeAnswer);
+  EXPECT_EQ(Frames(), 12);
+  EXPECT_NE(MouseY(), 300);  // classic leaves the pointer where it is
+
+  // Where Back to the shop would be, classic has nothing; the career's lost-level board has it.
+  Script(std::string("0 ") + kOnShop + "\n2 down 1\n4 up 1\n6 " + kOnQuit + "\n8 down 1\n");
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(0); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(answer, kQuitToMenuAnswer);
+  EXPECT_EQ(Frames(), 8);
+  Script(std::string("0 ") + kOnShop + "\n2 down 1\n");
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(2); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(answer, kBackToShopAnswer);
+  EXPECT_TRUE(FrameShowsText(1, "You lost! You can resume from"));
+  // Resume in the career puts the pointer back in the middle.
+  Script(std::string("0 ") + kOnResume + "\n2 down 1\n");
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(1); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(answer, kResumeAnswer);
+  EXPECT_EQ(MouseX(), 400);
+  EXPECT_EQ(MouseY(), 300);
+  // Esc does not close the board.
+  Script("2 press 27\n");
+  EXPECT_EQ(Run([&] { answer = pokazTabliceResume(1); }, 30).how, ScenarioOutcome::Stopped);
+}
+
+TEST_F(InGameScreensTest, TheStatisticsBoardFadesInAndATypedKeyEndsItAtOnce) {
+  Script("3 char 65\n");
+  ASSERT_EQ(Run([] { pokazTablice(1); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(Frames(), 3);
+  TImage board = LoadImage("gfx/inne/tablica.png", -1);
+  ASSERT_TRUE(board);
+  // The board is drawn at (40, 50) scaled 1.4, fading in by a tenth a frame.
+  bool found = false;
+  for (const DrawRecord& r : Frame(2))
+    if (r.kind == DrawRecord::Image && r.w == ImageWidth(board) && r.x == 40 && r.y == 50) {
+      found = true;
+      EXPECT_NEAR(r.state.alpha, 0.2f, 1e-5);
+      EXPECT_FLOAT_EQ(r.state.scaleX, 1.4f);
+    }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
