@@ -93,10 +93,11 @@ void henSheet(Output& out, const Perch& h) {
   }, columnsFor(h.cellW, h.frames));
 }
 
-// kura-3: a rooster on the beam below the left upper gutter; he stretches up and crows.
+// kura-3: a rooster on the beam below the left upper gutter; he stretches up and crows. His
+// cell overlaps the left lower hen's, so he keeps to its right end, clear of her head.
 void roosterSheet(Output& out) {
   const int w = 80, hgt = 64, frames = 26;
-  const double s = 0.48;
+  const double s = 0.36;
   drawStrip(out, "gfx/kury/kura-3.png", w, hgt, frames, Mask::None, [&](cairo_t* cr, int f) {
     double t = double(f) / frames;
     // Crow: up and beak high between 0.3 and 0.6, a blink near the end.
@@ -110,7 +111,7 @@ void roosterSheet(Output& out) {
     p.fluff = 0.6 * crow;
     p.tail = 6 * std::sin(2 * kPi * t);
     p.blink = std::max(0.0, 1 - std::abs(t - 0.8) * 20);
-    hen(cr, 44, hgt - 2 - 54 * s, s, pal::rooster, true, false, p);
+    hen(cr, w - 2 - 56 * s, hgt - 2 - 54 * s, s, pal::rooster, true, false, p);
   }, columnsFor(w, frames));
 }
 
@@ -480,12 +481,12 @@ void perchShelf(cairo_t* cr, double x0, double x1, double y, bool braceLeft, uns
   }, pal::woodDark, 2);
   // Nest: a bowl of straw on the shelf, the hen sits in it.
   const double nx = (x0 + x1) / 2;
-  shaded(cr, [&](cairo_t* k) { ellipse(k, nx, y - 3, (x1 - x0) * 0.42, 11); }, pal::hay, 2, 0.3, 0.3);
+  shaded(cr, [&](cairo_t* k) { ellipse(k, nx, y - 3, (x1 - x0) * 0.36, 10); }, pal::hay, 2, 0.3, 0.3);
   Rng rng(seed);
   cairo_set_line_width(cr, 1.3);
   for (int i = 0; i < 40; ++i) {
     double a = rng.range(0, 2 * kPi);
-    double rx = (x1 - x0) * 0.42 * rng.range(0.55, 1.05), ry = 11 * rng.range(0.6, 1.1);
+    double rx = (x1 - x0) * 0.36 * rng.range(0.55, 1.05), ry = 10 * rng.range(0.6, 1.1);
     double px = nx + std::cos(a) * rx, py = y - 3 + std::sin(a) * ry;
     double len = rng.range(6, 12), ang = rng.range(-0.9, 0.9);
     setColor(cr, rng.next() < 0.5 ? pal::strawDark : pal::strawLight, 0.9);
@@ -611,7 +612,7 @@ void coop(Output& out) {
   // Straw floor.
   {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, floorY, 0, 608);
-    Col a = pal::hay.darker(0.05), b = pal::hay.darker(0.35);
+    Col a = pal::hay.darker(0.05), b = pal::hay.darker(0.42);
     cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
     cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
     cairo_set_source(cr, g);
@@ -660,7 +661,7 @@ void coop(Output& out) {
   // The owl's beam high on the left wall, the rooster's below the upper gutter, a peg for
   // the sparrow and the spider's thread from the rail.
   shaded(cr, [](cairo_t* k) { roundRect(k, 160, 231, 76, 10, 3); }, pal::wood, 2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 104, 348, 90, 9, 3); }, pal::wood, 2);
+  shaded(cr, [](cairo_t* k) { roundRect(k, 140, 348, 58, 9, 3); }, pal::wood, 2);
   shaded(cr, [](cairo_t* k) { roundRect(k, 594, 322, 42, 8, 3); }, pal::wood, 2);
   setColor(cr, pal::offWhite.darker(0.25), 0.7);
   cairo_set_line_width(cr, 0.9);
@@ -709,8 +710,8 @@ void coop(Output& out) {
     cairo_restore(cr);
   };
   calm(672, 54, 170, 80, 0.45);
-  calm(735, 578, 110, 46, 0.4);
-  calm(60, 568, 100, 44, 0.4);
+  calm(730, 585, 190, 80, 0.35);
+  calm(60, 575, 180, 80, 0.35);
   writeTiled(out, "gfx/backgrounds/", "kurnik2", c, TileFormat::Png);
 }
 
@@ -723,7 +724,7 @@ void gameBoard(Output& out) {
   shaded(cr, [](cairo_t* k) { roundRect(k, 19, 19, 474, 346, 10); }, pal::chalkDark, 2.5, 0.12, 0.2);
   Rng rng(31);
   for (int i = 0; i < 14; ++i) {
-    setColor(cr, pal::offWhite, 0.035);
+    setColor(cr, pal::offWhite, 0.025);
     ellipse(cr, rng.range(60, 450), rng.range(50, 330), rng.range(30, 70), rng.range(5, 12));
     cairo_fill(cr);
   }

@@ -428,6 +428,20 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     put(cr, r.get("gfx/inne/menu.png"), 10, 550);
     put(cr, r.get("gfx/inne/ready.png"), 400, 300, true, 1.4, 1.4);
   });
+  // The four perches enlarged, each at another moment of the hens' loops.
+  page("mock-play-perches.png", [&](cairo_t* cr) {
+    static const int centre[4][2] = {{120, 220}, {690, 220}, {120, 350}, {690, 350}};
+    for (int q = 0; q < 4; ++q) {
+      cairo_save(cr);
+      cairo_rectangle(cr, (q % 2) * 400, (q / 2) * 300, 400, 300);
+      cairo_clip(cr);
+      cairo_translate(cr, (q % 2) * 400 + 200, (q / 2) * 300 + 150);
+      cairo_scale(cr, 2, 2);
+      cairo_translate(cr, -centre[q][0], -centre[q][1]);
+      playScene(cr, r, 5, 0, q * 4 + 12);
+      cairo_restore(cr);
+    }
+  });
   // The in-game board: the pause menu over the coop, and the level goals.
   page("mock-play-board.png", [&](cairo_t* cr) {
     playScene(cr, r, 5, 0);
