@@ -64,56 +64,84 @@ class SeamTest : public ::testing::Test {
     const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * 800 + x) * 4;
     return {p[0], p[1], p[2]};
   }
+  // Something differs in the rectangle (x0, y0)-(x1, y1) between two pictures.
+  static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x0,
+                      int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
+    return false;
+  }
   fs::path dir_;
 };
 
-// The placeholder program draws one yellow bar per Space press (from x 10, 12 apart, y 10..39),
-// one green bar per click (y 50..79), the last typed character as a grey level at (700..789,
-// 10..39), and a filled white square at the pointer while the left button is held.
+// The program fades the title in over its first 30 frames, then waits on the title screen;
+// Enter starts classic play (get ready, then play), P pauses.
 const char kScript[] =
-    "# Space twice, a click held while moving, a typed character, then quit\n"
-    "0 move 100 100\n"
-    "2 press 32\n"
-    "3 press 32\n"
-    "5 down 1\n"
-    "6 move 300 200\n"
-    "8 up 1\n"
-    "9 char 200\n"
-    "14 quit\n";
+    "# Enter on the title, skip get ready, move the hero, pause, then quit\n"
+    "35 press 13\n"
+    "40 char 32\n"
+    "60 hold 36\n"
+    "61 release 36\n"
+    "150 press 80\n"
+    "170 quit\n";
 
 TEST_F(SeamTest, AReplayedRunRepeatsExactly) {
   Write("script.txt", kScript);
   for (const char* run : {"a", "b"}) {
-    const std::string shots =
-        std::string("4:") + run + "4.png,7:" + run + "7.png,12:" + run + "12.png";
+    std::string shots;
+    for (const char* frame : {"33", "55", "140", "160"})
+      shots += std::string(shots.empty() ? "" : ",") + frame + ":" + run + frame + ".png";
     ASSERT_EQ(Run("QUILLOMAR_REPLAY=script.txt QUILLOMAR_SHOTS=" + shots), 0) << Read("stderr.txt");
   }
-  for (const char* frame : {"4", "7", "12"})
+  for (const char* frame : {"33", "55", "140", "160"})
     EXPECT_TRUE(Shot(std::string("a") + frame + ".png") == Shot(std::string("b") + frame + ".png"))
         << "frame " << frame << " differs between two runs";
 
-  const auto four = Shot("a4.png");
-  const auto seven = Shot("a7.png");
-  const auto twelve = Shot("a12.png");
-  using Colour = std::array<int, 3>;
-  const Colour yellow{240, 200, 40}, green{60, 200, 90}, white{255, 255, 255}, back{20, 30, 60};
-  EXPECT_EQ(Pixel(four, 14, 20), yellow);  // two presses by frame 4
-  EXPECT_EQ(Pixel(four, 26, 20), yellow);
-  EXPECT_EQ(Pixel(four, 38, 20), back);
-  EXPECT_EQ(Pixel(four, 14, 60), back);      // no click yet
-  EXPECT_EQ(Pixel(seven, 14, 60), green);    // the click of frame 5
-  EXPECT_EQ(Pixel(seven, 300, 200), white);  // held at the new place: the filled square
-  EXPECT_EQ(Pixel(seven, 306, 206), white);
-  EXPECT_EQ(Pixel(twelve, 306, 206), back);  // let go: only the cross
-  EXPECT_EQ(Pixel(twelve, 740, 20), (Colour{200, 200, 200}));
-  EXPECT_EQ(Pixel(seven, 740, 20), (Colour{0, 0, 0}));
+  const auto title = Shot("a33.png");
+  const auto play = Shot("a55.png");
+  const auto later = Shot("a140.png");
+  const auto paused = Shot("a160.png");
+  // The title's sky (blue) gives way to the coop (warm wood) at the top left.
+  const auto sky = Pixel(title, 400, 230);
+  EXPECT_GT(sky[2], sky[0]) << "no sky on the title";
+  const auto wood = Pixel(play, 400, 20);
+  EXPECT_GT(wood[0], wood[2]) << "no coop in play";
+  // The hero walked to the left upper corner in between.
+  EXPECT_TRUE(Differs(play, later, 250, 250, 550, 500));
+  // The pause line across the middle.
+  EXPECT_TRUE(Differs(later, paused, 250, 295, 550, 320));
 }
 
 TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
-  ASSERT_EQ(Run("QUILLOMAR_MAX_FRAMES=5 QUILLOMAR_SHOTS=5:last.png,6:never.png"), 0)
+  // The fade-in of the title does not stop for it; the title screen does.
+  ASSERT_EQ(Run("QUILLOMAR_MAX_FRAMES=40 QUILLOMAR_SHOTS=40:last.png,41:never.png"), 0)
       << Read("stderr.txt");
   EXPECT_TRUE(fs::exists(Path("last.png")));
   EXPECT_FALSE(fs::exists(Path("never.png")));
+}
+
+// A classic game played to its end by the real program: the statistics board closes on a key,
+// Esc on the title quits, and the player's file, the high scores and the last player are saved.
+TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
+  std::ostringstream script;
+  script << "35 press 13\n";
+  // The hero visits the corners in turn until his lives run out.
+  const int keys[] = {36, 33, 34, 35};
+  for (int f = 250, i = 0; f < 1250; f += 40, ++i) {
+    script << f << " hold " << keys[i % 4] << "\n" << f + 1 << " release " << keys[i % 4] << "\n";
+  }
+  for (int f = 1300; f < 2000; f += 100) script << f << " char 13\n";
+  script << "2100 press 27\n";
+  Write("game.txt", script.str());
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=game.txt QUILLOMAR_MAX_FRAMES=3000"), 0) << Read("stderr.txt");
+  const fs::path data = Path("home/orvanti/quillomar/data");
+  EXPECT_TRUE(fs::exists(data / "profil1.dat"));
+  EXPECT_TRUE(fs::exists(data / "hiscores.dat")) << "no points were scored";
+  std::ifstream last(data / "profiles.ini");
+  std::string name;
+  std::getline(last, name);
+  EXPECT_EQ(name.substr(0, name.find('\r')), "Player");
 }
 
 TEST_F(SeamTest, BadSettingsStopWithOneLineNamingThem) {
