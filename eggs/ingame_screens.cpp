@@ -58,6 +58,16 @@ bool TypedOrClicked() { return GetChar() != 0 || MouseHit(1) != 0; }
 float StepUp(float value, float step) { return std::min(value + step, 1.0f); }
 float StepDown(float value, float step) { return std::max(value - step, 1.0f); }
 
+// One frame of a board fading in by a tenth a frame; returns its new alpha.
+float DrawFadingBoard(const TImage& board, float alpha, float x, float y, float scale) {
+  alpha = StepUp(alpha, 0.1f);
+  SetBlend(ALPHABLEND);
+  SetAlpha(alpha);
+  SetTransform(0, scale, scale);
+  DrawImage(board, x, y);
+  return alpha;
+}
+
 }  // namespace
 
 int pokazGetReady(int mode, int showGoals) {
@@ -182,11 +192,7 @@ int pokazTablice(int mode) {
     if (mode == 1) poziom->wyswietlLevel();
     rynny->rysuj();
     zycia->rysuj();
-    alpha = StepUp(alpha, 0.1f);
-    SetBlend(ALPHABLEND);
-    SetAlpha(alpha);
-    SetTransform(0, 1.4f, 1.4f);
-    DrawImage(board, 40, 50);
+    alpha = DrawFadingBoard(board, alpha, 40, 50, 1.4f);
     punkty->wyswietlStatystyke(timer);
     EndFrame();
   } while (!TypedOrClicked());
@@ -218,11 +224,7 @@ int pokazTabliceResume(int mode) {
     DrawHud(mode == 0);
     rynny->rysuj();
     zycia->rysuj();
-    alpha = StepUp(alpha, 0.1f);
-    SetBlend(ALPHABLEND);
-    SetAlpha(alpha);
-    SetTransform(0, 1, 1);
-    DrawImage(board, 400, 310);
+    alpha = DrawFadingBoard(board, alpha, 400, 310, 1.0f);
     auto answer = [](const std::string& text, int y, bool hovered) {
       if (hovered) {
         DrawShadowedText(text, 400, y, fontComic24, 1, 150, 255, 150);

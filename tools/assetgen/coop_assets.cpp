@@ -697,17 +697,7 @@ void coop(Output& out) {
     cairo_pattern_destroy(g);
   }
   auto calm = [&](double cx, double cy, double rx, double ry, double alpha) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.3, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.14, 0.07, 0.02, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.14, 0.07, 0.02, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    glow(cr, cx, cy, rx, ry, 0.14, 0.07, 0.02, alpha, 0.3);
   };
   calm(672, 54, 170, 80, 0.45);
   calm(730, 585, 190, 80, 0.35);

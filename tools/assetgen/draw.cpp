@@ -85,18 +85,23 @@ void shaded(cairo_t* cr, const PathFn& path, Col base, double lineW, double ligh
   cairo_restore(cr);
 }
 
-void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b,
+          double alpha, double inner) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
-  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.99, alpha);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.99, 0);
-  cairo_set_source(cr, g);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, inner, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0);
+  cairo_set_source(cr, p);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  cairo_pattern_destroy(p);
   cairo_restore(cr);
+}
+
+void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+  glow(cr, cx, cy, rx, ry, 1, 1, 0.99, alpha, 0);
 }
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

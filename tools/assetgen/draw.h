@@ -29,6 +29,10 @@ void eggPath(cairo_t* cr, double cx, double cy, double w, double h, double angle
 // then outlines it. lineW 0 skips the outline.
 void shaded(cairo_t* cr, const PathFn& path, Col base, double lineW = 2.0, double light = 0.35,
             double dark = 0.28, Col line = pal::outline);
+// An elliptic radial fade of one colour from alpha at the centre (flat out to `inner` of the
+// radius) to nothing at the rim.
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b,
+          double alpha, double inner = 0);
 // A soft white shine in the upper-left area of a shape.
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A soft shadow ellipse on the ground.

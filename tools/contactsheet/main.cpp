@@ -428,9 +428,8 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     put(cr, r.get("gfx/inne/menu.png"), 10, 550);
     put(cr, r.get("gfx/inne/ready.png"), 400, 300, true, 1.4, 1.4);
   });
-  // The four perches enlarged, each at another moment of the hens' loops.
-  page("mock-play-perches.png", [&](cairo_t* cr) {
-    static const int centre[4][2] = {{120, 220}, {690, 220}, {120, 350}, {690, 350}};
+  // Four places of the scene enlarged twice, one in each quarter of the page.
+  auto quarters = [&](cairo_t* cr, const int (&centre)[4][2], const std::function<void(int)>& scene) {
     for (int q = 0; q < 4; ++q) {
       cairo_save(cr);
       cairo_rectangle(cr, (q % 2) * 400, (q / 2) * 300, 400, 300);
@@ -438,9 +437,14 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
       cairo_translate(cr, (q % 2) * 400 + 200, (q / 2) * 300 + 150);
       cairo_scale(cr, 2, 2);
       cairo_translate(cr, -centre[q][0], -centre[q][1]);
-      playScene(cr, r, 5, 0, q * 4 + 12);
+      scene(q);
       cairo_restore(cr);
     }
+  };
+  // The four perches enlarged, each at another moment of the hens' loops.
+  page("mock-play-perches.png", [&](cairo_t* cr) {
+    static const int centre[4][2] = {{120, 220}, {690, 220}, {120, 350}, {690, 350}};
+    quarters(cr, centre, [&](int q) { playScene(cr, r, 5, 0, q * 4 + 12); });
   });
   // The in-game board: the pause menu over the coop, and the level goals.
   page("mock-play-board.png", [&](cairo_t* cr) {
@@ -461,16 +465,7 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
   // The four corners enlarged, with the eyes open, half shut and shut.
   page("mock-play-corners.png", [&](cairo_t* cr) {
     static const int centre[4][2] = {{330, 360}, {470, 360}, {310, 440}, {490, 440}};
-    for (int q = 0; q < 4; ++q) {
-      cairo_save(cr);
-      cairo_rectangle(cr, (q % 2) * 400, (q / 2) * 300, 400, 300);
-      cairo_clip(cr);
-      cairo_translate(cr, (q % 2) * 400 + 200, (q / 2) * 300 + 150);
-      cairo_scale(cr, 2, 2);
-      cairo_translate(cr, -centre[q][0], -centre[q][1]);
-      playScene(cr, r, q + 1, q % 3);
-      cairo_restore(cr);
-    }
+    quarters(cr, centre, [&](int q) { playScene(cr, r, q + 1, q % 3); });
   });
   page("mock-congratulations.png", [&](cairo_t* cr) {
     put(cr, r.get("gfx/inne/gratulacje.jpg"), 0, 0);
