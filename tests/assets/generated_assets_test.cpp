@@ -202,6 +202,8 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
       EXPECT_EQ(img.w % cw, 0) << e.path << ": width is not whole cells";
       EXPECT_EQ(img.h % ch, 0) << e.path << ": height is not whole cells";
       EXPECT_GE((img.w / cw) * (img.h / ch), e.num("frames")) << e.path << ": too few cells";
+      // Wider textures do not load on every graphics card: long strips are laid out as grids.
+      EXPECT_LE(img.w, 4096) << e.path << ": too wide, lay the cells out in rows";
       // Every frame the code cuts holds a drawing.
       for (int f = 0; f < e.num("frames"); ++f) {
         int cx = (f % (img.w / cw)) * cw, cy = (f / (img.w / cw)) * ch, opaque = 0;
@@ -209,6 +211,22 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
           for (int x = cx; x < cx + cw; ++x) opaque += img.at(x, y)[3] > 128;
         EXPECT_GT(opaque, cw * ch / 20) << e.path << ": frame " << f << " is nearly empty";
       }
+    }
+    if (e.has("loop")) {
+      // An idle loop that comes to rest on frame 1: its last frame must lead back to it, or
+      // the figure jumps every time the loop ends. Count pixels whose coverage differs a lot.
+      int cw, ch;
+      e.cell(cw, ch);
+      const int cols = img.w / cw, last = e.num("frames") - 1;
+      int drawn = 0, changed = 0;
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+          int a0 = img.at(x, y)[3];
+          int a1 = img.at((last % cols) * cw + x, (last / cols) * ch + y)[3];
+          drawn += a0 > 128;
+          changed += std::abs(a0 - a1) > 128;
+        }
+      EXPECT_LT(changed, drawn / 8) << e.path << ": the last frame does not lead back to frame 1";
     }
     if (e.kind == "image") {
       // Something is drawn: a picture drawn off its canvas comes out (nearly) empty.

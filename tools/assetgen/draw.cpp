@@ -261,11 +261,16 @@ void egg(cairo_t* cr, double cx, double cy, double w, double h, double angleDeg,
 }
 
 void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, bool sitting) {
+  hen(cr, cx, cy, s, body, faceRight, sitting, HenPose{});
+}
+
+void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, bool sitting,
+         const HenPose& pose) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, faceRight ? s : -s, s);
   const double lw = 2.2 / s * std::max(1.0, s);
-  Col red = pal::barnRed, beak = pal::orange;
+  Col red = pose.comb, beak = pal::orange;
   // Legs.
   if (!sitting) {
     cairo_set_line_width(cr, 4);
@@ -288,6 +293,22 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
     }
   }
   // Tail feathers.
+  cairo_save(cr);
+  if (pose.tail != 0) {
+    cairo_translate(cr, -30, 0);
+    cairo_rotate(cr, rad(-pose.tail));
+    cairo_translate(cr, 30, 0);
+  }
+  if (pose.rooster) {
+    const Col sickle = pal::hex(0x2f6b4a);
+    for (int i = 0; i < 3; ++i)
+      shaded(cr, [i](cairo_t* c) {
+        cairo_move_to(c, -26, -18 + 6 * i);
+        cairo_curve_to(c, -50 - 4 * i, -72 + 10 * i, -82 + 2 * i, -44 + 12 * i, -74 + 4 * i, -8 + 10 * i);
+        cairo_curve_to(c, -76 + 4 * i, -38 + 10 * i, -54 - 2 * i, -52 + 10 * i, -32, -6 + 6 * i);
+        cairo_close_path(c);
+      }, sickle.lighter(0.1 * i), lw * 0.9);
+  }
   shaded(cr, [](cairo_t* c) {
     cairo_move_to(c, -30, 0);
     cairo_curve_to(c, -58, -10, -62, -40, -52, -48);
@@ -296,7 +317,14 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
     cairo_curve_to(c, -26, -40, -20, -28, -14, -20);
     cairo_close_path(c);
   }, body.darker(0.05), lw);
-  // Body.
+  cairo_restore(cr);
+  // Body, puffed out from the feet.
+  cairo_save(cr);
+  if (pose.fluff != 0) {
+    cairo_translate(cr, 0, 36);
+    cairo_scale(cr, 1 + 0.09 * pose.fluff, 1 + 0.07 * pose.fluff);
+    cairo_translate(cr, 0, -36);
+  }
   shaded(cr, [](cairo_t* c) {
     cairo_move_to(c, 22, -30);
     cairo_curve_to(c, 46, -12, 46, 28, 12, 36);
@@ -305,7 +333,12 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
     cairo_curve_to(c, 4, -22, 10, -34, 22, -30);
     cairo_close_path(c);
   }, body, lw);
-  // Wing.
+  // Wing, lifted about its front.
+  if (pose.wing != 0) {
+    cairo_translate(cr, 12, 2);
+    cairo_rotate(cr, rad(-28 * pose.wing));
+    cairo_translate(cr, -12, -2);
+  }
   shaded(cr, [](cairo_t* c) {
     cairo_move_to(c, -26, 2);
     cairo_curve_to(c, -18, -12, 8, -10, 14, 4);
@@ -319,9 +352,33 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
     cairo_curve_to(cr, -12 + i * 9, 14, -6 + i * 9, 15, -2 + i * 9, 12);
     cairo_stroke(cr);
   }
-  // Head.
+  cairo_restore(cr);
+  // Neck, when the head has moved away from the body.
+  if (pose.headDx != 0 || pose.headDy != 0) {
+    const double hx = 26 + pose.headDx, hy = -36 + pose.headDy;
+    shaded(cr, [&](cairo_t* c) {
+      cairo_move_to(c, 6, -14);
+      cairo_curve_to(c, 10, -24, hx - 14, hy - 2, hx - 10, hy - 8);
+      cairo_line_to(c, hx + 8, hy + 6);
+      cairo_curve_to(c, hx + 4, hy + 14, 28, -6, 26, -4);
+      cairo_close_path(c);
+    }, body, 0, 0.25, 0.2);
+  }
+  // Head: turned about its centre and moved with the neck.
+  cairo_save(cr);
+  cairo_translate(cr, 26 + pose.headDx, -36 + pose.headDy);
+  cairo_rotate(cr, rad(pose.headTurn));
+  cairo_translate(cr, -26, 36);
   shaded(cr, [](cairo_t* c) { ellipse(c, 26, -36, 16, 16); }, body, lw);
   // Comb.
+  if (pose.rooster)
+    shaded(cr, [](cairo_t* c) {
+      cairo_move_to(c, 10, -46);
+      cairo_curve_to(c, 4, -62, 14, -70, 18, -60);
+      cairo_curve_to(c, 18, -78, 32, -78, 29, -60);
+      cairo_curve_to(c, 36, -74, 48, -66, 40, -46);
+      cairo_close_path(c);
+    }, red, lw);
   shaded(cr, [](cairo_t* c) {
     cairo_move_to(c, 14, -48);
     cairo_curve_to(c, 12, -60, 20, -64, 22, -56);
@@ -343,10 +400,26 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
   setColor(cr, pal::offWhite);
   ellipse(cr, 32, -40.5, 1.2, 1.2);
   cairo_fill(cr);
+  if (pose.blink > 0) {  // the lid comes down over the eye
+    cairo_save(cr);
+    cairo_rectangle(cr, 24, -44, 14, 8.6 * pose.blink);
+    cairo_clip(cr);
+    setColor(cr, body.darker(0.08));
+    ellipse(cr, 31, -39, 4.4, 5);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 1.4);
+    double ly = -44 + 8.6 * pose.blink;
+    cairo_move_to(cr, 27, ly);
+    cairo_line_to(cr, 35, ly);
+    cairo_stroke(cr);
+  }
   // Blush.
   setColor(cr, pal::barnRed.lighter(0.5), 0.45);
   ellipse(cr, 25, -30, 4, 2.5);
   cairo_fill(cr);
+  cairo_restore(cr);
   cairo_restore(cr);
 }
 

@@ -67,6 +67,20 @@ void egg(cairo_t* cr, double cx, double cy, double w, double h, double angleDeg,
 // A hen sitting or standing, body centre (cx, cy), body width about 100*scale.
 void hen(cairo_t* cr, double cx, double cy, double scale, Col body, bool faceRight = true,
          bool sitting = false);
+// How a hen holds herself, for animation (units of the hen at scale 1, facing right). The
+// default is the pose `hen` draws.
+struct HenPose {
+  double headDx = 0, headDy = 0;  // the head moved from its place, the neck following
+  double headTurn = 0;            // the head turned about its centre, degrees (+ = beak down)
+  double blink = 0;               // eyelid: 0 open .. 1 shut
+  double fluff = 0;               // feathers puffed out: 0 .. 1
+  double wing = 0;                // wing lifted: 0 .. 1
+  double tail = 0;                // tail raised, degrees
+  Col comb = pal::barnRed;
+  bool rooster = false;           // sickle tail feathers and a taller comb
+};
+void hen(cairo_t* cr, double cx, double cy, double scale, Col body, bool faceRight, bool sitting,
+         const HenPose& pose);
 // A wooden board of horizontal planks with an outline and, optionally, nails in the corners.
 void board(cairo_t* cr, double x, double y, double w, double h, double r, Col wood = pal::wood,
            bool nails = true, int planks = 0, unsigned seed = 1);

@@ -23,22 +23,6 @@ constexpr double kFrameTurn = 30;  // degrees between the frames of an egg strip
 
 double rad(double deg) { return deg * kPi / 180; }
 
-// Draws frame f of a strip into its cell (one row, reading order), clipped to the cell.
-void drawStrip(Output& out, const std::string& path, int cellW, int cellH, int frames, Mask mask,
-               const std::function<void(cairo_t*, int)>& frame) {
-  Canvas c(cellW * frames, cellH);
-  cairo_t* cr = c.cr();
-  for (int f = 0; f < frames; ++f) {
-    cairo_save(cr);
-    cairo_translate(cr, cellW * f, 0);
-    cairo_rectangle(cr, 0, 0, cellW, cellH);
-    cairo_clip(cr);
-    frame(cr, f);
-    cairo_restore(cr);
-  }
-  out.png(path, c, mask);
-}
-
 // ---- the egg kinds ----
 
 // Draws one kind turned by `angle` degrees about (cx, cy); `room` is how far the drawing may

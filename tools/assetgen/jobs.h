@@ -25,3 +25,4 @@ const Inputs& inputs();
 void addFrontendJobs(std::vector<Job>& jobs);
 void addEggsJobs(std::vector<Job>& jobs);
 void addHeroJobs(std::vector<Job>& jobs);
+void addCoopJobs(std::vector<Job>& jobs);

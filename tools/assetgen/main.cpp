@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
   addFrontendJobs(jobs);
   addEggsJobs(jobs);
   addHeroJobs(jobs);
+  addCoopJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),

@@ -9,7 +9,8 @@
 // mask: none (default), white or black; embed marks a file compiled into the program.
 // Probes the tests check: sky=x:y,... (tiled: shows the sky), solid=x:y,... (stays opaque),
 // hotspot=x:y (on the drawing), inkx=n (the drawing reaches within n px of both sides),
-// centre=x:y (the drawing's opaque box is centred there, within 2 px).
+// centre=x:y (the drawing's opaque box is centred there, within 2 px), loop (a strip played
+// as an idle loop that rests on frame 1: its last frame leads back to the first).
 #pragma once
 
 #include <cstdlib>

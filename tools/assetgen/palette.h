@@ -63,6 +63,12 @@ constexpr Col orange = hex(0xf08a24);
 constexpr Col purple = hex(0x8a56c8);
 constexpr Col stone = hex(0x8c8c88);
 constexpr Col hay = hex(0xe8c25a);
+// The coop's animals.
+constexpr Col henBrown = hex(0xb9692f);
+constexpr Col henWhite = hex(0xf6f0e4);   // off-white, so white hens read on light wood
+constexpr Col rooster = hex(0xc4532a);
+constexpr Col catGinger = hex(0xe8953e);
+constexpr Col owl = hex(0xb08355);
 // The egg kinds of the egg game, as the instructions picture shows them.
 constexpr Col blueEgg = hex(0x9fd0f0);
 constexpr Col rottenEgg = hex(0x8fa05a);

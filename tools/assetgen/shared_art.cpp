@@ -10,6 +10,23 @@ void wordPicture(Output& out, const std::string& path, int w, int h, const std::
   out.png(path, c, mask);
 }
 
+void drawStrip(Output& out, const std::string& path, int cellW, int cellH, int frames, Mask mask,
+               const std::function<void(cairo_t*, int)>& frame, int cols) {
+  if (cols <= 0 || cols > frames) cols = frames;
+  const int rows = (frames + cols - 1) / cols;
+  Canvas c(cellW * cols, cellH * rows);
+  cairo_t* cr = c.cr();
+  for (int f = 0; f < frames; ++f) {
+    cairo_save(cr);
+    cairo_translate(cr, cellW * (f % cols), cellH * (f / cols));
+    cairo_rectangle(cr, 0, 0, cellW, cellH);
+    cairo_clip(cr);
+    frame(cr, f);
+    cairo_restore(cr);
+  }
+  out.png(path, c, mask);
+}
+
 namespace {
 uint32_t serialFor(const std::string& path) {
   uint32_t h = 2166136261u;

@@ -218,27 +218,40 @@ void putHero(cairo_t* cr, const Res& r, int strip, int frame) {
     put(cr, r.get(dir + h.name + "-" + n + ".png"), 287 - h.offX + a, 282 - h.offY + b);
 }
 
-// One cell of a strip picture, top-left at (x, y).
-void putCell(cairo_t* cr, cairo_surface_t* s, int cellW, int cellH, int cell, double x, double y) {
+// One cell of a strip picture (cells in reading order, row after row), top-left at (x, y),
+// drawn at `scale`.
+void putCell(cairo_t* cr, cairo_surface_t* s, int cellW, int cellH, int cell, double x, double y,
+             double scale = 1) {
   if (!s) return;
+  const int cols = std::max(1, cairo_image_surface_get_width(s) / cellW);
   cairo_save(cr);
-  cairo_rectangle(cr, x, y, cellW, cellH);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_rectangle(cr, 0, 0, cellW, cellH);
   cairo_clip(cr);
-  cairo_set_source_surface(cr, s, x - cell * cellW, y);
+  cairo_set_source_surface(cr, s, -(cell % cols) * cellW, -(cell / cols) * cellH);
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(s);
 }
 
+// The coop's hens and animals at scale 1, each at frame `frame` of its loop (0 = rest).
+void coopFigures(cairo_t* cr, const Res& r, int frame) {
+  static const struct { const char* path; int x, y, w, h, frames; } figs[] = {
+      {"gfx/kury/kura-1.png", 61, 162, 90, 62, 26},  {"gfx/kury/kura-2.png", 659, 296, 94, 74, 26},
+      {"gfx/kury/kura-6.png", 69, 297, 88, 71, 26},  {"gfx/kury/kura-7.png", 642, 159, 100, 64, 40},
+      {"gfx/kury/kura-3.png", 106, 286, 80, 64, 26}, {"gfx/kury/kura-4.png", 225, 381, 41, 40, 33},
+      {"gfx/kury/kura-5.png", 319, 367, 19, 28, 19}, {"gfx/kury/kura-8.png", 567, 426, 58, 63, 34},
+      {"gfx/kury/kura-9.png", 604, 300, 24, 24, 21}, {"gfx/kury/kura-10.png", 171, 182, 49, 51, 24}};
+  for (const auto& f : figs) putCell(cr, r.get(f.path), f.w, f.h, frame % f.frames, f.x, f.y);
+}
+
 // The play scene with the hero standing at `place` (1..4 corners, 5 the centre): shadow and
 // body, the blink when `blink` > 0, an egg on each gutter and one falling into the basket,
 // the basket over it and the gutters over everything, in the game's order.
-void playScene(cairo_t* cr, const Res& r, int place, int blink) {
-  cairo_set_source_rgb(cr, 0.55, 0.42, 0.3);
-  cairo_paint(cr);
-  cairo_set_source_rgb(cr, 0.45, 0.34, 0.24);
-  cairo_rectangle(cr, 0, 500, 800, 100);
-  cairo_fill(cr);
+void playScene(cairo_t* cr, const Res& r, int place, int blink, int henFrame = 0) {
+  put(cr, r.get("gfx/backgrounds/kurnik2/kurnik2"), 0, 0);
+  coopFigures(cr, r, henFrame);
   static const int pose[5][2] = {{2, 11}, {3, 11}, {2, 1}, {3, 1}, {0, 10}};
   putHero(cr, r, pose[place - 1][0], pose[place - 1][1]);
   static const char* tag[4] = {"lg", "pg", "ld", "pd"};
@@ -403,6 +416,34 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
   for (int place = 1; place <= 5; ++place)
     page("mock-play-" + std::to_string(place) + ".png",
          [&](cairo_t* cr) { playScene(cr, r, place, 3); });
+  // The coop at play: the hens in mid-movement, the score, lives and the Menu button over it.
+  page("mock-play-coop.png", [&](cairo_t* cr) {
+    playScene(cr, r, 5, 0, 12);
+    for (int d = 0; d < 6; ++d) putCell(cr, r.get("gfx/inne/cyfry-duze.png"), 25, 32, (d * 7 + 3) % 10, 630 + 25 * d, 28);
+    putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 1, 700, 65);
+    putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 10, 718, 65);
+    putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 4, 732, 65);
+    putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 5, 752, 65);
+    for (int x : {760, 728, 696}) put(cr, r.get("gfx/inne/zycie.png"), x, 555);
+    put(cr, r.get("gfx/inne/menu.png"), 10, 550);
+    put(cr, r.get("gfx/inne/ready.png"), 400, 300, true, 1.4, 1.4);
+  });
+  // The in-game board: the pause menu over the coop, and the level goals.
+  page("mock-play-board.png", [&](cairo_t* cr) {
+    playScene(cr, r, 5, 0);
+    put(cr, r.get("gfx/inne/tablica.png"), 400, 310, true);
+    shadowText(cr, font, 24, "Resume", 400, 210, true);
+    shadowText(cr, font, 24, "Quit to menu", 400, 260, true);
+    shadowText(cr, font, 16, "Catch the eggs before they fall", 400, 320, true);
+    shadowText(cr, font, 16, "Press Esc to go on", 400, 345, true);
+  });
+  page("mock-play-goals.png", [&](cairo_t* cr) {
+    playScene(cr, r, 5, 0);
+    put(cr, r.get("gfx/inne/tablica.png"), 400, 300, true);
+    shadowText(cr, font, 24, "LEVEL GOALS", 318, 190);
+    for (int k = 0; k < 6; ++k) shadowText(cr, font, 16, "Catch 40 eggs in a row", 230, 235 + 30 * k);
+    put(cr, r.get("gfx/inne/go.png"), 400, 450, true);
+  });
   // The four corners enlarged, with the eyes open, half shut and shut.
   page("mock-play-corners.png", [&](cairo_t* cr) {
     static const int centre[4][2] = {{330, 360}, {470, 360}, {310, 440}, {490, 440}};
