@@ -1,7 +1,8 @@
 // A recorded classic game on medium, played again from a fixed seed and a fixed input script
 // (tests/scenario/golden/classic_medium.input) and written as a plain-text log: every level
 // change and lost life as it happens, then the final score, cash, lives and level, the eggs
-// caught and broken by kind, the high-score entry and the classic fields of the saved profile.
+// caught and broken by kind, when the pause and the statistics board were on and what the board
+// counted, the high-score entry and the classic fields of the saved profile.
 // The log is compared line by line with tests/scenario/golden/classic_medium.log, so any change
 // in how classic play plays shows as a readable difference.
 //
@@ -9,6 +10,7 @@
 // the expected log instead of comparing; read the difference before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -56,6 +58,8 @@ struct GameLog {
   int firstFrame = 0;
   std::array<int, kEggKinds> caught{};
   std::array<int, kEggKinds> broken{};
+  std::vector<int> pauseOrBoardFrames;  // frames that showed the level points
+  std::vector<int> boardFrames;         // frames that showed the game statistics
 
   int Frame() const { return FrameCount() - firstFrame + 1; }
   int Total(const std::array<int, kEggKinds>& counts) const {
@@ -99,6 +103,8 @@ class LoggedLives : public TZycia {
 };
 
 // Every caught egg is scored through statystyka(kind, 1), every broken one reports (kind, 0).
+// Classic play shows the level points in place of the score only under the pause and the
+// statistics board, and only the board shows the statistics.
 class CountedScore : public TPunkty {
  public:
   explicit CountedScore(GameLog& log) : log_(log) {}
@@ -106,6 +112,14 @@ class CountedScore : public TPunkty {
     TPunkty::statystyka(kind, caught);
     if (kind < 0 || kind >= kEggKinds) return;
     ++(caught != 0 ? log_.caught : log_.broken)[static_cast<size_t>(kind)];
+  }
+  void wyswietl(int which) override {
+    TPunkty::wyswietl(which);
+    if (which != 1) log_.pauseOrBoardFrames.push_back(log_.Frame());
+  }
+  void wyswietlStatystyke(const TTimer& timer) override {
+    TPunkty::wyswietlStatystyke(timer);
+    log_.boardFrames.push_back(log_.Frame());
   }
 
  private:
@@ -116,6 +130,24 @@ std::string Counts(const std::array<int, kEggKinds>& counts) {
   std::string text;
   for (const int n : counts) text += " " + std::to_string(n);
   return text;
+}
+
+// Runs of consecutive frames, e.g. "120-200, 300-301", of those in frames (ascending) that
+// are not in except.
+std::string FrameRuns(const std::vector<int>& frames, const std::vector<int>& except = {}) {
+  std::vector<int> kept;
+  for (const int f : frames)
+    if (std::find(except.begin(), except.end(), f) == except.end() &&
+        (kept.empty() || kept.back() != f))
+      kept.push_back(f);
+  std::string runs;
+  for (size_t i = 0; i < kept.size();) {
+    size_t end = i;
+    while (end + 1 < kept.size() && kept[end + 1] == kept[end] + 1) ++end;
+    runs += (runs.empty() ? "" : ", ") + std::to_string(kept[i]) + "-" + std::to_string(kept[end]);
+    i = end + 1;
+  }
+  return runs.empty() ? "never" : runs;
 }
 
 class ClassicGolden : public ScenarioTest {
@@ -134,6 +166,8 @@ class ClassicGolden : public ScenarioTest {
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);
     SeedRnd(kSeed);
+    // The log reads the game's objects; a whole game's draw calls are not kept.
+    EnableDrawLog(false);
   }
 
   ScenarioOutcome PlayNewGame() {
@@ -149,18 +183,16 @@ class ClassicGolden : public ScenarioTest {
     log_.Add("caught by kind 0..12:" + Counts(log_.caught));
     log_.Add("broken by kind 0..12:" + Counts(log_.broken));
 
-    // The in-game screens as the player saw them: when the pause and the statistics board were
-    // on, and the board's texts on its last frame.
-    log_.Add("paused: " + FramesShowing("Paused!"));
-    log_.Add("statistics board: " + FramesShowing("Game statistics"));
-    if (const int last = LastFrameShowing("Game statistics"); last > 0) {
-      std::string previous;
-      for (const DrawRecord& text : Records(Frame(last), DrawRecord::Text)) {
-        // Shadowed texts come twice, shadow first.
-        if (text.text != previous) log_.Add("  board: " + text.text);
-        previous = text.text;
-      }
-    }
+    // The in-game screens, and the statistics the board showed.
+    log_.Add("paused: " + FrameRuns(log_.pauseOrBoardFrames, log_.boardFrames));
+    log_.Add("statistics board: " + FrameRuns(log_.boardFrames));
+    log_.Add("statistics: points to gain " + std::to_string(punkty->pointsToGain) + ", good eggs " +
+             std::to_string(punkty->goodEggsThrown) + ", bonus eggs " +
+             std::to_string(punkty->bonusEggsThrown) + ", bad eggs " +
+             std::to_string(punkty->badEggsThrown) + ", only good " +
+             std::to_string(punkty->flagOnlyGood) + ", all bonuses " +
+             std::to_string(punkty->flagAllBonuses) + ", no broken " +
+             std::to_string(punkty->flagNoBroken));
 
     // What was written: the high-score file and the player's file, read back.
     THiscores saved;
@@ -183,29 +215,6 @@ class ClassicGolden : public ScenarioTest {
              std::to_string(player->klasycznyEtap) + ", lives " +
              std::to_string(player->klasycznyIloscZyc));
     return outcome;
-  }
-
-  static bool Shows(const DrawLog& log, const std::string& prefix) {
-    for (const DrawRecord& r : log)
-      if (r.kind == DrawRecord::Text && r.text.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
-  int LastFrameShowing(const std::string& prefix) const {
-    for (int n = Frames(); n >= 1; --n)
-      if (Shows(Frame(n), prefix)) return n;
-    return 0;
-  }
-  // The runs of frames that drew a text beginning with prefix, e.g. "120-200".
-  std::string FramesShowing(const std::string& prefix) const {
-    std::string runs;
-    for (int n = 1; n <= Frames(); ++n) {
-      if (!Shows(Frame(n), prefix)) continue;
-      int end = n;
-      while (end < Frames() && Shows(Frame(end + 1), prefix)) ++end;
-      runs += (runs.empty() ? "" : ", ") + std::to_string(n) + "-" + std::to_string(end);
-      n = end;
-    }
-    return runs.empty() ? "never" : runs;
   }
 
   std::string LogText() const {
