@@ -3,6 +3,8 @@
 #include "frontend/options.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/resources.h"
 #include "platform/timer.h"
 
 namespace {
@@ -39,6 +41,7 @@ int FadeIn2(const TTiledPicture& tiles, int x, int y, float time, int r, int g, 
       DrawSky();
       DrawImage2(tiles, x, y);
       Flip(-1);
+      if (AppTerminate()) End(0);
     }
   }
   Finish();
@@ -62,6 +65,7 @@ int FadeOut2(const TTiledPicture& tiles, int x, int y, float time, int r, int g,
       DrawSky();
       DrawImage2(tiles, x, y);
       Flip(-1);
+      if (AppTerminate()) End(0);
     }
   }
   Finish();

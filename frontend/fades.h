@@ -15,6 +15,7 @@ void DrawSky();
 
 // time is the number of steps the fade takes (a divisor); 15 and 30 are the values in use.
 // Each returns 0 and leaves alpha 1 and, except FadeBetween2, the clear colour black.
+// FadeIn2 and FadeOut2 end the program at once on a window close request.
 int FadeIn2(const TTiledPicture& tiles, int x, int y, float time, int r, int g, int b);
 // Also brings a channel's volume down with the picture, from musicVol * volume; a null
 // channel is left alone.
