@@ -22,6 +22,7 @@
 #include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
+#include "frontend/loader.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
 #include "frontend/music.h"
@@ -38,6 +39,8 @@ std::shared_ptr<TMenuButton> menu;
 std::shared_ptr<TMyszka> myszka;
 std::shared_ptr<TProfile> profile;
 std::shared_ptr<TMainMenu> mainMenu;
+// Made by start-up once the display is open, not by CreateGameObjects.
+std::shared_ptr<TLoader> loader;
 
 TImageFont fontComic14;
 TImageFont fontComic16;
@@ -141,6 +144,7 @@ void DestroyGameObjects() {
   profile.reset();
   poziom.reset();
   mainMenu.reset();
+  loader.reset();
   defaultFont.reset();
   fontComic14.reset();
   fontComic16.reset();

@@ -1,0 +1,121 @@
+// The loading screen: the progress bar over the start-up steps, the font its first frame
+// leaves current, the fade-out to black and the intro sound that follows it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/loader.h"
+#include "frontend/loading_steps.h"
+#include "frontend/options.h"
+#include "frontend/shadowed_text.h"
+#include "tests/scenario/scenario.h"
+
+namespace {
+
+class LoadingScreenScene : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    StartGame();
+    loader = std::make_shared<TLoader>();
+  }
+
+  static DrawRecord Bar(const DrawLog& log) {
+    const std::vector<DrawRecord> rects = Records(log, DrawRecord::Rect);
+    EXPECT_EQ(rects.size(), 1u);
+    return rects.empty() ? DrawRecord{} : rects[0];
+  }
+};
+
+TEST_F(LoadingScreenScene, BarFillsOverTheStepsUnderPictureAndCreditLine) {
+  const ScenarioOutcome outcome = Run([] {
+    for (int i = 0; i < kLoadingSteps; ++i) loader->update();
+  });
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+  ASSERT_EQ(outcome.frames, 25);
+
+  EXPECT_FLOAT_EQ(Bar(Frame(1)).w, 184.0f / 25);
+  const DrawRecord bar = Bar(Frame(25));
+  EXPECT_FLOAT_EQ(bar.x, 313);
+  EXPECT_FLOAT_EQ(bar.x + bar.w, 497);
+  EXPECT_FLOAT_EQ(bar.y, 332);
+  EXPECT_FLOAT_EQ(bar.h, 17);
+  EXPECT_FLOAT_EQ(bar.state.alpha, 0.6f);
+  EXPECT_EQ(bar.state.blend, ALPHABLEND);
+
+  const std::vector<DrawRecord> pictures = Images(Frame(25));
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(pictures[0].image, loader->obraz.get());
+  EXPECT_FLOAT_EQ(pictures[0].x, 272);
+  EXPECT_FLOAT_EQ(pictures[0].y, 218);
+  EXPECT_FLOAT_EQ(pictures[0].state.alpha, 1.0f);
+  const std::vector<DrawRecord> texts = Records(Frame(25), DrawRecord::Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().text, "Orvanti presents Quillomar");
+  EXPECT_EQ(texts.back().font, fontComic14.get());
+  const DrawRecord& clear = Records(Frame(25), DrawRecord::Cls).at(0);
+  EXPECT_EQ(clear.state.clsR * 65536 + clear.state.clsG * 256 + clear.state.clsB,
+            84 * 65536 + 66 * 256 + 52);
+}
+
+// Start-up takes its default font right after the first loading frame: the credit line's.
+TEST_F(LoadingScreenScene, DefaultFontIsTheOneTheFirstFrameSelected) {
+  DestroyGameObjects();
+  StartGame(false);
+  SetImageFont(nullptr);
+  loader = std::make_shared<TLoader>();
+  RunLoadingStep(1);
+  loader->update();
+  RunLoadingStep(2);
+  ASSERT_NE(fontComic14, nullptr);
+  EXPECT_EQ(defaultFont, fontComic14);
+}
+
+TEST_F(LoadingScreenScene, FadesOutInTenFramesThenStartsTheIntroSoundAtMusicVolume) {
+  struct Case {
+    float music;
+    float volume;
+  };
+  for (const Case c : {Case{0.5f, 0.3f}, Case{0.0f, 0.0f}}) {
+    SCOPED_TRACE(c.music);
+    musicVol = c.music;
+    loader = std::make_shared<TLoader>();
+    loader->postep = 25;
+    // The logo intro follows and is still running when the run stops.
+    const ScenarioOutcome outcome = Run([] { loader->finish(); }, 40);
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Stopped);
+    EXPECT_EQ(loader->obraz, nullptr);
+
+    // The step is a float 0.1, a little over a tenth: at a half the red lands just below 42.
+    const int clear[10][3] = {{75, 59, 46}, {67, 52, 41}, {58, 46, 36}, {50, 39, 31}, {41, 32, 25},
+                              {33, 26, 20}, {25, 19, 15}, {16, 13, 10}, {8, 6, 5},    {0, 0, 0}};
+    for (int f = 1; f <= 10; ++f) {
+      SCOPED_TRACE(f);
+      const DrawRecord& cls = Records(Frame(f), DrawRecord::Cls).at(0);
+      EXPECT_EQ(cls.state.clsR, clear[f - 1][0]);
+      EXPECT_EQ(cls.state.clsG, clear[f - 1][1]);
+      EXPECT_EQ(cls.state.clsB, clear[f - 1][2]);
+      EXPECT_NEAR(Bar(Frame(f)).state.alpha, 0.6 * (1 - 0.1 * f), 1e-6);
+      EXPECT_FLOAT_EQ(Bar(Frame(f)).w, 184);
+      EXPECT_TRUE(ChannelsStartedIn(f).empty());
+    }
+    EXPECT_NEAR(Records(Frame(1), DrawRecord::Cls).at(0).state.alpha, 0.9, 1e-6);
+    EXPECT_LE(Records(Frame(10), DrawRecord::Cls).at(0).state.alpha, 0.0f);
+
+    const std::vector<TChannel> started = ChannelsStartedIn(11);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_NE(started[0]->sound()->path().find("sfx/inne/intr.ogg"), std::string::npos);
+    EXPECT_FLOAT_EQ(started[0]->volume(), c.volume);
+    EXPECT_TRUE(started[0]->playing());
+  }
+}
+
+TEST_F(LoadingScreenScene, CloseRequestEndsTheFadeOut) {
+  Script("3 quit");
+  const ScenarioOutcome outcome = Run([] { loader->finish(); });
+  EXPECT_EQ(outcome.how, ScenarioOutcome::Ended);
+  EXPECT_EQ(outcome.frames, 3);
+}
+
+}  // namespace
