@@ -44,6 +44,17 @@ TImageFont fontComic16;
 TImageFont fontComic24;
 TImage bmpSP;
 TTiledPicture bmpFP;
+TImage bmpBt0;
+TImage bmpBt1;
+TImage bmpBt2;
+TImage bmpBt3;
+TImage bmpBt4;
+TImage bmpBt5;
+TImage bmpBt6;
+TImage bmpFrame;
+TImage bmpBtEasy;
+TImage bmpBtMedium;
+TImage bmpBtHard;
 TSound titleMusic;
 TChannel musicChn;
 
@@ -147,6 +158,9 @@ void DestroyGameObjects() {
   fontComic24.reset();
   bmpSP.reset();
   bmpFP.clear();
+  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,
+                          &bmpFrame, &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
+    picture->reset();
   titleMusic.reset();
   musicChn.reset();
   SetDefaultOptions();

@@ -13,6 +13,7 @@
 #include "frontend/game_objects.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
+#include "frontend/main_menu.h"
 #include "frontend/profile.h"
 
 TImageFont defaultFont;
@@ -38,7 +39,7 @@ void RunLoadingStep(int step) {
       hiscores->ZaladujWyniki("data/hiscores.dat");
       profile->WczytajProfil(ReadLastProfileName());
       break;
-    case 25: LoadSkyAndTitlePicture(); break;
+    case 25: wczytajGrafeStartScreen(); break;
     default: break;  // steps whose objects come with later screens
   }
 }
