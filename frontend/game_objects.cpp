@@ -19,6 +19,7 @@
 #include "eggs/small_points.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/eyes.h"
 #include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
@@ -55,6 +56,9 @@ TImage bmpFrame;
 TImage bmpBtEasy;
 TImage bmpBtMedium;
 TImage bmpBtHard;
+// Made by the last loading step rather than by CreateGameObjects: it needs the menu's pictures
+// loaded first.
+std::shared_ptr<TEyes> eyes;
 TSound titleMusic;
 TChannel musicChn;
 
@@ -156,6 +160,7 @@ void DestroyGameObjects() {
   fontComic14.reset();
   fontComic16.reset();
   fontComic24.reset();
+  eyes.reset();
   bmpSP.reset();
   bmpFP.clear();
   for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,

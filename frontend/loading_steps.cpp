@@ -10,6 +10,7 @@
 #include "eggs/sfx_engine.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/eyes.h"
 #include "frontend/game_objects.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
@@ -39,7 +40,10 @@ void RunLoadingStep(int step) {
       hiscores->ZaladujWyniki("data/hiscores.dat");
       profile->WczytajProfil(ReadLastProfileName());
       break;
-    case 25: wczytajGrafeStartScreen(); break;
+    case 25:
+      wczytajGrafeStartScreen();
+      eyes = std::make_shared<TEyes>();
+      break;
     default: break;  // steps whose objects come with later screens
   }
 }

@@ -1,11 +1,12 @@
 // The main menu: its entries' hit zones and wobble, the switches, the answers to the pointer
-// and the keys, the locked menu, what one frame draws.
+// and the keys, the locked menu, what one frame draws, and the blinking eyes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/eyes.h"
 #include "frontend/fades.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
@@ -34,7 +35,7 @@ class MainMenuScene : public ScenarioTest {
     ScenarioTest::SetUp();
     StartGame();
     RunLoadingStep(25);
-    ASSERT_TRUE(bmpBt0 && bmpFrame && bmpBtHard);
+    ASSERT_TRUE(eyes && bmpBt0 && bmpFrame && bmpBtHard);
     soundVol = 0.5f;
     mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
   }
@@ -291,6 +292,55 @@ TEST_F(MainMenuScene, AtAlphaZeroTheSceneStaysOpaqueAndTheFrameAndEntriesVanish)
   EXPECT_GT(tiles, 0);
   EXPECT_EQ(faded, 5);
   EXPECT_FLOAT_EQ(GetAlpha(), 0.0f);
+}
+
+TEST_F(MainMenuScene, TheEyesBlinkFiveFramesEveryFewSeconds) {
+  SeedRnd(3);
+  eyes = std::make_shared<TEyes>();
+  std::vector<int> shown;  // per frame: 0 nothing, else the picture 1..3
+  std::vector<int> gapAtFrame;  // the eyes' interval in force at that frame
+  Run(
+      [] {
+        for (;;) {
+          KeyHit(KEY_ESCAPE);
+          eyes->Paint();
+          Flip(-1);
+        }
+      },
+      60 * 22);
+  for (int n = 1; n <= Frames(); ++n) {
+    int picture = 0;
+    for (const DrawRecord& r : Images(Frame(n)))
+      for (int k = 0; k < 3; ++k)
+        if (r.image == eyes->klatki[k].get()) {
+          picture = k + 1;
+          EXPECT_FLOAT_EQ(r.x, 643);
+          EXPECT_FLOAT_EQ(r.y, 418);
+          EXPECT_FLOAT_EQ(r.state.handleX, 0);
+        }
+    shown.push_back(picture);
+  }
+  // Blinks: runs of drawn frames, each picture held a tenth of a second.
+  std::vector<int> starts;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == 0 || (i > 0 && shown[i - 1] != 0)) continue;
+    starts.push_back(static_cast<int>(i));
+    std::vector<int> sequence;
+    size_t j = i;
+    for (; j < shown.size() && shown[j] != 0; ++j)
+      if (sequence.empty() || sequence.back() != shown[j]) sequence.push_back(shown[j]);
+    if (j == shown.size()) break;  // cut off by the end of the run
+    EXPECT_EQ(sequence, (std::vector<int>{1, 2, 3, 2, 1})) << "at frame " << i;
+    EXPECT_EQ(j - i, 30u) << "at frame " << i;
+  }
+  // The first a second in (both timers tick on that frame), then 5 to 7 seconds apart.
+  ASSERT_GE(starts.size(), 3u);
+  EXPECT_NEAR(starts[0], 60, 1);
+  for (size_t k = 1; k < starts.size(); ++k) {
+    const int gap = starts[k] - starts[k - 1];
+    EXPECT_TRUE(std::abs(gap - 300) <= 1 || std::abs(gap - 360) <= 1 || std::abs(gap - 420) <= 1)
+        << gap;
+  }
 }
 
 }  // namespace
