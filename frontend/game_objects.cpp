@@ -19,6 +19,7 @@
 #include "eggs/small_points.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/eyes.h"
 #include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
@@ -47,6 +48,20 @@ TImageFont fontComic16;
 TImageFont fontComic24;
 TImage bmpSP;
 TTiledPicture bmpFP;
+TImage bmpBt0;
+TImage bmpBt1;
+TImage bmpBt2;
+TImage bmpBt3;
+TImage bmpBt4;
+TImage bmpBt5;
+TImage bmpBt6;
+TImage bmpFrame;
+TImage bmpBtEasy;
+TImage bmpBtMedium;
+TImage bmpBtHard;
+// Made by the last loading step rather than by CreateGameObjects: it needs the menu's pictures
+// loaded first.
+std::shared_ptr<TEyes> eyes;
 TSound titleMusic;
 TChannel musicChn;
 
@@ -149,8 +164,12 @@ void DestroyGameObjects() {
   fontComic14.reset();
   fontComic16.reset();
   fontComic24.reset();
+  eyes.reset();
   bmpSP.reset();
   bmpFP.clear();
+  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,
+                          &bmpFrame, &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
+    picture->reset();
   titleMusic.reset();
   musicChn.reset();
   SetDefaultOptions();

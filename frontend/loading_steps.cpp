@@ -10,9 +10,11 @@
 #include "eggs/sfx_engine.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/eyes.h"
 #include "frontend/game_objects.h"
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
+#include "frontend/main_menu.h"
 #include "frontend/profile.h"
 
 TImageFont defaultFont;
@@ -38,7 +40,10 @@ void RunLoadingStep(int step) {
       hiscores->ZaladujWyniki("data/hiscores.dat");
       profile->WczytajProfil(ReadLastProfileName());
       break;
-    case 25: LoadSkyAndTitlePicture(); break;
+    case 25:
+      wczytajGrafeStartScreen();
+      eyes = std::make_shared<TEyes>();
+      break;
     default: break;  // steps whose objects come with later screens
   }
 }

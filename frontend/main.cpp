@@ -55,7 +55,7 @@ int main() {
   Graphics(800, 600, 0, 60, 0);
   HideMouse();
   RunAllLoadingSteps();
-  mainMenu = std::make_shared<TMainMenu>();
+  mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
   wgrajTytulowaMuzyczke();
   zagrajTytulowaMuzyczke();
   FadeIn2(bmpFP, 0, 0, 30, 0, 0, 0);

@@ -25,6 +25,7 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
+#include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
@@ -161,7 +162,7 @@ class ClassicGolden : public ScenarioTest {
     zycia = std::make_shared<LoggedLives>(log_);
     poziom = std::make_shared<LoggedLevels>(log_);
     RunAllLoadingSteps();
-    mainMenu = std::make_shared<TMainMenu>();
+    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
     ASSERT_EQ(MenuDifficulty(), 2);
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);

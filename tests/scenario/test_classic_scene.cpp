@@ -21,6 +21,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
@@ -41,7 +42,7 @@ class ClassicTest : public ScenarioTest {
     ScenarioTest::SetUp();
     StartGame(false);
     RunAllLoadingSteps();
-    mainMenu = std::make_shared<TMainMenu>();
+    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
     wgrajTytulowaMuzyczke();
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);
