@@ -12,6 +12,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "frontend/last_player.h"
+#include "frontend/profile.h"
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
@@ -72,49 +74,67 @@ class SeamTest : public ::testing::Test {
         if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
     return false;
   }
+  // A player who has played before: his file and the last-player file in the home the program
+  // is started with.
+  void PreparePlayer() const {
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    fs::create_directories(Path("home/orvanti/quillomar/data"));
+    auto player = TProfile::Konstruktor("data");
+    ASSERT_EQ(player->StworzNowyProfil(kPlayer), 1);
+    ASSERT_EQ(player->ZapiszProfil(), 1);
+    SetProfilesFilePath();
+    WriteLastProfileName(kPlayer);
+    unsetenv("XDG_DATA_HOME");
+  }
+  std::shared_ptr<TProfile> LoadPlayer() const {
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    auto player = TProfile::Konstruktor("data");
+    EXPECT_EQ(player->WczytajProfil(kPlayer), 1);
+    unsetenv("XDG_DATA_HOME");
+    return player;
+  }
+  static constexpr const char* kPlayer = "Tester";
   fs::path dir_;
 };
 
-// The program fades the title in over its first 30 frames, then waits on the title screen;
-// Enter starts classic play (get ready, then play), P pauses.
-const char kScript[] =
-    "# Enter on the title, skip get ready, move the hero, pause, then quit\n"
-    "35 press 13\n"
-    "40 char 32\n"
-    "60 hold 36\n"
-    "61 release 36\n"
-    "150 press 80\n"
-    "170 quit\n";
+// The program's first frames: the loading screen (1..35), the maker's logo (36..808), the
+// title fading in, then the main menu from about frame 840. On the menu: the mode switch clicked
+// once (career to classic) and Start, which plays classic for the player prepared.
+const char kToClassic[] =
+    "860 move 400 280\n865 down 1\n866 up 1\n"
+    "875 move 400 220\n880 down 1\n881 up 1\n";
 
 TEST_F(SeamTest, AReplayedRunRepeatsExactly) {
-  Write("script.txt", kScript);
+  PreparePlayer();
+  Write("script.txt", std::string("# the menu, classic, a pause, then a close\n") + kToClassic +
+                          "890 char 32\n900 hold 36\n901 release 36\n990 press 80\n1010 quit\n");
+  const char* const frames[] = {"12", "500", "850", "895", "980", "1000"};
   for (const char* run : {"a", "b"}) {
     std::string shots;
-    for (const char* frame : {"33", "55", "140", "160"})
+    for (const char* frame : frames)
       shots += std::string(shots.empty() ? "" : ",") + frame + ":" + run + frame + ".png";
     ASSERT_EQ(Run("QUILLOMAR_REPLAY=script.txt QUILLOMAR_SHOTS=" + shots), 0) << Read("stderr.txt");
   }
-  for (const char* frame : {"33", "55", "140", "160"})
+  for (const char* frame : frames)
     EXPECT_TRUE(Shot(std::string("a") + frame + ".png") == Shot(std::string("b") + frame + ".png"))
         << "frame " << frame << " differs between two runs";
 
-  const auto title = Shot("a33.png");
-  const auto play = Shot("a55.png");
-  const auto later = Shot("a140.png");
-  const auto paused = Shot("a160.png");
-  // The title's sky (blue) gives way to the coop (warm wood) at the top left.
-  const auto sky = Pixel(title, 400, 230);
-  EXPECT_GT(sky[2], sky[0]) << "no sky on the title";
+  // The loading screen's brown, the logo's grey-blue, the menu's sky, the coop's wood.
+  using Colour = std::array<int, 3>;
+  EXPECT_EQ(Pixel(Shot("a12.png"), 20, 20), (Colour{84, 66, 52}));
+  EXPECT_EQ(Pixel(Shot("a500.png"), 20, 20), (Colour{180, 200, 220}));
+  const auto sky = Pixel(Shot("a850.png"), 400, 140);
+  EXPECT_GT(sky[2], sky[0]) << "no sky behind the menu";
+  const auto play = Shot("a895.png");
   const auto wood = Pixel(play, 400, 20);
   EXPECT_GT(wood[0], wood[2]) << "no coop in play";
-  // The hero walked to the left upper corner in between.
+  // The hero walked to the left upper corner, then the pause line came across the middle.
+  const auto later = Shot("a980.png");
   EXPECT_TRUE(Differs(play, later, 250, 250, 550, 500));
-  // The pause line across the middle.
-  EXPECT_TRUE(Differs(later, paused, 250, 295, 550, 320));
+  EXPECT_TRUE(Differs(later, Shot("a1000.png"), 250, 295, 550, 320));
 }
 
 TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
-  // The fade-in of the title does not stop for it; the title screen does.
   ASSERT_EQ(Run("QUILLOMAR_MAX_FRAMES=40 QUILLOMAR_SHOTS=40:last.png,41:never.png"), 0)
       << Read("stderr.txt");
   EXPECT_TRUE(fs::exists(Path("last.png")));
@@ -122,26 +142,29 @@ TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
 }
 
 // A classic game played to its end by the real program: the statistics board closes on a key,
-// Esc on the title quits, and the player's file, the high scores and the last player are saved.
+// Esc on the menu quits, and the player's file, the high scores and the last player are saved.
 TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
+  PreparePlayer();
   std::ostringstream script;
-  script << "35 press 13\n";
+  script << kToClassic << "890 char 13\n";
   // The hero visits the corners in turn until his lives run out.
   const int keys[] = {36, 33, 34, 35};
-  for (int f = 250, i = 0; f < 1250; f += 40, ++i) {
+  for (int f = 1000, i = 0; f < 2000; f += 40, ++i) {
     script << f << " hold " << keys[i % 4] << "\n" << f + 1 << " release " << keys[i % 4] << "\n";
   }
-  for (int f = 1300; f < 2000; f += 100) script << f << " char 13\n";
-  script << "2100 press 27\n";
+  for (int f = 2100; f < 2800; f += 100) script << f << " char 13\n";
+  script << "2900 press 27\n";
   Write("game.txt", script.str());
-  ASSERT_EQ(Run("QUILLOMAR_REPLAY=game.txt QUILLOMAR_MAX_FRAMES=3000"), 0) << Read("stderr.txt");
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=game.txt QUILLOMAR_MAX_FRAMES=4000"), 0) << Read("stderr.txt");
   const fs::path data = Path("home/orvanti/quillomar/data");
-  EXPECT_TRUE(fs::exists(data / "profil1.dat"));
+  const auto saved = LoadPlayer();
+  EXPECT_EQ(saved->klasycznyIloscZyc, -1) << "the game did not end";
+  EXPECT_GT(saved->klasycznyIloscPunktowMax, 0);
   EXPECT_TRUE(fs::exists(data / "hiscores.dat")) << "no points were scored";
   std::ifstream last(data / "profiles.ini");
   std::string name;
   std::getline(last, name);
-  EXPECT_EQ(name.substr(0, name.find('\r')), "Player");
+  EXPECT_EQ(name.substr(0, name.find('\r')), kPlayer);
 }
 
 TEST_F(SeamTest, BadSettingsStopWithOneLineNamingThem) {

@@ -1,0 +1,46 @@
+// The main menu's loop: one pass per frame over the menu, the player panel and the dialogs,
+// calling every mode and screen as a blocking function and restoring the menu when it
+// returns. It ends on Exit, or on Esc on the bare menu.
+#pragma once
+
+#include "platform/image.h"
+
+// 1 while the new-player box that Start opened is open, 2 once it created the player (the next
+// frame then goes ahead as Start); 0 otherwise.
+extern int startProfileNotLoaded;
+// Set when a career result entered the high-score table: the menu shows the table next frame.
+extern int showHiscore;
+
+// Frames without pointer movement before the credits or the high scores are shown.
+inline constexpr int kIdleAttractFrames = 900;
+// What one detected pointer move takes off the idle count.
+inline constexpr int kIdleMoveFrames = 180;
+
+// After the loop: the active player's name into the last-player file, then the end.
+[[noreturn]] void ShutDown();
+
+class MainMenuLoop {
+ public:
+  // The maker's logo drawn in the upper-left corner.
+  explicit MainMenuLoop(TImage logo) : logo_(std::move(logo)) {}
+
+  // Frames until Exit or Esc on the bare menu.
+  void Run();
+  // One frame; false when the loop ends after it.
+  bool Frame();
+
+  int idle = 0;          // frames without pointer movement
+  int lastX = 0;         // pointer sample taken every third idle frame
+  int lastY = 0;
+  int attractTurn = 0;   // 0 credits next, 1 high scores
+  int continueMode = 0;  // 0 closed, 1 the continue dialog for classic, 2 for the career
+  int chooserOpen = 0;
+  float menuAlpha = 0.0f;
+
+ private:
+  void Attract();
+  void Start();
+  void Draw();
+
+  TImage logo_;
+};

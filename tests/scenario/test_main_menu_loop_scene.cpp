@@ -1,0 +1,125 @@
+// The main menu's loop on the headless backend, after the program's own start-up: the menu
+// fading in, the idle count, Esc and Exit with the last-player file, a window close writing
+// nothing, and a classic game started from the menu and returned from.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/display_mode.h"
+#include "frontend/fades.h"
+#include "frontend/last_player.h"
+#include "frontend/loading_steps.h"
+#include "frontend/main_menu.h"
+#include "frontend/main_menu_loop.h"
+#include "frontend/options.h"
+#include "frontend/profile.h"
+#include "tests/scenario/scenario.h"
+
+namespace {
+
+class MainMenuLoopTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    StartGame(false);
+    RunAllLoadingSteps();
+    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    logo_ = LoadImage("gfx/inne/orvanti.png", -1);
+    SeedRnd(3);
+  }
+  // The loop, then the shutdown as the program does it.
+  void RunMenu() {
+    MainMenuLoop(logo_).Run();
+    ShutDown();
+  }
+  static void MakePlayer() {
+    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+  }
+  // The alpha the menu frame was drawn with in frame n.
+  float FrameAlpha(int n) const {
+    for (const DrawRecord& r : Frame(n))
+      if (r.kind == DrawRecord::Image && r.image == bmpFrame.get()) return r.state.alpha;
+    return -1.0f;
+  }
+  TImage logo_;
+};
+
+TEST_F(MainMenuLoopTest, TheMenuFadesInOverTenFramesAndEscOnItQuitsSavingTheLastPlayer) {
+  MakePlayer();
+  Script("14 press 27\n");
+  const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 100);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+  EXPECT_EQ(outcome.endCode, 0);
+  EXPECT_EQ(Frames(), 15);
+  for (int n = 1; n <= 10; ++n) EXPECT_NEAR(FrameAlpha(n), n / 10.0f, 1e-5) << "frame " << n;
+  EXPECT_FLOAT_EQ(FrameAlpha(15), 1.0f);
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
+}
+
+TEST_F(MainMenuLoopTest, ExitQuitsAndAClosedWindowWritesNothing) {
+  Script("0 move 400 520\n3 down 1\n4 up 1\n");  // the Exit entry
+  ASSERT_EQ(Run([this] { RunMenu(); }, 100).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(Frames(), 4);
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "\r\n");  // no active player
+
+  std::filesystem::remove(UserData() + "profiles.ini");
+  Script("5 quit\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 100).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(Frames(), 5);
+  EXPECT_FALSE(std::filesystem::exists(UserData() + "profiles.ini"));
+}
+
+TEST_F(MainMenuLoopTest, OnlyPointerMovesCountAgainstIdlenessAndAStillMenuTakesTurnsAttracting) {
+  MainMenuLoop loop(logo_);
+  Script("0 move 100 100\n");
+  Run([&] {
+    for (int f = 0; f < 300; ++f) loop.Frame();
+  });
+  EXPECT_EQ(loop.idle, 300 - 1);  // the first frame saw the pointer move from (0, 0)
+  // Keys and clicks do not count; a move does, by 180 frames.
+  loop.idle = 50;
+  Script("0 press 40\n0 down 1\n");
+  Run([&] { loop.Frame(); });
+  EXPECT_EQ(loop.idle, 51);
+  loop.idle = 300;
+  Script("0 move 120 100\n");
+  Run([&] { loop.Frame(); });
+  EXPECT_EQ(loop.idle, 121);
+
+  // 901 still frames: an attract turn, and the count starts again.
+  loop.idle = 900;
+  loop.lastX = MouseX();
+  loop.lastY = MouseY();
+  Run([&] { loop.Frame(); });
+  EXPECT_EQ(loop.idle, 0);
+  EXPECT_EQ(loop.attractTurn, 1);
+}
+
+TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
+  MakePlayer();
+  // The mode switch clicked once (career to classic), then Start; in the game Esc and Quit to
+  // menu; back on the menu Esc.
+  Script(
+      "0 move 400 280\n2 down 1\n3 up 1\n"
+      "4 move 400 220\n6 down 1\n7 up 1\n"
+      "12 char 13\n"
+      "30 press 27\n32 move 400 287\n34 down 1\n35 up 1\n"
+      "60 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb, 2);
+  // The game saved itself for Continue, and the last player was written on leaving.
+  const auto saved = TProfile::Konstruktor("data");
+  ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+  EXPECT_EQ(saved->klasycznyIloscZyc, 3);
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
+}
+
+TEST_F(MainMenuLoopTest, AWindowOpensWithoutASearchWhenFullScreenIsOff) {
+  depth = 32;
+  fullScreen = 0;
+  OpenDisplay();
+  EXPECT_EQ(depth, 32);
+}
+
+}  // namespace
