@@ -214,15 +214,28 @@ void iconBadge(cairo_t* cr, Col base) {
   shine(cr, 22, 16, 16, 7, 0.45);
 }
 
+// A hen on a nest of eggs on a sky-blue badge, drawn in a 64 x 64 box.
+void henOnNest(cairo_t* cr) {
+  iconBadge(cr, pal::hex(0x9bd2f0));
+  shaded(cr, [](cairo_t* k) { ellipse(k, 32, 49, 21, 7); }, pal::hay, 1.6);
+  egg(cr, 20, 46, 11, 14, -15, pal::cream, 1.4);
+  egg(cr, 44, 46, 11, 14, 15, pal::brownEgg, 1.4);
+  hen(cr, 31, 34, 0.36, pal::cream, true, true);
+}
+
+// The program's icon for desktop menus: the hen on her nest, four times as large.
+void desktopIcon(Output& out) {
+  Canvas c(256, 256);
+  cairo_t* cr = c.cr();
+  cairo_scale(cr, 4, 4);
+  henOnNest(cr);
+  out.png("desktop/quillomar.png", c);
+}
+
 void relaxedIcons(Output& out) {
   {  // Free Eggs: a hen on a nest of eggs.
     Canvas c(64, 64);
-    cairo_t* cr = c.cr();
-    iconBadge(cr, pal::hex(0x9bd2f0));
-    shaded(cr, [](cairo_t* k) { ellipse(k, 32, 49, 21, 7); }, pal::hay, 1.6);
-    egg(cr, 20, 46, 11, 14, -15, pal::cream, 1.4);
-    egg(cr, 44, 46, 11, 14, 15, pal::brownEgg, 1.4);
-    hen(cr, 31, 34, 0.36, pal::cream, true, true);
+    henOnNest(c.cr());
     out.png("gfx/relaxed/kurnik.png", c, Mask::White);
   }
   {  // Free Cups: three cups.
@@ -1016,6 +1029,7 @@ void addFrontendJobs(std::vector<Job>& jobs) {
   jobs.push_back({"bubble", [](Output& o) { bubble(o); changePlayerHighlight(o); }});
   jobs.push_back({"player row", playerRow});
   jobs.push_back({"relaxed icons", relaxedIcons});
+  jobs.push_back({"desktop icon", desktopIcon});
   jobs.push_back({"eyes", eyes});
   jobs.push_back({"title picture", titlePicture, 3});
   jobs.push_back({"options controls", optionsControls});
