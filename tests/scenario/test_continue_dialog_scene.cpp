@@ -126,4 +126,53 @@ TEST_F(ContinueDialogScene, DifficultyTextsAppearOnlyWhenTheSavedGameDiffers) {
   }
 }
 
+TEST_F(ContinueDialogScene, AnswersWhileTheButtonIsHeldOverAButton) {
+  // "Continue" reacts for 350 < x < 458, 262 < y < 290; "New game" the same 110 px lower.
+  struct Case {
+    const char* what;
+    const char* script;
+    int answer;
+    int frames;  // frames painted before the answer
+  };
+  const Case cases[] = {
+      {"press on Continue", "0 move 400 275\n3 down 1\n", 1, 3},
+      {"press on New game", "0 move 400 385\n3 down 1\n", 2, 3},
+      {"press between the buttons", "0 move 400 330\n3 down 1\n", 0, 8},
+      {"press just left of Continue's zone", "0 move 350 275\n3 down 1\n", 0, 8},
+      {"pressed outside, then held onto New game", "0 move 100 100\n2 down 1\n5 move 400 385\n", 2,
+       5},
+      {"released before reaching Continue", "0 move 100 100\n2 down 1\n3 up 1\n5 move 400 275\n", 0,
+       8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlushMouse();
+    EXPECT_EQ(Show(c.script, 8), c.answer);
+    EXPECT_EQ(Frames(), c.frames);
+  }
+}
+
+TEST_F(ContinueDialogScene, HoverFollowsThePointerAndAskingTwiceAnswersTheSame) {
+  Script("0 move 400 385\n2 down 1\n");
+  int first = -1, second = -1;
+  Run(
+      [&] {
+        for (;;) {
+          first = dialog->Check();
+          second = dialog->Check();
+          if (first != 0) return;
+          dialog->Paint();
+          Flip(-1);
+        }
+      },
+      8);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 2);
+  ASSERT_EQ(Frames(), 2);
+  const auto images = Images(Frame(1));
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].image, button.get());
+  EXPECT_EQ(images[1].image, buttonHover.get());
+}
+
 }  // namespace
