@@ -29,6 +29,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
+#include "frontend/profile_panel.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
 #include "platform/platform.h"
@@ -40,6 +41,8 @@ std::shared_ptr<TMenuButton> menu;
 std::shared_ptr<TMyszka> myszka;
 std::shared_ptr<TProfile> profile;
 std::shared_ptr<TMainMenu> mainMenu;
+// Made by loading step 5, after the fonts.
+std::shared_ptr<TProfileLoader> profileLoader;
 // Made by start-up once the display is open, not by CreateGameObjects.
 std::shared_ptr<TLoader> loader;
 
@@ -156,6 +159,7 @@ void DestroyGameObjects() {
   klasyfikacja.reset();
   defRozbitychJajek.reset();
   poziomAdv.reset();
+  profileLoader.reset();
   profile.reset();
   poziom.reset();
   mainMenu.reset();

@@ -16,6 +16,7 @@
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/profile.h"
+#include "frontend/profile_panel.h"
 
 TImageFont defaultFont;
 
@@ -24,6 +25,7 @@ void RunLoadingStep(int step) {
     case 1: LoadFonts(); break;
     case 2: defaultFont = GetImageFont(); break;
     case 4: chmurki->wczytajGrafe(); break;
+    case 5: profileLoader = TProfileLoader::Konstruktor(profile); break;
     case 6: kurnik->wczytaj(); break;
     case 7: punkty->wczytaj(); break;
     case 8: defKury->wczytaj(); break;
