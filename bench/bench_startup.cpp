@@ -45,7 +45,7 @@ void Launch(benchmark::State& state, bool realClock) {
       loader->update();
     }
     mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
-    MainMenuLoop loop(LoadImage("incbin::gfx/inne/orvanti.png", -1));
+    MainMenuLoop loop(LoadImage("incbin::gfx/inne/orvanti.png", -1), MakeContinueDialog());
     loop.Frame();
 
     state.PauseTiming();

@@ -34,12 +34,13 @@ int main() {
     loader->update();
   }
   mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+  const auto continueDialog = MakeContinueDialog();
   const TImage logo = LoadImage("incbin::gfx/inne/orvanti.png", -1);
   wgrajTytulowaMuzyczke();
   loader->finish();
   zagrajTytulowaMuzyczke();
   FadeIn2(bmpFP, 0, 0, 30, 0, 0, 0);
 
-  MainMenuLoop(logo).Run();
+  MainMenuLoop(logo, continueDialog).Run();
   ShutDown();
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "eggs/classic_mode.h"
+#include "frontend/continue_dialog.h"
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/profile.h"
+#include "frontend/profile_panel.h"
 #include "platform/platform.h"
 
 int startProfileNotLoaded = 0;
@@ -20,16 +22,28 @@ constexpr int kCareer = 1;
 constexpr int kClassic = 2;
 constexpr int kRelaxed = 3;
 
-// The player panel is at rest (no box of it open). The panel comes with the player screens;
-// until then it always rests.
-bool PanelAtRest() { return true; }
+// Answers of the continue dialog.
+constexpr int kContinue = 1;
+constexpr int kNewGame = 2;
+
+bool PanelAtRest() { return profileLoader->state == TProfileLoader::kResting; }
+
+int MenuMode() { return mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb; }
 
 }  // namespace
+
+std::shared_ptr<TContinueDlg> MakeContinueDialog() {
+  return std::make_shared<TContinueDlg>(profileLoader->wideButtonImage,
+                                        profileLoader->wideButtonHoverImage);
+}
 
 void ShutDown() {
   WriteLastProfileName(profile->nazwaGracza);
   End(0);
 }
+
+MainMenuLoop::MainMenuLoop(TImage logo, std::shared_ptr<TContinueDlg> continueDialog)
+    : logo_(std::move(logo)), continueDialog_(std::move(continueDialog)) {}
 
 void MainMenuLoop::Run() {
   while (Frame()) {
@@ -44,6 +58,7 @@ bool MainMenuLoop::Frame() {
   if (MouseX() != lastX || MouseY() != lastY) idle = std::max(idle - kIdleMoveFrames, 0);
   if (idle > kIdleAttractFrames && PanelAtRest()) Attract();
 
+  profileLoader->CheckState();
   int answer = mainMenu->SprawdzPrzyciski();
   // The new-player box that Start opened has made the player: go ahead as Start.
   if (startProfileNotLoaded == 2) {
@@ -54,19 +69,8 @@ bool MainMenuLoop::Frame() {
   // Options and High scores open their screens once those exist; until then they return at
   // once.
 
-  // The relaxed-mode chooser and the continue dialog come with the player screens: they never
-  // open yet, but Esc closes them as it will.
-  if (chooserOpen != 0 && esc) {
-    chooserOpen = 0;
-    mainMenu->Unlock();
-    esc = false;
-  }
-  if (continueMode != 0 && esc) {
-    continueMode = 0;
-    mainMenu->Unlock();
-    FlushKeys();
-    esc = false;
-  }
+  if (chooserOpen != 0) Chooser(esc);
+  if (continueMode != 0) ContinueDialog(esc);
 
   Cls();
   // A career that entered the high-score table shows it here, once that screen exists.
@@ -95,19 +99,30 @@ void MainMenuLoop::Attract() {
 }
 
 void MainMenuLoop::Start() {
-  // Without an active player Start opens the new-player box of the player panel, which comes
-  // with the player screens; until then it does nothing.
-  if (profile->loaded == 0) return;
-  switch (mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb) {
+  if (profile->loaded == 0) {
+    // No player yet: the new-player box, and Start goes ahead once it has made one.
+    profileLoader->state = TProfileLoader::kNewPlayerBox;
+    profileLoader->typedName.clear();
+    profileLoader->duplicateName = 0;
+    profile->PobierzListeGraczy();
+    mainMenu->Lock();
+    startProfileNotLoaded = 1;
+    return;
+  }
+  const int difficulty = MenuDifficulty() - 1;
+  switch (MenuMode()) {
     case kCareer:
       // The career and its continue dialog come with the career screens.
       break;
     case kClassic:
-      // A saved game opens the continue dialog (with the player screens); a new one starts.
-      if (profile->klasycznyIloscZyc < 0) startKlasyka(1);
+      if (profile->klasycznyIloscZyc >= 0) {
+        OpenContinueDialog(1, profile->klasycznyPoziom, difficulty);
+      } else {
+        startKlasyka(1);
+      }
       break;
     case kRelaxed:
-      // The relaxed-mode chooser comes with the player screens.
+      OpenChooser();
       break;
     default:
       break;
@@ -117,10 +132,47 @@ void MainMenuLoop::Start() {
   FlushMouse();
 }
 
+void MainMenuLoop::OpenContinueDialog(int mode, int savedDifficulty, int difficulty) {
+  mainMenu->Lock();
+  mainMenu->krotkaRamka = 1;
+  continueMode = mode;
+  continueDialog_->SetLevelsNames(savedDifficulty, difficulty);
+  profileLoader->inactive = 1;
+}
+
+void MainMenuLoop::OpenChooser() {
+  // The relaxed-mode chooser comes with relaxed play.
+}
+
+void MainMenuLoop::Chooser(bool& esc) {
+  (void)esc;
+}
+
+void MainMenuLoop::ContinueDialog(bool& esc) {
+  const int choice = continueDialog_->Check();
+  if (choice == kContinue || choice == kNewGame) {
+    const int mode = continueMode;
+    continueMode = 0;
+    mainMenu->Unlock();
+    // The career's continue dialog comes with the career; only classic opens it yet.
+    if (mode == 1) startKlasyka(choice == kNewGame ? 1 : 0);
+    profileLoader->inactive = 0;
+  }
+  if (esc && continueMode != 0) {
+    continueMode = 0;
+    mainMenu->Unlock();
+    profileLoader->inactive = 0;
+    FlushKeys();
+    esc = false;
+  }
+}
+
 void MainMenuLoop::Draw() {
   mainMenu->Rysuj(menuAlpha);
   if (eyes) eyes->Paint();
   // Drawn after the menu, everything keeps the alpha the menu left, so it fades in with it.
+  if (continueMode != 0) continueDialog_->Paint();
+  profileLoader->Paint();
   DrawImage(logo_, 10, -10, 0);
   myszka->rysuj(1.0f, 1.0f);
 }

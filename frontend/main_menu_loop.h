@@ -3,7 +3,11 @@
 // returns. It ends on Exit, or on Esc on the bare menu.
 #pragma once
 
+#include <memory>
+
 #include "platform/image.h"
+
+class TContinueDlg;
 
 // 1 while the new-player box that Start opened is open, 2 once it created the player (the next
 // frame then goes ahead as Start); 0 otherwise.
@@ -16,13 +20,17 @@ inline constexpr int kIdleAttractFrames = 900;
 // What one detected pointer move takes off the idle count.
 inline constexpr int kIdleMoveFrames = 180;
 
+// The continue dialog, made with the player panel's button pictures.
+std::shared_ptr<TContinueDlg> MakeContinueDialog();
+
 // After the loop: the active player's name into the last-player file, then the end.
 [[noreturn]] void ShutDown();
 
 class MainMenuLoop {
  public:
-  // The maker's logo drawn in the upper-left corner.
-  explicit MainMenuLoop(TImage logo) : logo_(std::move(logo)) {}
+  // The maker's logo drawn in the upper-left corner, and the continue dialog (start-up makes it
+  // with the player panel's button pictures).
+  MainMenuLoop(TImage logo, std::shared_ptr<TContinueDlg> continueDialog);
 
   // Frames until Exit or Esc on the bare menu.
   void Run();
@@ -40,7 +48,13 @@ class MainMenuLoop {
  private:
   void Attract();
   void Start();
+  void OpenContinueDialog(int mode, int savedDifficulty, int difficulty);
+  void OpenChooser();
+  // One frame of the open chooser or dialog; an Esc they use is cleared.
+  void Chooser(bool& esc);
+  void ContinueDialog(bool& esc);
   void Draw();
 
   TImage logo_;
+  std::shared_ptr<TContinueDlg> continueDialog_;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "eggs/classic_levels.h"
 #include "frontend/display_mode.h"
 #include "frontend/fades.h"
 #include "frontend/last_player.h"
@@ -29,7 +30,7 @@ class MainMenuLoopTest : public ScenarioTest {
   }
   // The loop, then the shutdown as the program does it.
   void RunMenu() {
-    MainMenuLoop(logo_).Run();
+    MainMenuLoop(logo_, MakeContinueDialog()).Run();
     ShutDown();
   }
   static void MakePlayer() {
@@ -71,7 +72,7 @@ TEST_F(MainMenuLoopTest, ExitQuitsAndAClosedWindowWritesNothing) {
 }
 
 TEST_F(MainMenuLoopTest, OnlyPointerMovesCountAgainstIdlenessAndAStillMenuTakesTurnsAttracting) {
-  MainMenuLoop loop(logo_);
+  MainMenuLoop loop(logo_, MakeContinueDialog());
   Script("0 move 100 100\n");
   Run([&] {
     for (int f = 0; f < 300; ++f) loop.Frame();
@@ -113,6 +114,65 @@ TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
   ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
   EXPECT_EQ(saved->klasycznyIloscZyc, 3);
   EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
+}
+
+// Places on the menu: the mode switch, Start; on the continue dialog: its two buttons; on the
+// resume board: Quit to menu.
+const char kToClassic[] = "0 move 400 280\n2 down 1\n3 up 1\n";
+std::string ClickAt(int frame, const char* place) {
+  return std::to_string(frame) + " move " + place + "\n" + std::to_string(frame + 2) +
+         " down 1\n" + std::to_string(frame + 3) + " up 1\n";
+}
+const char kStart[] = "400 220";
+const char kContinue[] = "400 275";
+const char kNewGame[] = "400 385";
+const char kQuitToMenu[] = "400 287";
+
+TEST_F(MainMenuLoopTest, AFirstStartNamesThePlayerAndPlaysAtOnce) {
+  // Start with nobody: the new-player box; "Ala" and Enter make her and Start goes ahead.
+  Script(std::string(kToClassic) + ClickAt(4, kStart) +
+         "12 char 65\n13 char 108\n14 char 97\n16 char 13\n"
+         "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "90 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
+  const auto ala = TProfile::Konstruktor("data");
+  ASSERT_EQ(ala->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(ala->klasycznyIloscZyc, 3);  // a classic game was played and quit
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "Ala\r\n");
+  EXPECT_EQ(startProfileNotLoaded, 0);
+}
+
+TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
+  MakePlayer();
+  profile->klasycznyIloscZyc = 2;
+  profile->klasycznyEtap = 3;
+  profile->klasycznyIloscPunktow = 900;
+  profile->klasycznyPoziom = 0;
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  int levelPlayed = -1;
+  OnFrame([&](int n) {
+    if (n == 40) levelPlayed = poziom->level;
+  });
+  // Start opens the dialog; Esc closes only the dialog; Start again, then Continue.
+  Script(std::string(kToClassic) + ClickAt(4, kStart) + "10 press 27\n" + ClickAt(14, kStart) +
+         ClickAt(20, kContinue) + "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) +
+         "90 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(levelPlayed, 3);
+  auto saved = TProfile::Konstruktor("data");
+  ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+  EXPECT_EQ(saved->klasycznyEtap, 3);
+  EXPECT_EQ(saved->klasycznyIloscZyc, 2);
+  EXPECT_EQ(saved->klasycznyIloscPunktow, 900);
+
+  // New game from the same dialog starts over (the switch is still on classic).
+  Script(ClickAt(4, kStart) + ClickAt(10, kNewGame) +
+         "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "90 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
+  saved = TProfile::Konstruktor("data");
+  ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+  EXPECT_EQ(saved->klasycznyEtap, 0);
+  EXPECT_EQ(saved->klasycznyIloscZyc, 3);
+  EXPECT_EQ(saved->klasycznyIloscPunktow, 0);
 }
 
 TEST_F(MainMenuLoopTest, AWindowOpensWithoutASearchWhenFullScreenIsOff) {
