@@ -1,13 +1,24 @@
 // The relaxed games on the headless backend: the chooser of the four free-play games asked
-// and drawn each frame as the main menu does it.
+// and drawn each frame as the main menu does it, and relaxed egg catching from the menu's
+// set-up to the statistics board (level keys, hints, lives that never end the visit).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "eggs/classic_levels.h"
+#include "eggs/egg.h"
+#include "eggs/gutters.h"
+#include "eggs/hens.h"
+#include "eggs/launcher.h"
+#include "eggs/lives.h"
+#include "eggs/relaxed_mode.h"
+#include "eggs/score.h"
 #include "frontend/fades.h"
+#include "frontend/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
+#include "frontend/music.h"
 #include "frontend/profile.h"
 #include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
@@ -64,6 +75,16 @@ class RelaxedTest : public ScenarioTest {
     for (const DrawRecord& r : Frame(n))
       if (r.kind == DrawRecord::Text && r.text == text && r.x == x && r.y == y) return true;
     return false;
+  }
+  bool ShowsText(int n, const std::string& text) const {
+    for (const DrawRecord& r : Frame(n))
+      if (r.kind == DrawRecord::Text && r.text == text) return true;
+    return false;
+  }
+  int FirstFrameWithText(const std::string& text) const {
+    for (int n = 1; n <= Frames(); ++n)
+      if (ShowsText(n, text)) return n;
+    return 0;
   }
 };
 
@@ -127,6 +148,115 @@ TEST_F(RelaxedTest, TheHoveredIconShowsItsFrameBehindItAndTheLabelsStandBeside) 
   Script("0 move 600 100\n");
   RunChooser(3);
   EXPECT_TRUE(PlacesOf(2, relaxedSelect->ramka).empty());
+}
+
+// --- Relaxed egg catching ---
+
+TEST_F(RelaxedTest, TheMenusSetUpStartsAFreshVisitAtLevelZeroOfTheSwitchesDifficulty) {
+  mainMenu->przyciski[TMainMenu::kDifficultySwitch]->wybranaTrudnosc = 3;
+  poziom->ustaw(7);
+  punkty->score = 900;
+  zycia->icons.clear();
+  zycia->ustaw(2);
+  int level = -1, lives = -1, score = -1, hens = -1;
+  OnFrame([&](int n) {
+    if (n != 1) return;
+    level = poziom->level;
+    lives = zycia->count;
+    score = punkty->score;
+    hens = static_cast<int>(listaKur.size());
+  });
+  Script("1 char 13\n10 press 27\n12 char 13\n");
+  ASSERT_EQ(Run([] { StartRelaxedEggs(); }, 400).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(level, 0);
+  EXPECT_EQ(lives, 0);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(hens, 9);
+  EXPECT_EQ(poziom->difficulty, 2);
+  EXPECT_TRUE(zycia->icons.empty());
+}
+
+TEST_F(RelaxedTest, SpaceAndCtrlStepTheLevelWithinItsBoundsAndApplyItsSettings) {
+  // key presses in frame -> level after that frame
+  struct Step {
+    int frame;
+    std::string keys;
+    int level;
+  };
+  const Step steps[] = {
+      {4, "press 162", 0},                    // Ctrl at level 0
+      {6, "press 32", 1},                     // Space
+      {8, "press 32", 2},
+      {10, "press 163", 1},                   // right Ctrl
+      {12, "press 32\n12 press 162", 1},      // up then down in one frame
+      {14, "press 162", 0},
+  };
+  std::string script = "1 char 13\n";
+  for (const Step& s : steps) script += std::to_string(s.frame) + " " + s.keys + "\n";
+  // At the top: Space at the last level keeps it.
+  script += "16 press 32\n18 press 27\n20 char 13\n";
+  Script(script);
+  std::vector<int> levels(20, -1);
+  std::vector<float> speeds(20, -1.0f);
+  OnFrame([&](int n) {
+    if (n < 20) {
+      levels[static_cast<size_t>(n)] = poziom->level;
+      speeds[static_cast<size_t>(n)] = wyrzutnia->speed;
+    }
+    if (n == 15) poziom->ustaw(kClassicLevels - 1);
+  });
+  ASSERT_EQ(Run([] { StartRelaxedEggs(); }, 400).how, ScenarioOutcome::Returned);
+  // The keys of frame f act in the play frame after it, seen after frame f + 1.
+  const int d = poziom->difficulty;
+  for (const Step& s : steps) {
+    const auto seen = static_cast<size_t>(s.frame + 1);
+    EXPECT_EQ(levels[seen], s.level) << "after " << s.keys;
+    EXPECT_FLOAT_EQ(speeds[seen], poziom->speed[static_cast<size_t>(d)][static_cast<size_t>(s.level)]);
+  }
+  EXPECT_EQ(levels[17], kClassicLevels - 1);
+  // The score never moves the level, and no banner runs.
+  EXPECT_EQ(poziom->banner, 0);
+}
+
+TEST_F(RelaxedTest, LostEggsNeverEndTheVisitAndEscEndsItWithTheBoardSavingNothing) {
+  const std::string profileBefore = ReadUserFile("profil1.dat");
+  ASSERT_FALSE(profileBefore.empty());
+  // Ordinary eggs hit the ground with no life left; the visit goes on.
+  OnFrame([](int n) {
+    if (n < 20 || n > 24) return;
+    rynny->dodajJajko(3, 0);
+    TJajko& egg = *listaJajek.back();
+    egg.state = 2;
+    egg.y = 600.0f;
+  });
+  Script("1 char 13\n40 press 80\n45 press 27\n50 press 80\n60 char 13\n");
+  int playFrame = 0;
+  const ScenarioOutcome outcome = Run([] { StartRelaxedEggs(); }, 400);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+  EXPECT_LT(zycia->count, -1);
+
+  // Play frames show the two hints and no life icon.
+  for (int n = 1; n <= Frames() && playFrame == 0; ++n)
+    if (ShowsTextAt(n, "Space: level up", 30, 540)) playFrame = n;
+  ASSERT_GT(playFrame, 0);
+  EXPECT_TRUE(ShowsTextAt(playFrame, "Ctrl: level down", 30, 560));
+  EXPECT_TRUE(ShowsText(30, "Space: level up"));
+
+  // Esc pressed in the pause ends the visit once the pause is over: the board comes next.
+  const int pause = FirstFrameWithText("Paused! Press P or click mouse to resume.");
+  const int board = FirstFrameWithText("Game statistics");
+  EXPECT_EQ(pause, 41);
+  // P at 50 ends the pause, the play frame it interrupted ends (51), and the Esc that waited
+  // ends the loop before the next play frame draws anything.
+  EXPECT_EQ(board, 52);
+  EXPECT_EQ(Frames(), 60);
+  EXPECT_TRUE(listaKur.empty());
+  EXPECT_TRUE(listaJajek.empty());
+  EXPECT_FALSE(ChannelPlaying(musicChn));
+  // No high score, no profile change.
+  EXPECT_TRUE(hiscores->classicMedium.empty());
+  EXPECT_TRUE(ReadUserFile("hiscores.dat").empty());
+  EXPECT_EQ(ReadUserFile("profil1.dat"), profileBefore);
 }
 
 }  // namespace
