@@ -30,6 +30,7 @@
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
+#include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
 #include "platform/platform.h"
@@ -65,6 +66,7 @@ TImage bmpBtHard;
 // Made by the last loading step rather than by CreateGameObjects: it needs the menu's pictures
 // loaded first.
 std::shared_ptr<TEyes> eyes;
+std::shared_ptr<TRelaxedSelect> relaxedSelect;
 TSound titleMusic;
 TChannel musicChn;
 
@@ -169,6 +171,7 @@ void DestroyGameObjects() {
   fontComic16.reset();
   fontComic24.reset();
   eyes.reset();
+  relaxedSelect.reset();
   bmpSP.reset();
   bmpFP.clear();
   for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,

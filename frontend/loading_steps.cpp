@@ -17,6 +17,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
+#include "frontend/relaxed_select.h"
 
 TImageFont defaultFont;
 
@@ -45,6 +46,8 @@ void RunLoadingStep(int step) {
     case 25:
       wczytajGrafeStartScreen();
       eyes = std::make_shared<TEyes>();
+      // main keeps the chooser of the relaxed games for the whole run.
+      relaxedSelect = std::make_shared<TRelaxedSelect>();
       break;
     default: break;  // steps whose objects come with later screens
   }
