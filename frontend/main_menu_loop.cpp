@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "eggs/classic_mode.h"
+#include "eggs/relaxed_mode.h"
 #include "frontend/continue_dialog.h"
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/profile.h"
+#include "frontend/music.h"
 #include "frontend/profile_panel.h"
+#include "frontend/relaxed_select.h"
 #include "platform/platform.h"
 
 int startProfileNotLoaded = 0;
@@ -141,11 +144,28 @@ void MainMenuLoop::OpenContinueDialog(int mode, int savedDifficulty, int difficu
 }
 
 void MainMenuLoop::OpenChooser() {
-  // The relaxed-mode chooser comes with relaxed play.
+  chooserOpen = 1;
+  mainMenu->Lock();
+  profileLoader->inactive = 1;
 }
 
 void MainMenuLoop::Chooser(bool& esc) {
-  (void)esc;
+  const int choice = relaxedSelect->Check();
+  if (choice != TRelaxedSelect::kNothing || esc) {
+    chooserOpen = 0;
+    mainMenu->Unlock();
+    profileLoader->inactive = 0;
+    esc = false;
+  }
+  if (choice == TRelaxedSelect::kFreeEggs) {
+    zatrzymajMuzyczke();
+    StartRelaxedEggs();
+    zagrajTytulowaMuzyczke();
+  }
+  // Free Cups, Free Hit and the Vuveroz Gun come with the mini-games; until then they return to
+  // the menu at once.
+  FlushKeys();
+  FlushMouse();
 }
 
 void MainMenuLoop::ContinueDialog(bool& esc) {
@@ -173,6 +193,7 @@ void MainMenuLoop::Draw() {
   // Drawn after the menu, everything keeps the alpha the menu left, so it fades in with it.
   if (continueMode != 0) continueDialog_->Paint();
   profileLoader->Paint();
+  if (chooserOpen != 0) relaxedSelect->Draw();
   DrawImage(logo_, 10, -10, 0);
   myszka->rysuj(1.0f, 1.0f);
 }

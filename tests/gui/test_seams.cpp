@@ -167,6 +167,39 @@ TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
   EXPECT_EQ(name.substr(0, name.find('\r')), kPlayer);
 }
 
+// A first run: Start asks for a name, a classic game is played and quit, then continued from
+// the menu and quit again; the player's file holds the quit game.
+TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
+  const std::string quit = "press 27\n";
+  std::ostringstream script;
+  script << kToClassic                                    // Start with nobody: the name box
+         << "890 char 65\n891 char 108\n892 char 97\n894 char 13\n"  // "Ala", Enter
+         << "910 char 13\n"                                // skip get ready
+         << "920 press 32\n922 press 32\n"                // Space twice: level 2
+         << "930 " << quit << "935 move 400 287\n937 down 1\n938 up 1\n"  // quit the game
+         << "960 move 400 220\n962 down 1\n963 up 1\n"  // Start: the continue dialog
+         << "970 move 400 275\n972 down 1\n973 up 1\n"  // Continue
+         << "990 char 13\n1010 " << quit << "1015 move 400 287\n1017 down 1\n1018 up 1\n"
+         << "1040 " << quit;                                // Esc on the menu
+  Write("first.txt", script.str());
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=first.txt QUILLOMAR_MAX_FRAMES=3000"), 0) << Read("stderr.txt");
+  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+  auto ala = TProfile::Konstruktor("data");
+  const int found = ala->WczytajProfil("Ala");
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(found, 1);
+  EXPECT_EQ(ala->fileName, "profil1.dat");
+  EXPECT_EQ(ala->klasycznyIloscZyc, 3);
+  EXPECT_EQ(ala->klasycznyEtap, 2);  // continued, not begun anew
+  EXPECT_EQ(ala->klasycznyPoziom, 1);
+  EXPECT_EQ(ala->klasycznyIloscPunktow, 0);
+  EXPECT_EQ(ala->klasycznyIloscPunktowMax, 0);
+  std::ifstream last(Path("home/orvanti/quillomar/data/profiles.ini"));
+  std::string name;
+  std::getline(last, name);
+  EXPECT_EQ(name.substr(0, name.find('\r')), "Ala");
+}
+
 TEST_F(SeamTest, BadSettingsStopWithOneLineNamingThem) {
   Write("bad.txt", "0 move 1 2\n3 jump\n");
   EXPECT_EQ(Run("QUILLOMAR_REPLAY=bad.txt"), 2);
