@@ -5,6 +5,8 @@
 // gutters, the hero runs between the corners on the corner keys, and the lives are topped up,
 // so the game never ends.
 #include <benchmark/benchmark.h>
+
+#include "eggs/play_scene.h"
 #include <stdlib.h>
 
 #include <array>
@@ -93,16 +95,7 @@ void StartFastestLevel() {
 
 // The body of the classic play loop, in its order.
 void ClassicFrame() {
-  kurnik->rysuj(1.0f);
-  wyrzutnia->update();
-  punkty->update();
-  punkty->wyswietl(1);
-  for (const auto& hen : listaKur) hen->update();
-  rozbiteJajka->update();
-  gracz->sterowanie();
-  gracz->update();
-  gracz->rysuj();
-  UpdateAndDrawEggs();
+  PlaySceneFront(1);
   if (KeyHit(KEY_SPACE)) poziom->nastepny();
   (void)KeyHit(KEY_ESCAPE);
   (void)zycia->gameOver();

@@ -9,6 +9,7 @@
 #include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/ingame_screens.h"
+#include "eggs/play_scene.h"
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
@@ -65,13 +66,7 @@ int startKlasyka(int nowaGra) {
 }
 
 int trybClassic() {
-  for (const int id : kClassicHens) defKury->dodajKure(id, 0);
-  smallPoints->reset();
-  poziom->zagrajMuze();
-  gracz->ustaw();
-  gracz->preblit();
-  wyrzutnia->mode = 1;
-  zegar->ustaw(180);
+  PrepareEggScene(kClassicHens);
   menu->ustawPozycje(1);
   pokazGetReady(1, 0);
   // The clock runs but is never advanced or shown: classic play has no time limit.
@@ -80,16 +75,7 @@ int trybClassic() {
   bool leave = false;
   bool gameOver = false;
   while (!leave) {
-    kurnik->rysuj(1.0f);
-    wyrzutnia->update();
-    punkty->update();
-    punkty->wyswietl(1);
-    for (const auto& hen : listaKur) hen->update();
-    rozbiteJajka->update();
-    gracz->sterowanie();
-    gracz->update();
-    gracz->rysuj();
-    UpdateAndDrawEggs();
+    PlaySceneFront(1);
     if (KeyHit(KEY_SPACE)) poziom->nastepny();
     if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(0) != kResumeAnswer) leave = true;
     if (zycia->gameOver()) {

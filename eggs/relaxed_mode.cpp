@@ -9,6 +9,7 @@
 #include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/ingame_screens.h"
+#include "eggs/play_scene.h"
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
@@ -46,14 +47,8 @@ void StartRelaxedEggs() {
 }
 
 int kurnikRelax() {
-  for (const int id : kRelaxedHens) defKury->dodajKure(id, 0);
-  smallPoints->reset();
-  poziom->zagrajMuze();
-  gracz->ustaw();
-  gracz->preblit();
-  wyrzutnia->mode = 1;
   // The clock is never advanced or shown: it only keeps the launcher and the hero going.
-  zegar->ustaw(180);
+  PrepareEggScene(kRelaxedHens);
   SetImageFont(fontComic16);
   menu->ustawPozycje(1);
   pokazGetReady(1, 0);
@@ -62,16 +57,7 @@ int kurnikRelax() {
   // The lives are neither drawn nor tested: a lost egg still takes one, and the count may run
   // below 0 without ending anything.
   while (KeyHit(KEY_ESCAPE) == 0) {
-    kurnik->rysuj(1.0f);
-    wyrzutnia->update();
-    punkty->update();
-    punkty->wyswietl(0);
-    for (const auto& hen : listaKur) hen->update();
-    rozbiteJajka->update();
-    gracz->sterowanie();
-    gracz->update();
-    gracz->rysuj();
-    UpdateAndDrawEggs();
+    PlaySceneFront(0);
     gracz->rysujKoszyk();
     poziom->wyswietlLevel();
     rynny->rysuj();
