@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
     const auto colon = arg.find(':');
     if (colon == std::string::npos) return 2;
     names.push_back(arg.substr(colon + 1));
-    shots += (shots.empty() ? "" : ",") + arg.substr(0, colon) + ":" + (work / names.back()).string();
+    if (!shots.empty()) shots.push_back(',');
+    shots.append(arg, 0, colon);
+    shots.push_back(':');
+    shots.append((work / names.back()).string());
   }
   const std::string command = "cd '" + work.string() + "' && SDL_VIDEODRIVER=offscreen " +
                               "QUILLOMAR_REPLAY='" + replay + "' QUILLOMAR_SHOTS='" + shots +
