@@ -1,10 +1,13 @@
 // The six high-score tables (classic and career, difficulty 1..3), the best Vuveroz Gun
-// result, and their file.
+// result, their file, and the screen that shows them.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "frontend/tiled_picture.h"
+#include "platform/image.h"
 
 class TWynik {
  public:
@@ -20,6 +23,9 @@ class THiscores {
  public:
   virtual ~THiscores() = default;
 
+  // Loads the screen's background, "gfx/backgrounds/tablica".
+  virtual void wczytajGrafe();
+
   // Appends the file's entries ("key=name:score", the score after the last ':') to the
   // tables; 1 when read, 0 when it cannot be opened.
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
@@ -30,6 +36,24 @@ class THiscores {
   // Enters a result: its place 1..10, or -1 when it is not among the first ten. A mode other
   // than 1 (classic) or 2 (career), or a difficulty outside 1..3, stores nothing: -1.
   virtual int DodajWynik(const std::string& name, int score, int tryb, int poziom);
+
+  // The high-score screen over the main menu, one table a page, until Esc or the Menu button.
+  // Starts at the table of the menu's switches (classic when they are on relaxed), turns a
+  // page every five seconds, and pages both ways with the page buttons or the arrow keys.
+  // A close request ends the program after that frame.
+  virtual void pokaz();
+  // The background rising over the main menu in 46 frames; a left click cuts it short. The
+  // first page then fades in.
+  virtual void wjazdEkranu();
+  // Once a frame: the hover flags of the page buttons and the Menu button's state. With the
+  // left button down the mouse is flushed (a held button counts once) and the answer is -1
+  // over the previous-page button, 1 over the next-page button; 0 otherwise.
+  virtual int SprawdzPrzyciski();
+  // The two page buttons (grey while hovered) and the Menu button.
+  virtual void RysujPrzyciski(const TImage& prev, const TImage& next);
+  // The background, the title and the rows of one table; a table turned to is sorted and its
+  // rows revealed again, one step each frame, a row every ten steps.
+  virtual void PokazWyniki(int tryb, int poziom);
 
   // The table of a mode and difficulty, or null when there is none.
   std::vector<TWynik>* Table(int tryb, int poziom);
@@ -52,6 +76,10 @@ class THiscores {
   std::string mgBestName = "null";
   int prevHover = 0;
   int nextHover = 0;
+  TTiledPicture background;
+  // The page buttons, held while the screen is on show; their sizes are the hover zones.
+  TImage prevButton;
+  TImage nextButton;
 };
 
 // Highest score first; equal scores keep their order.

@@ -39,6 +39,7 @@ void RunLoadingStep(int step) {
     case 20: poziom->wczytaj(); break;
     case 21: poziom->wgrajMuze(0); break;
     case 22: defRozbitychJajek->wczytaj(); break;
+    case 23: hiscores->wczytajGrafe(); break;
     case 24:
       hiscores->ZaladujWyniki("data/hiscores.dat");
       profile->WczytajProfil(ReadLastProfileName());
