@@ -7,6 +7,7 @@
 #include "frontend/continue_dialog.h"
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
+#include "frontend/hiscores.h"
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/profile.h"
@@ -69,15 +70,24 @@ bool MainMenuLoop::Frame() {
     answer = TMainMenu::kStart;
   }
   if (answer == TMainMenu::kStart) Start();
-  // Options and High scores open their screens once those exist; until then they return at
-  // once.
+  // Options opens its screen once that exists; until then it returns at once.
+  if (answer == TMainMenu::kHighScores) {
+    hiscores->pokaz();
+    FlushKeys();
+    FlushMouse();
+  }
 
   if (chooserOpen != 0) Chooser(esc);
   if (continueMode != 0) ContinueDialog(esc);
 
   Cls();
-  // A career that entered the high-score table shows it here, once that screen exists.
-  if (showHiscore != 0) showHiscore = 0;
+  // A career that entered the high-score table shows it before the menu is drawn again.
+  if (showHiscore != 0) {
+    showHiscore = 0;
+    hiscores->pokaz();
+    FlushKeys();
+    FlushMouse();
+  }
   menuAlpha = std::min(menuAlpha + 0.1f, 1.0f);
   Draw();
   if (idle % 3 == 0) {
@@ -94,7 +104,8 @@ bool MainMenuLoop::Frame() {
 void MainMenuLoop::Attract() {
   FlushKeys();
   FlushMouse();
-  // The credits (turn 0) and the high-score table (turn 1) run here once those screens exist.
+  // The credits (turn 0; they come with their screen) and the high-score table (turn 1).
+  if (attractTurn == 1) hiscores->pokaz();
   attractTurn = 1 - attractTurn;
   FlushKeys();
   MouseHit(1);  // a pending click is used up

@@ -7,6 +7,7 @@
 
 #include "eggs/classic_levels.h"
 #include "frontend/display_mode.h"
+#include "frontend/hiscores.h"
 #include "frontend/fades.h"
 #include "frontend/last_player.h"
 #include "frontend/loading_steps.h"
@@ -192,6 +193,28 @@ TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) 
   ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
   EXPECT_TRUE(relaxedPlayed);
   EXPECT_GT(outcome.frames, 150);
+}
+
+TEST_F(MainMenuLoopTest, HighScoresShowTheTableAndACareerRecordShowsItAtOnce) {
+  hiscores->DodajWynik("Tester", 1234, 2, 2);  // the menu starts on career, medium
+  // High scores, Esc out of the table, Esc on the menu.
+  Script(ClickAt(0, "400 460") + "120 press 27\n160 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
+  const auto shown = [this](int from, int to) {
+    for (int n = from; n <= to; ++n)
+      for (const DrawRecord& r : Frame(n))
+        if (r.kind == DrawRecord::Text && r.text == "Tester") return true;
+    return false;
+  };
+  EXPECT_TRUE(shown(60, 119));
+  EXPECT_FALSE(shown(140, Frames()));
+
+  // A career result that entered the table: shown in the first frame, before the menu.
+  showHiscore = 1;
+  Script("100 press 27\n130 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(showHiscore, 0);
+  EXPECT_TRUE(shown(60, 99));
 }
 
 TEST_F(MainMenuLoopTest, AWindowOpensWithoutASearchWhenFullScreenIsOff) {
