@@ -2,7 +2,9 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "career/story.h"
 
 std::shared_ptr<TKlasyfikacja> klasyfikacja;
 std::shared_ptr<TCele> lvlGoals;
 std::shared_ptr<TPoziomAdv> poziomAdv;
+std::shared_ptr<TStory> theStory;

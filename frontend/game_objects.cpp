@@ -3,6 +3,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/standings.h"
+#include "career/story.h"
 #include "eggs/basket.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
@@ -18,6 +19,7 @@
 #include "eggs/sfx_engine.h"
 #include "eggs/small_points.h"
 #include "frontend/clouds.h"
+#include "frontend/credits.h"
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
 #include "frontend/fades.h"
@@ -42,6 +44,7 @@ std::shared_ptr<TMenuButton> menu;
 std::shared_ptr<TMyszka> myszka;
 std::shared_ptr<TProfile> profile;
 std::shared_ptr<TMainMenu> mainMenu;
+std::shared_ptr<TCredits> credits;
 // Made by loading step 5, after the fonts.
 std::shared_ptr<TProfileLoader> profileLoader;
 // Made by start-up once the display is open, not by CreateGameObjects.
@@ -103,6 +106,8 @@ void CreateGameObjects() {
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
   lvlGoals = std::make_shared<TCele>();
+  credits = std::make_shared<TCredits>();
+  theStory = std::make_shared<TStory>();
   sfxEngine = std::make_shared<TsfxEngine>();
   smallPoints = std::make_shared<TSmallPoints>();
   rozbiteJajka = std::make_shared<TRozbiteJajka>();
@@ -155,6 +160,8 @@ void DestroyGameObjects() {
   menu.reset();
   myszka.reset();
   lvlGoals.reset();
+  credits.reset();
+  theStory.reset();
   sfxEngine.reset();
   smallPoints.reset();
   rozbiteJajka.reset();

@@ -678,6 +678,18 @@ void embeddedLogo(Output& out) {
 
 // ---- credits ----
 
+// Lines of words centred one under another, each shrunk to fit the width, from row top down.
+void linesPicture(Output& out, const std::string& path, int w, int h, double top, double step,
+                  const std::vector<std::string>& lines, const TextStyle& style) {
+  Canvas c(w, h);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TextStyle st = style;
+    st.size = fitSize(lines[i], st, w - 4, step + 2);
+    textCentered(c.cr(), lines[i], w / 2.0, top + step * (i + 0.5) - st.shadowDy / 2, st);
+  }
+  out.png(path, c);
+}
+
 void credits(Output& out) {
   const std::pair<const char*, const char*> headings[] = {
       {"team leader", "Team leader"}, {"programming", "Programming"}, {"graphics", "Graphics"},
@@ -686,20 +698,39 @@ void credits(Output& out) {
   };
   for (auto& h : headings)
     wordPicture(out, std::string("gfx/start/credits/") + h.first + ".png", 360, 56, h.second, strawText(44));
-  // Roles and the free software the game stands on; no person is named.
+  // The pages: team leader 1; design 1, 8; programming 1, 2; graphics 3, 4; animations 4;
+  // music and sound 6; special thanks 7, 8 and 9, 5.
   const char* names[9] = {
-      "the Orvanti team",          // 1: team leader, design, programming
-      "SDL and OpenGL",            // 2: programming
-      "drawn with cairo",          // 3: graphics
-      "the Orvanti studio",        // 4: graphics, animations
-      "Comic Neue font (SIL OFL)", // 5: special thanks
-      "libvorbis and Ogg",         // 6: music and sound
-      "libpng and libjpeg",        // 7: special thanks
-      "all our testers",           // 8: design, special thanks
-      "FreeType",                  // 9: special thanks
+      "Jan Kurowski",              // 1: team leader, design, programming
+      "Ewa Sosnowska",             // 2: programming
+      "Kasia Malinowska",          // 3: graphics
+      "Tomek Wrona",               // 4: graphics, animations
+      nullptr,                     // 5: the free software and its notices (below)
+      "Bartek Dzwonek",            // 6: music and sound
+      "our families and friends",  // 7: special thanks
+      "and all our play-testers",  // 8: design, special thanks
+      "the free software we build on:",  // 9: special thanks, above 5
   };
   for (int i = 0; i < 9; ++i)
-    wordPicture(out, "gfx/start/credits/name" + std::to_string(i + 1) + ".png", 440, 48, names[i], whiteText(34));
+    if (names[i])
+      wordPicture(out, "gfx/start/credits/name" + std::to_string(i + 1) + ".png", 440, 48, names[i], whiteText(34));
+  // Person 5 is the last picture of the last page, centred 60 px below person 9: its words
+  // start just under that name and run down, so it is tall and empty above its middle, and
+  // wider than the names so the notices stay legible. At the page's largest scale (1.24) it
+  // still clears person 9 and ends above the screen's bottom.
+  linesPicture(out, "gfx/start/credits/name5.png", 620, 360, 162, 21.5,
+               {
+                   "SDL2 and zlib (zlib licence)  -  pixman (MIT licence)",
+                   "libpng (libpng licence)  -  libcurl (curl licence)",
+                   "libogg and libvorbis (BSD licence), \xc2\xa9 Xiph.Org Foundation",
+                   "Comic Neue font (SIL Open Font License 1.1)",
+                   "libjpeg: this software is based in part on",
+                   "the work of the Independent JPEG Group.",
+                   "FreeType: Portions of this software are copyright \xc2\xa9",
+                   "The FreeType Project (www.freetype.org).",
+                   "All rights reserved.",
+               },
+               whiteText(22));
 }
 
 // ---- congratulations and instructions ----

@@ -1,0 +1,1 @@
+#include "career/story.h"
