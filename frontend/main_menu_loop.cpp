@@ -5,6 +5,7 @@
 #include "eggs/classic_mode.h"
 #include "eggs/relaxed_mode.h"
 #include "frontend/continue_dialog.h"
+#include "frontend/credits.h"
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
 #include "frontend/hiscores.h"
@@ -104,8 +105,11 @@ bool MainMenuLoop::Frame() {
 void MainMenuLoop::Attract() {
   FlushKeys();
   FlushMouse();
-  // The credits (turn 0; they come with their screen) and the high-score table (turn 1).
-  if (attractTurn == 1) hiscores->pokaz();
+  if (attractTurn == 0) {
+    credits->pokaz();
+  } else {
+    hiscores->pokaz();
+  }
   attractTurn = 1 - attractTurn;
   FlushKeys();
   MouseHit(1);  // a pending click is used up

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "eggs/classic_levels.h"
+#include "frontend/credits.h"
 #include "frontend/display_mode.h"
 #include "frontend/hiscores.h"
 #include "frontend/fades.h"
@@ -15,6 +16,7 @@
 #include "frontend/main_menu_loop.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
+#include "frontend/profile_panel.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -89,13 +91,31 @@ TEST_F(MainMenuLoopTest, OnlyPointerMovesCountAgainstIdlenessAndAStillMenuTakesT
   Run([&] { loop.Frame(); });
   EXPECT_EQ(loop.idle, 121);
 
-  // 901 still frames: an attract turn, and the count starts again.
-  loop.idle = 900;
-  loop.lastX = MouseX();
-  loop.lastY = MouseY();
-  Run([&] { loop.Frame(); });
-  EXPECT_EQ(loop.idle, 0);
+  // 901 still frames: the credits (a typed key ends them), and the count starts again; the
+  // next 901 still frames: the high-score table (Esc ends it); then the credits again.
+  const auto attract = [&](const std::string& end) {
+    loop.idle = 900;
+    loop.lastX = MouseX();
+    loop.lastY = MouseY();
+    Script(end + "\n");
+    Run([&] { loop.Frame(); });
+    EXPECT_EQ(loop.idle, 0);
+    return Frames();
+  };
+  // The table shows its title; the credits show pictures only.
+  const auto tableShown = [this] {
+    for (const DrawRecord& r : Frame(Frames() - 1))
+      if (r.kind == DrawRecord::Text) return true;
+    return false;
+  };
+  EXPECT_EQ(attract("30 char 65"), 31);
+  EXPECT_FALSE(tableShown());
   EXPECT_EQ(loop.attractTurn, 1);
+  EXPECT_EQ(attract("80 press 27"), 81);
+  EXPECT_TRUE(tableShown());
+  EXPECT_EQ(loop.attractTurn, 0);
+  EXPECT_EQ(attract("30 char 65"), 31);
+  EXPECT_FALSE(tableShown());
 }
 
 TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
