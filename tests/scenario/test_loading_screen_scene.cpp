@@ -54,7 +54,7 @@ TEST_F(LoadingScreenScene, BarFillsOverTheStepsUnderPictureAndCreditLine) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().text, "Orvanti presents Quillomar");
   EXPECT_EQ(texts.back().font, fontComic14.get());
-  const DrawRecord& clear = Records(Frame(25), DrawRecord::Cls).at(0);
+  const DrawRecord clear = Records(Frame(25), DrawRecord::Cls).at(0);
   EXPECT_EQ(clear.state.clsR * 65536 + clear.state.clsG * 256 + clear.state.clsB,
             84 * 65536 + 66 * 256 + 52);
 }
@@ -92,7 +92,7 @@ TEST_F(LoadingScreenScene, FadesOutInTenFramesThenStartsTheIntroSoundAtMusicVolu
                               {33, 26, 20}, {25, 19, 15}, {16, 13, 10}, {8, 6, 5},    {0, 0, 0}};
     for (int f = 1; f <= 10; ++f) {
       SCOPED_TRACE(f);
-      const DrawRecord& cls = Records(Frame(f), DrawRecord::Cls).at(0);
+      const DrawRecord cls = Records(Frame(f), DrawRecord::Cls).at(0);
       EXPECT_EQ(cls.state.clsR, clear[f - 1][0]);
       EXPECT_EQ(cls.state.clsG, clear[f - 1][1]);
       EXPECT_EQ(cls.state.clsB, clear[f - 1][2]);
