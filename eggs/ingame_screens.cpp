@@ -16,6 +16,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/options.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -66,6 +67,33 @@ float DrawFadingBoard(const TImage& board, float alpha, float x, float y, float 
   SetTransform(0, scale, scale);
   DrawImage(board, x, y);
   return alpha;
+}
+
+// The still scene under game over and the new high score: only the hens move. The basket
+// goes under the gutters and the hero here; no lives, no clock.
+void DrawFrozenScene(int mode) {
+  kurnik->rysuj(1.0f);
+  UpdateHens();
+  for (const auto& egg : listaJajek) egg->rysuj();
+  gracz->rysujKoszyk();
+  if (mode == 1) poziom->wyswietlLevel();
+  rynny->rysuj();
+  gracz->rysuj();
+  punkty->wyswietl(0);
+}
+
+// Fades the picture in over the still scene until a typed key or a click.
+void ShowOverFrozenScene(int mode, const TImage& picture, float x, float y) {
+  float alpha = 0.0f;
+  do {
+    DrawFrozenScene(mode);
+    alpha = StepUp(alpha, 0.1f);
+    SetBlend(ALPHABLEND);
+    SetAlpha(alpha);
+    SetTransform(0, 1, 1);
+    DrawImage(picture, x, y);
+    EndFrame();
+  } while (!TypedOrClicked());
 }
 
 }  // namespace
@@ -256,4 +284,33 @@ int pokazTabliceResume(int mode) {
     }
     if (down) FlushMouse();
   }
+}
+
+int pokazGameOver(int mode) {
+  TImage picture = LoadImage("gfx/inne/game-over.png", -1);
+  TSound sound = LoadSound("sfx/inne/gameover1.ogg", 0);
+  FlushKeys();
+  FlushMouse();
+  // Back to the centre without an update, so he keeps his picture; off the corners he has
+  // no basket to draw.
+  gracz->progress = 0.0f;
+  gracz->position = 5;
+  gracz->target = 5;
+  gracz->directCommand = 0;
+  poziom->stopMusic();
+  // Played whatever the effects volume, unlike the game's other effects.
+  SetChannelVolume(PlaySound(sound), soundVol);
+  ShowOverFrozenScene(mode, picture, 272, 330);
+  return 0;
+}
+
+int pokazNewHiscore(int mode) {
+  TSound sound = LoadSound("sfx/inne/hiscore1.ogg", 0);
+  TImage picture = LoadImage("gfx/inne/new-hiscore.png", -1);
+  MidHandleImage(picture);
+  FlushKeys();
+  FlushMouse();
+  SetChannelVolume(PlaySound(sound), soundVol);
+  ShowOverFrozenScene(mode, picture, 400, 300);
+  return 0;
 }

@@ -1,8 +1,9 @@
 // The in-game screens drawn over the frozen playing scene: get ready (with the level goals
-// board when asked), pause, the statistics board and the resume board. Each is a blocking
+// board when asked), pause, the statistics board, the resume board, game over and the new
+// high score. Each is a blocking
 // screen with its own frame loop that returns to the play loop that called it.
 //
-// mode for get ready and the boards: 1 the classic HUD (level number, running total); for
+// mode for get ready, the boards, game over and the new high score: 1 the classic HUD (level number, running total); for
 // get ready any other value the career HUD (clock, level points). The resume board takes 0
 // classic, 1 career quit, 2 career level lost.
 #pragma once
@@ -19,6 +20,14 @@ int pokazTablice(int mode);
 // 0 Resume, 1 Quit to menu, 2 Back to the shop (mode 2 only), on the first frame the button is
 // down over an answer.
 int pokazTabliceResume(int mode);
+
+// The game-over picture and sound until a typed key or a click. Stops the level music and
+// puts the hero's move state back to the centre (he keeps his picture but not his basket).
+// Mode 1 adds the level number. Always 0.
+int pokazGameOver(int mode);
+// The new-high-score picture and sound until a typed key or a click; the music and the hero
+// are left as they are. Mode 1 adds the level number. Always 0.
+int pokazNewHiscore(int mode);
 
 // Answers of the resume board.
 inline constexpr int kResumeAnswer = 0;

@@ -1,6 +1,7 @@
 // Classic play through its screens on the headless backend: starting, quitting, continuing,
 // game over with the statistics board and the high-score table, the level threshold, and the
-// in-game screens on their own (get ready, pause, the resume board's answers).
+// in-game screens on their own (get ready, pause, the resume board's answers, game over and
+// the new high score).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -400,6 +401,119 @@ TEST_F(InGameScreensTest, TheStatisticsBoardFadesInAndATypedKeyEndsItAtOnce) {
       EXPECT_FLOAT_EQ(r.state.scaleX, 1.4f);
     }
   EXPECT_TRUE(found);
+}
+
+// --- Game over and the new high score ---
+
+class EndOfGameScreensTest : public InGameScreensTest {
+ protected:
+  void SetUp() override {
+    InGameScreensTest::SetUp();
+    // The hero standing at the upper right corner with his basket, the level music playing.
+    gracz->position = 2;
+    gracz->target = 2;
+    gracz->progress = -1.0f;
+    gracz->bodyFrame = gracz->BodyStrip(0)[3];
+    poziom->wgrajMuze(0);
+    poziom->zagrajMuze();
+    ASSERT_TRUE(ChannelPlaying(musicChn));
+  }
+  bool DrawsBasket(int n) const {
+    for (const DrawRecord& r : Images(Frame(n)))
+      for (const TImage& basket : gracz->baskets)
+        if (r.image == basket.get()) return true;
+    return false;
+  }
+  bool DrawsImage(int n, const TImageData* image) const {
+    for (const DrawRecord& r : Images(Frame(n)))
+      if (r.image == image) return true;
+    return false;
+  }
+  // The picture of the given size: where it was drawn, its alpha, its handle.
+  static const DrawRecord* PictureOfSize(const DrawLog& log, int w, int h) {
+    for (const DrawRecord& r : log)
+      if (r.kind == DrawRecord::Image && r.w == w && r.h == h) return &r;
+    return nullptr;
+  }
+};
+
+TEST_F(EndOfGameScreensTest, GameOverStopsTheMusicAndSendsTheHeroHomeWithoutHisBasket) {
+  soundVol = 0.05f;  // played all the same
+  const TImageData* body = gracz->bodyFrame.get();
+  // A click made before the screen opened is not the one that ends it.
+  Script("0 down 1\n0 up 1\n6 down 1\n");
+  ASSERT_EQ(Run([] { EXPECT_EQ(pokazGameOver(1), 0); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(Frames(), 6);
+  EXPECT_FALSE(ChannelPlaying(musicChn));
+  const std::vector<TChannel> started = ChannelsStartedIn(1);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_NE(started[0]->sound()->path().find("sfx/inne/gameover1.ogg"), std::string::npos);
+  EXPECT_FLOAT_EQ(started[0]->volume(), 0.05f);
+
+  EXPECT_EQ(gracz->position, 5);
+  EXPECT_EQ(gracz->target, 5);
+  EXPECT_EQ(gracz->progress, 0.0f);
+  EXPECT_EQ(gracz->directCommand, 0);
+  // He keeps his picture but not his basket, from the first frame on.
+  for (int n : {1, 6}) {
+    EXPECT_TRUE(DrawsImage(n, body)) << "frame " << n;
+    EXPECT_FALSE(DrawsBasket(n)) << "frame " << n;
+  }
+  // The sign fades in at (272, 330) over the scene, with the level number in mode 1.
+  for (int n = 1; n <= 6; ++n) {
+    const DrawRecord* sign = PictureOfSize(Frame(n), 256, 176);
+    ASSERT_NE(sign, nullptr) << "frame " << n;
+    EXPECT_EQ(sign->x, 272);
+    EXPECT_EQ(sign->y, 330);
+    EXPECT_EQ(sign->state.handleX, 0);
+    EXPECT_NEAR(sign->state.alpha, std::min(0.1f * n, 1.0f), 1e-5);
+  }
+  EXPECT_TRUE(DrawsImage(1, poziom->levelImage.get()));
+
+  // A typed key ends it too; mode 2 leaves the level number out.
+  Script("3 char 65\n");
+  ASSERT_EQ(Run([] { pokazGameOver(2); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(Frames(), 3);
+  EXPECT_FALSE(DrawsImage(1, poziom->levelImage.get()));
+}
+
+TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
+  Script("0 down 1\n0 up 1\n4 down 1\n");
+  ASSERT_EQ(Run([] { EXPECT_EQ(pokazNewHiscore(2), 0); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_EQ(Frames(), 4);
+  EXPECT_TRUE(ChannelPlaying(musicChn));
+  const std::vector<TChannel> started = ChannelsStartedIn(1);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_NE(started[0]->sound()->path().find("sfx/inne/hiscore1.ogg"), std::string::npos);
+  EXPECT_EQ(gracz->position, 2);
+  EXPECT_EQ(gracz->progress, -1.0f);
+  EXPECT_TRUE(DrawsBasket(1));
+  EXPECT_FALSE(DrawsImage(1, poziom->levelImage.get()));
+  const DrawRecord* sign = PictureOfSize(Frame(2), 400, 160);
+  ASSERT_NE(sign, nullptr);
+  // Centred on the screen: drawn at (400, 300) about its middle.
+  EXPECT_EQ(sign->x, 400);
+  EXPECT_EQ(sign->y, 300);
+  EXPECT_EQ(sign->state.handleX, 200);
+  EXPECT_EQ(sign->state.handleY, 80);
+  EXPECT_NEAR(sign->state.alpha, 0.2f, 1e-5);
+
+  // Right after game over it finds the music stopped and the hero at home, and keeps them so.
+  Script("2 char 32\n");
+  Run([] { pokazGameOver(1); }, 100);
+  Script("2 char 32\n");
+  ASSERT_EQ(Run([] { pokazNewHiscore(1); }, 100).how, ScenarioOutcome::Returned);
+  EXPECT_FALSE(ChannelPlaying(musicChn));
+  EXPECT_EQ(gracz->position, 5);
+  EXPECT_FALSE(DrawsBasket(1));
+  EXPECT_TRUE(DrawsImage(1, poziom->levelImage.get()));
+}
+
+TEST_F(EndOfGameScreensTest, BothEndTheProgramOnACloseRequest) {
+  Script("3 quit\n");
+  EXPECT_EQ(Run([] { pokazGameOver(1); }, 100).how, ScenarioOutcome::Ended);
+  Script("3 quit\n");
+  EXPECT_EQ(Run([] { pokazNewHiscore(1); }, 100).how, ScenarioOutcome::Ended);
 }
 
 }  // namespace

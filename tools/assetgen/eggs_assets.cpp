@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "egg_art.h"
 #include "jobs.h"
 #include "shared_art.h"
 
@@ -285,47 +286,60 @@ void eggKinds(Output& out) {
   offsetFile(out, "data/jajo-male.ini", false);
 }
 
+// Money: a banknote standing up, drawn into its 12x19 picture.
+void banknote(cairo_t* cr) {
+  shaded(cr, [](cairo_t* k) { roundRect(k, 0.8, 0.8, 10.4, 17.4, 2); }, pal::greenButton, 1.2, 0.35, 0.25);
+  setColor(cr, pal::greenButton.lighter(0.55), 0.9);
+  cairo_set_line_width(cr, 0.8);
+  roundRect(cr, 2.4, 2.4, 7.2, 14.2, 1.2);
+  cairo_stroke(cr);
+  TextStyle st = colorText(12, pal::offWhite);
+  st.top = pal::offWhite;
+  st.bottom = pal::hex(0xe6f4d8);
+  st.line = pal::greenButton.darker(0.55);
+  st.lineW = 1.0;
+  st.shadowDy = 0;
+  textCentered(cr, "$", 6, 9.6, st);
+}
+
+// A spiral: a swirl on a disc, drawn into its 20x20 picture.
+void spiral(cairo_t* cr, Col base, Col stripe) {
+  shaded(cr, [](cairo_t* k) { ellipse(k, 10, 10, 9, 9); }, base, 1.4, 0.3, 0.3);
+  cairo_save(cr);
+  ellipse(cr, 10, 10, 8.3, 8.3);
+  cairo_clip(cr);
+  setColor(cr, stripe);
+  cairo_set_line_width(cr, 2.0);
+  for (int i = 0; i <= 120; ++i) {
+    double t = i / 120.0, a = t * 2.6 * 2 * kPi, r = 0.6 + t * 8.2;
+    double x = 10 + std::cos(a) * r, y = 10 + std::sin(a) * r;
+    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  shine(cr, 7, 6.5, 4, 3, 0.45);
+}
+
+const Col kRedSpiral[2] = {pal::barnRed, pal::cream};
+const Col kBlackSpiral[2] = {pal::charcoal, pal::hex(0x9a98a4)};
+
 // The three kinds the game turns whole (no strip, no offsets).
 void singleKinds(Output& out) {
-  {  // Money: a banknote standing up.
+  {
     Canvas c(12, 19);
-    cairo_t* cr = c.cr();
-    shaded(cr, [](cairo_t* k) { roundRect(k, 0.8, 0.8, 10.4, 17.4, 2); }, pal::greenButton, 1.2, 0.35, 0.25);
-    setColor(cr, pal::greenButton.lighter(0.55), 0.9);
-    cairo_set_line_width(cr, 0.8);
-    roundRect(cr, 2.4, 2.4, 7.2, 14.2, 1.2);
-    cairo_stroke(cr);
-    TextStyle st = colorText(12, pal::offWhite);
-    st.top = pal::offWhite;
-    st.bottom = pal::hex(0xe6f4d8);
-    st.line = pal::greenButton.darker(0.55);
-    st.lineW = 1.0;
-    st.shadowDy = 0;
-    textCentered(cr, "$", 6, 9.6, st);
+    banknote(c.cr());
     out.png("gfx/jajka/dolar.png", c, Mask::White);
   }
-  // Spirals: a swirl on a disc, turned whole as they fall.
-  auto spiral = [&](const std::string& path, Col base, Col stripe) {
+  {
     Canvas c(20, 20);
-    cairo_t* cr = c.cr();
-    shaded(cr, [](cairo_t* k) { ellipse(k, 10, 10, 9, 9); }, base, 1.4, 0.3, 0.3);
-    cairo_save(cr);
-    ellipse(cr, 10, 10, 8.3, 8.3);
-    cairo_clip(cr);
-    setColor(cr, stripe);
-    cairo_set_line_width(cr, 2.0);
-    for (int i = 0; i <= 120; ++i) {
-      double t = i / 120.0, a = t * 2.6 * 2 * kPi, r = 0.6 + t * 8.2;
-      double x = 10 + std::cos(a) * r, y = 10 + std::sin(a) * r;
-      if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    shine(cr, 7, 6.5, 4, 3, 0.45);
-    out.png(path, c);
-  };
-  spiral("gfx/jajka/spirala-red.png", pal::barnRed, pal::cream);
-  spiral("gfx/jajka/spirala-black.png", pal::charcoal, pal::hex(0x9a98a4));
+    spiral(c.cr(), kRedSpiral[0], kRedSpiral[1]);
+    out.png("gfx/jajka/spirala-red.png", c);
+  }
+  {
+    Canvas c(20, 20);
+    spiral(c.cr(), kBlackSpiral[0], kBlackSpiral[1]);
+    out.png("gfx/jajka/spirala-black.png", c);
+  }
 }
 
 // ---- what is left when an egg breaks ----
@@ -709,7 +723,139 @@ void labels(Output& out) {
   }
 }
 
+// ---- the end of a game ----
+
+// A five-pointed star with a dark edge.
+void star(cairo_t* cr, double cx, double cy, double r, double turn, Col c) {
+  shaded(cr, [&](cairo_t* k) {
+    for (int i = 0; i < 10; ++i) {
+      double a = rad(turn - 90 + 36 * i), rr = (i % 2) ? r * 0.45 : r;
+      if (i == 0) cairo_move_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+      else cairo_line_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_close_path(k);
+  }, c, 2.0, 0.45, 0.2);
+}
+
+// Game over: a weathered plank sign with the words, a broken egg on its top edge dripping
+// yolk down the wood, and the last egg of the game lying cracked at its foot. Drawn with its
+// top-left at (272, 330), so it sits in the middle under the hero.
+void gameOverSign(Output& out) {
+  Canvas c(256, 176);
+  cairo_t* cr = c.cr();
+  const Col plank = pal::wood.mix(pal::stone, 0.25);
+  // Two posts under the board, driven into a tuft of grass.
+  for (double px : {54.0, 202.0})
+    shaded(cr, [&](cairo_t* k) { roundRect(k, px - 7, 90, 14, 78, 3); }, pal::woodDark, 2.2, 0.25, 0.3);
+  grassTufts(cr, 20, 236, 160, 172, 14, 9);
+  board(cr, 6, 34, 244, 98, 16, plank, true, 3, 27);
+  // The words, in cream on the grey-brown wood.
+  TextStyle st = whiteText(50);
+  st.size = fitSize("GAME OVER", st, 214, 70);
+  textCentered(cr, "GAME OVER", 128, 84, st);
+  // Yolk running from the broken egg over the top edge.
+  shaded(cr, [](cairo_t* k) {
+    cairo_move_to(k, 168, 36);
+    cairo_curve_to(k, 172, 34, 196, 33, 200, 37);
+    cairo_curve_to(k, 201, 42, 196, 44, 195, 52);
+    cairo_curve_to(k, 195, 60, 187, 60, 188, 52);
+    cairo_curve_to(k, 188, 46, 184, 44, 180, 45);
+    cairo_curve_to(k, 177, 50, 171, 50, 172, 44);
+    cairo_close_path(k);
+  }, pal::yolk, 1.6, 0.45, 0.15);
+  shine(cr, 190, 39, 6, 2.5, 0.7);
+  // The broken egg: the bottom half of the shell sitting on the edge, the top half tipped
+  // over beside it.
+  shellHalf(cr, 184, 29, 36, 30, 0, pal::cream, false);
+  shellHalf(cr, 222, 28, 28, 22, 155, pal::cream, false);
+  // The last egg, cracked, in the grass at the foot of the sign.
+  eggKindArt(cr, 3, 28, 156, 1.2, -70);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 22, 148);
+  cairo_line_to(cr, 26, 153);
+  cairo_line_to(cr, 24, 158);
+  cairo_line_to(cr, 29, 162);
+  cairo_stroke(cr);
+  out.png("gfx/inne/game-over.png", c);
+}
+
+// New high score: a red ribbon with the words across a golden sunburst, stars and eggs
+// round it. Drawn centred on the screen.
+void newHiscoreSign(Output& out) {
+  Canvas c(400, 160);
+  cairo_t* cr = c.cr();
+  // Rays of gold behind, fading out.
+  cairo_save(cr);
+  for (int i = 0; i < 24; ++i) {
+    double a0 = rad(i * 15), a1 = rad(i * 15 + 7.5);
+    cairo_move_to(cr, 200, 82);
+    cairo_line_to(cr, 200 + std::cos(a0) * 240, 82 + std::sin(a0) * 100);
+    cairo_line_to(cr, 200 + std::cos(a1) * 240, 82 + std::sin(a1) * 100);
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* g = cairo_pattern_create_radial(200, 82, 10, 200, 82, 200);
+  cairo_pattern_add_color_stop_rgba(g, 0, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, pal::gold.r, pal::gold.g, pal::gold.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  glow(cr, 200, 82, 150, 62, 1.0, 0.93, 0.6, 0.7, 0.2);
+  // A golden egg crowning the ribbon, with a star either side.
+  eggKindArt(cr, 6, 200, 30, 2.0);
+  star(cr, 150, 34, 16, -12, pal::gold);
+  star(cr, 250, 34, 16, 12, pal::gold);
+  star(cr, 112, 40, 9, 20, pal::goldLight);
+  star(cr, 288, 40, 9, -20, pal::goldLight);
+  banner(cr, 6, 64, 388, 60, pal::barnRed, "", 0);
+  TextStyle st = strawText(44);
+  st.size = fitSize("NEW HIGH SCORE!", st, 300, 56);
+  textCentered(cr, "NEW HIGH SCORE!", 200, 92, st);
+  // Eggs and sparkles under the ribbon.
+  eggKindArt(cr, 1, 150, 140, 1.3, -20);
+  eggKindArt(cr, 10, 200, 146, 1.3);
+  eggKindArt(cr, 3, 250, 140, 1.3, 20);
+  const double sparks[][3] = {{44, 30, 7}, {356, 28, 7}, {86, 140, 6}, {316, 142, 6}, {26, 134, 5}, {378, 132, 5}};
+  for (const auto& p : sparks) glint(cr, p[0], p[1], p[2]);
+  out.png("gfx/inne/new-hiscore.png", c);
+}
+
 }  // namespace
+
+void eggKindArt(cairo_t* cr, int kind, double cx, double cy, double scale, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, scale, scale);
+  cairo_rotate(cr, rad(angle));
+  const auto& strips = eggStrips();
+  if (kind >= 0 && kind <= 8) {
+    const EggStrip& s = strips[static_cast<size_t>(kind)];
+    s.draw(cr, 0, 0, roomAround(s), 0);
+  } else if (kind == 10) {
+    const EggStrip& s = strips[9];
+    s.draw(cr, 0, 0, roomAround(s), 0);
+  } else if (kind == 9) {
+    cairo_translate(cr, -6, -9.5);
+    banknote(cr);
+  } else if (kind == 11 || kind == 12) {
+    cairo_translate(cr, -10, -10);
+    const Col* c = kind == 11 ? kRedSpiral : kBlackSpiral;
+    spiral(cr, c[0], c[1]);
+  }
+  cairo_restore(cr);
+}
+
+void brokenEggArt(cairo_t* cr, double cx, double groundY, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, groundY);
+  cairo_scale(cr, scale, scale);
+  puddle(cr, 0, -2, 12, 3.6, pal::eggWhite, pal::yolk, 3.4, 1, 21);
+  shellHalf(cr, -9, -5, 8, 7, -30, pal::cream, false);
+  shellHalf(cr, 9, -5, 7, 6, 25, pal::cream, false);
+  cairo_restore(cr);
+}
 
 void addEggsJobs(std::vector<Job>& jobs) {
   jobs.push_back({"egg kinds", eggKinds, 2});
@@ -717,5 +863,9 @@ void addEggsJobs(std::vector<Job>& jobs) {
   jobs.push_back({"broken eggs", brokenEggs, 2});
   jobs.push_back({"egg game digits", digits});
   jobs.push_back({"egg game HUD", [](Output& o) { lifeIcon(o); labels(o); }});
+  jobs.push_back({"game over and new high score", [](Output& o) {
+                    gameOverSign(o);
+                    newHiscoreSign(o);
+                  }});
   addEggsSoundJobs(jobs);
 }

@@ -1,5 +1,6 @@
 // The egg game's effects: catches (an egg, a stone, a rotten egg, a bonus), hen clucks, and
-// eggs and stones hitting the ground; and the second level-music track.
+// eggs and stones hitting the ground; the end-of-game jingles; and the second level-music
+// track.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -189,6 +190,58 @@ void levelMusic2(Output& out) {
   writeSound(out, "sfx/kurnik/muza1.ogg", b, 0.8);
 }
 
+// The end of a game. Game over: a sad trombone running down three steps and sagging on the
+// last, long note, over a soft low chord. New high score: a bright brass fanfare up to a held
+// chord with bells and a cymbal.
+Voice trombone(double hz, double len, double gain, double sag) {
+  Voice v = tone(Wave::Saw, points({{0, hz * 1.02}, {0.05, hz}, {len * 0.6, hz}, {len, hz * sag}}), len,
+                 {0.04, 0.2, 0.8, 0.18}, gain);
+  v.cutoff = points({{0, 400}, {0.08, 1500}, {len, 900}});
+  v.vibrato = 0.15;
+  v.vibratoHz = 5;
+  return v;
+}
+
+void endOfGame(Output& out) {
+  {
+    Buffer b(2.7);
+    const int notes[] = {58, 57, 56};
+    for (int i = 0; i < 3; ++i) play(b, trombone(noteHz(notes[i]), 0.34, 0.4, 1.0), i * 0.42);
+    Voice last = trombone(noteHz(55), 1.2, 0.42, 0.94);
+    last.vibrato = 0.45;
+    last.vibratoHz = 6;
+    play(b, last, 1.26);
+    Voice pad = tone(Wave::Triangle, constant(noteHz(43)), 2.1, {0.3, 0.4, 0.6, 0.4}, 0.14);
+    pad.cutoff = constant(600);
+    play(b, pad, 0);
+    play(b, bass(noteHz(31), 1.0, 0.25), 1.26);
+    echo(b, 0.2, 0.2, 0.15);
+    fadeOut(b, 0.4);
+    writeSound(out, "sfx/inne/gameover1.ogg", b, 0.85);
+  }
+  {
+    Buffer b(2.6);
+    auto horn = [](double hz, double len, double gain) {
+      Voice v = tone(Wave::Saw, constant(hz), len, {0.02, 0.12, 0.75, 0.2}, gain);
+      v.cutoff = points({{0, 600}, {0.06, 3000}, {len, 2000}});
+      v.vibrato = 0.1;
+      return v;
+    };
+    // Ta-ta-ta-ta-daa, up the major chord.
+    const double at[] = {0.0, 0.12, 0.24, 0.36, 0.56};
+    const int mel[] = {67, 72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) play(b, horn(noteHz(mel[i]), 0.09, 0.28), at[i]);
+    for (int n : {84, 79, 76, 72, 48}) play(b, horn(noteHz(n), 1.2, n == 84 ? 0.26 : 0.18), at[4]);
+    for (int i = 0; i < 6; ++i) play(b, snare(0.06 + 0.012 * i), 0.26 + i * 0.05);
+    play(b, kick(0.55), at[4]);
+    play(b, noiseVoice(0.05, constant(9000), {0.001, 1.2, 0.0, 0.4}, 0.16, 131), at[4]);
+    for (int i = 0; i < 4; ++i) play(b, bell(noteHz(88 + (i % 2) * 3 + (i / 2) * 5), 0.3, 0.07), at[4] + 0.1 + i * 0.12);
+    echo(b, 0.16, 0.25, 0.2);
+    fadeOut(b, 0.5);
+    writeSound(out, "sfx/inne/hiscore1.ogg", b, 0.85);
+  }
+}
+
 }  // namespace
 
 void addEggsSoundJobs(std::vector<Job>& jobs) {
@@ -196,4 +249,5 @@ void addEggsSoundJobs(std::vector<Job>& jobs) {
   jobs.push_back({"hen clucks", clucks});
   jobs.push_back({"eggs and stones falling", falls});
   jobs.push_back({"second level music", levelMusic2, 10});
+  jobs.push_back({"game over and high score sounds", endOfGame});
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "egg_art.h"
 #include "jobs.h"
 #include "shared_art.h"
 
@@ -824,83 +825,192 @@ void congratulations(Output& out) {
   out.jpeg("gfx/inne/gratulacje.jpg", c, pal::skyMid, 90);
 }
 
+// A key cap with a word, or an arrow pointing `arrow` degrees (0 right, 90 down) when the word
+// is empty.
+void keyCap(cairo_t* cr, double x, double y, double w, const std::string& word, double arrow = 0) {
+  const double h = 28;
+  button(cr, x, y, w, h, pal::hex(0xe4dfd2), "", 16);
+  if (word.empty()) {
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2 - 1.5, y + h / 2 - 1.5);
+    cairo_rotate(cr, arrow * kPi / 180);
+    setColor(cr, pal::woodDeep);
+    cairo_move_to(cr, 8, 0);
+    cairo_line_to(cr, 0, -7);
+    cairo_line_to(cr, 0, -3);
+    cairo_line_to(cr, -8, -3);
+    cairo_line_to(cr, -8, 3);
+    cairo_line_to(cr, 0, 3);
+    cairo_line_to(cr, 0, 7);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return;
+  }
+  TextStyle kt = colorText(16, pal::woodDeep);
+  kt.top = pal::woodDeep;
+  kt.lineW = 0;
+  kt.shadowDy = 0;
+  kt.size = std::min(16.0, fitSize(word, kt, w - 8, 20));
+  textCentered(cr, word, x + (w - 3) / 2, y + h / 2 - 1.5, kt);
+}
+
+double keyCapWidth(const std::string& word) { return word.empty() ? 30 : std::max(30.0, measure(word, 16).w + 20); }
+
+// A wooden gutter sloping down from its outer end (ox, oy) towards the hero, dir +1 going
+// right; it ends 110 px further in.
+void gutter(cairo_t* cr, double ox, double oy, double dir) {
+  shaded(cr, [&](cairo_t* k) {
+    cairo_move_to(k, ox, oy - 6);
+    cairo_line_to(k, ox + dir * 110, oy + 30);
+    cairo_line_to(k, ox + dir * 110, oy + 42);
+    cairo_line_to(k, ox, oy + 8);
+    cairo_close_path(k);
+  }, pal::woodLight, 2);
+  setColor(cr, pal::woodDark, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, ox + dir * 2, oy + 1);
+  cairo_line_to(cr, ox + dir * 108, oy + 35);
+  cairo_stroke(cr);
+}
+
+// The how-to-play page: the hero between the four gutters with the keys that send him to each
+// corner, the other ways to move, and every egg kind with what it does. The instructions
+// screen puts its check box and label at the lower left (40..230, 545..589) and its next
+// button at the lower right (670..772, 562..594), so the page ends above them.
 void instructions(Output& out) {
   Canvas c(800, 600);
   cairo_t* cr = c.cr();
   sky(cr, 0, 0, 800, 600);
   landscape(cr, 800, 600, 470, 91, false);
-  board(cr, 30, 20, 740, 510, 24, pal::wood, true, 14, 19);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 52, 40, 696, 470, 14); }, pal::hex(0xf7ecd2), 2.5, 0.15, 0.08);
-  banner(cr, 260, 6, 280, 48, pal::barnRed, "How to play", 32);
-  TextStyle body = colorText(19, pal::woodDeep);
+  board(cr, 18, 22, 764, 512, 24, pal::wood, true, 14, 19);
+  shaded(cr, [](cairo_t* k) { roundRect(k, 36, 40, 728, 476, 14); }, pal::hex(0xf7ecd2), 2.5, 0.15, 0.08);
+  // A fold down the middle of the page.
+  setColor(cr, pal::creamShade, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 412, 66);
+  cairo_line_to(cr, 412, 500);
+  cairo_stroke(cr);
+  banner(cr, 250, 4, 300, 50, pal::barnRed, "How to play", 32);
+
+  TextStyle body = colorText(18, pal::woodDeep);
   body.top = pal::woodDeep;
-  body.line = pal::offWhite;
   body.lineW = 0;
   body.shadowDy = 0;
-  TextStyle head = colorText(22, pal::barnRed);
+  TextStyle small = body;
+  small.size = 16;
+  TextStyle head = colorText(24, pal::barnRed);
   head.lineW = 1.6;
   head.shadowDy = 0;
-  // Left: the four gutters and the four keys.
-  textAt(cr, "Catch the eggs!", 80, 90, head);
-  textAt(cr, "Eggs roll down four gutters.", 80, 118, body);
-  textAt(cr, "Move your basket to the end", 80, 142, body);
-  textAt(cr, "of the gutter before they fall.", 80, 166, body);
-  // The four gutters around the hero, each with its key.
-  const double gy = 200;
+  TextStyle good = colorText(18, pal::grassDark);
+  good.lineW = 0;
+  good.shadowDy = 0;
+  TextStyle bad = colorText(18, pal::barnRedDark);
+  bad.lineW = 0;
+  bad.shadowDy = 0;
+
+  // ---- left: catching, and the keys ----
+  textAt(cr, "Catch the eggs!", 56, 90, head);
+  textAt(cr, "Eggs roll down four gutters. Move the", 56, 114, small);
+  textAt(cr, "basket to the right one before they fall.", 56, 134, small);
+  const double cxh = 224;  // the hero's middle
+  const double gy[2] = {178, 264};
+  const char* corner[2][2] = {{"Home", "Page Up"}, {"End", "Page Down"}};
+  const double arrowsV[2] = {-90, 90}, arrowsH[2] = {180, 0};
   for (int row = 0; row < 2; ++row)
     for (int side = 0; side < 2; ++side) {
-      double dir = side == 0 ? 1 : -1;
-      double sx = side == 0 ? 84 : 416, y0 = gy + row * 112;
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, sx, y0);
-        cairo_line_to(k, sx + dir * 100, y0 + 30);
-        cairo_line_to(k, sx + dir * 100, y0 + 42);
-        cairo_line_to(k, sx, y0 + 12);
-        cairo_close_path(k);
-      }, pal::woodLight, 2);
-      egg(cr, sx + dir * 44, y0 + 6, 14, 18, dir * 30, row ? pal::brownEgg : pal::cream, 1.5);
-      const char* keys[2][2] = {{"Home", "Page Up"}, {"End", "Page Down"}};
-      std::string key = keys[row][side];
-      Ink ink = measure(key, 16);
-      double kw = ink.w + 22, kx = side == 0 ? sx - 6 : sx - kw + 6, ky = y0 + 50;
-      button(cr, kx, ky, kw, 30, pal::hex(0xd9d4c8), "", 16);
-      TextStyle kt = colorText(16, pal::woodDeep);
-      kt.top = pal::woodDeep;
-      kt.lineW = 0;
-      kt.shadowDy = 0;
-      textCentered(cr, key, kx + (kw - 3) / 2, ky + 13, kt);
+      const double dir = side == 0 ? 1 : -1;
+      const double ox = side == 0 ? 66 : 382, oy = gy[row];
+      gutter(cr, ox, oy, dir);
+      // Eggs on their way down: a plain egg on top, another kind below.
+      const int kinds[2][2] = {{1, 3}, {0, 5}};
+      eggKindArt(cr, kinds[row][side], ox + dir * 40, oy + 2, 1.6, dir * 40);
+      eggKindArt(cr, row == 0 ? 4 : 6, ox + dir * 86, oy + 16, 1.6, dir * 100);
+      // The keys for this corner, above the outer end: the corner key, then the two arrows.
+      const std::string key = corner[row][side];
+      const double kw = keyCapWidth(key);
+      // Above the upper gutters the corner key and the two arrows in a row; below the lower
+      // ones the arrows go under the key, clear of the hero.
+      const bool below = row == 1;
+      const double ky = below ? oy + 22 : oy - 42;
+      const double groupW = below ? std::max(kw, 64.0) : kw + 70;
+      const double kx = side == 0 ? ox - 14 : ox + 14 - groupW;
+      const double keyX = side == 0 ? kx : kx + groupW - kw;
+      const double arrowX = below ? (side == 0 ? kx : kx + groupW - 64) : (side == 0 ? kx + kw + 6 : kx);
+      const double arrowY = below ? ky + 32 : ky;
+      keyCap(cr, keyX, ky, kw, key);
+      keyCap(cr, arrowX, arrowY, 30, "", arrowsV[row]);
+      keyCap(cr, arrowX + 34, arrowY, 30, "", arrowsH[side]);
     }
-  hero(cr, 250, gy + 96, 0.5, true);
-  textAt(cr, "Arrows, W A S D or the mouse", 80, 470, body);
-  textAt(cr, "move the basket too.", 80, 494, body);
-  // Right: which eggs are good.
-  double rx = 470;
-  textAt(cr, "Good eggs score points", rx, 90, head);
-  egg(cr, rx + 20, 122, 22, 28, 0, pal::cream, 2);
-  egg(cr, rx + 50, 122, 22, 28, 0, pal::brownEgg, 2);
-  egg(cr, rx + 80, 122, 22, 28, 0, pal::hex(0x9fd0f0), 2);
-  textAt(cr, "Breaking one costs a life.", rx, 164, body);
-  textAt(cr, "Avoid these", rx, 212, head);
-  egg(cr, rx + 20, 242, 22, 28, 0, pal::hex(0x8fa05a), 2, true);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, rx + 42, 250);
-    cairo_curve_to(k, rx + 40, 232, rx + 58, 226, rx + 66, 234);
-    cairo_curve_to(k, rx + 78, 236, rx + 76, 254, rx + 64, 256);
-    cairo_close_path(k);
-  }, pal::stone, 2);
-  textAt(cr, "rotten eggs, stones", rx + 88, 250, body);
-  textAt(cr, "Bonuses", rx, 300, head);
-  shaded(cr, [&](cairo_t* k) { roundRect(k, rx + 8, 316, 26, 32, 4); }, pal::greenButton, 2);
-  textCentered(cr, "$", rx + 20, 331, whiteText(20));
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, rx + 48, 326); cairo_line_to(k, rx + 58, 316); cairo_line_to(k, rx + 70, 316);
-    cairo_line_to(k, rx + 80, 326); cairo_line_to(k, rx + 64, 348); cairo_close_path(k);
-  }, pal::hex(0x7fd8f0), 2);
-  textAt(cr, "money, diamonds", rx + 92, 338, body);
-  textAt(cr, "Spirals speed the game", rx, 384, body);
-  textAt(cr, "up (red) or down (black).", rx, 408, body);
-  textAt(cr, "P pause  -  Esc menu", rx, 452, head);
-  textAt(cr, "Space skips a level", rx, 478, body);
+  hero(cr, cxh, 214, 0.5, true);
+  // Other ways to move.
+  textAt(cr, "Two arrow keys at once reach a corner;", 56, 372, small);
+  textAt(cr, "W A S D work the same way.", 56, 392, small);
+  const double wx = 80, wy = 404;
+  keyCap(cr, wx + 34, wy, 30, "W");
+  keyCap(cr, wx, wy + 32, 30, "A");
+  keyCap(cr, wx + 34, wy + 32, 30, "S");
+  keyCap(cr, wx + 68, wy + 32, 30, "D");
+  const double ax = 200;
+  keyCap(cr, ax + 34, wy, 30, "", -90);
+  keyCap(cr, ax, wy + 32, 30, "", 180);
+  keyCap(cr, ax + 34, wy + 32, 30, "", 90);
+  keyCap(cr, ax + 68, wy + 32, 30, "", 0);
+  // The mouse, flicked towards a corner.
+  const double mx = 330, my = 432;
+  shaded(cr, [&](cairo_t* k) { roundRect(k, mx - 14, my - 20, 28, 40, 13); }, pal::hex(0xe4dfd2), 2, 0.3, 0.2);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, mx, my - 20);
+  cairo_line_to(cr, mx, my - 6);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    setColor(cr, pal::barnRed, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, mx + 18 + i * 4, my - 16 - i * 8);
+    cairo_line_to(cr, mx + 34 + i * 4, my - 28 - i * 8);
+    cairo_stroke(cr);
+  }
+  textAt(cr, "Or flick the mouse towards a corner.", 56, 492, small);
+
+  // ---- right: the eggs ----
+  const double rx = 434;
+  textAt(cr, "Good eggs", rx, 90, head);
+  const int points[7] = {10, 15, 10, 15, 25, 50, 75};
+  for (int k = 0; k < 7; ++k) {
+    const double ex = rx + 22 + k * 44;
+    eggKindArt(cr, k, ex, 120, 2.3);
+    textCentered(cr, std::to_string(points[k]), ex, 150, good);
+  }
+  // A broken egg costs a life.
+  brokenEggArt(cr, rx + 22, 198, 1.8);
+  textAt(cr, "A broken egg costs a life!", rx + 50, 196, body);
+
+  textAt(cr, "Bonus eggs", rx, 244, head);
+  eggKindArt(cr, 9, rx + 22, 272, 2.0);
+  textAt(cr, "money", rx + 42, 278, body);
+  textAt(cr, "100", rx + 100, 278, good);
+  eggKindArt(cr, 10, rx + 172, 272, 2.0);
+  textAt(cr, "diamond", rx + 194, 278, body);
+  textAt(cr, "150", rx + 268, 278, good);
+  eggKindArt(cr, 11, rx + 22, 310, 1.6);
+  textAt(cr, "speeds the game up,", rx + 42, 316, body);
+  eggKindArt(cr, 12, rx + 22, 342, 1.6);
+  textAt(cr, "slows it down again.", rx + 42, 348, body);
+
+  textAt(cr, "Bad eggs", rx, 396, head);
+  eggKindArt(cr, 7, rx + 22, 424, 2.3);
+  textAt(cr, "rotten egg", rx + 42, 430, body);
+  textAt(cr, "-5", rx + 130, 430, bad);
+  eggKindArt(cr, 8, rx + 172, 424, 2.3);
+  textAt(cr, "stone", rx + 194, 430, body);
+  textAt(cr, "-25", rx + 246, 430, bad);
+  textAt(cr, "They cost points, but no life.", rx, 456, small);
+
+  keyCap(cr, rx, 470, 30, "P");
+  textAt(cr, "pause", rx + 38, 490, body);
+  keyCap(cr, rx + 120, 470, keyCapWidth("Esc"), "Esc");
+  textAt(cr, "menu", rx + 128 + keyCapWidth("Esc"), 490, body);
   out.jpeg("gfx/inne/instrukcja.jpg", c, pal::skyMid, 90);
 }
 
