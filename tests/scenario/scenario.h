@@ -33,9 +33,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/fades.h"
 #include "frontend/game_objects.h"
 #include "frontend/homedir.h"
 #include "frontend/last_player.h"
+#include "frontend/loading_steps.h"
+#include "frontend/main_menu.h"
 #include "frontend/options.h"
 #include "platform/internal/replay.h"
 #include "platform/platform.h"
@@ -99,6 +102,14 @@ class ScenarioTest : public ::testing::Test {
     readIniFile();
     CreateGameObjects();
     if (loadPictures) LoadSharedPictures();
+  }
+
+  // Start-up as the program runs it up to the main menu: StartGame without the shared pictures,
+  // every loading step, and the menu made from the pictures they loaded.
+  void StartToMenu() {
+    StartGame(false);
+    RunAllLoadingSteps();
+    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
   }
 
   // Adds scripted input, in replay-script words. Frames count from the start of the next Run.

@@ -41,9 +41,7 @@ class ClassicTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartGame(false);
-    RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    StartToMenu();
     wgrajTytulowaMuzyczke();
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);

@@ -26,9 +26,7 @@ class HiscoreScreenScene : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartGame(false);
-    RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    StartToMenu();
   }
 
   // mode: 1 career, 2 classic, 3 relaxed; difficulty 1..3.

@@ -25,9 +25,7 @@ class MainMenuLoopTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartGame(false);
-    RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    StartToMenu();
     logo_ = LoadImage("gfx/inne/orvanti.png", -1);
     SeedRnd(3);
   }

@@ -49,9 +49,7 @@ class ProfilePanelTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartGame(false);
-    RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    StartToMenu();
     startProfileNotLoaded = 0;
   }
   void TearDown() override {

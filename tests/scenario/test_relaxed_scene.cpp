@@ -30,9 +30,7 @@ class RelaxedTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartGame(false);
-    RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    StartToMenu();
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);
     SeedRnd(7);
