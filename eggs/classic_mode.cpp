@@ -9,10 +9,10 @@
 #include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/ingame_screens.h"
-#include "eggs/play_scene.h"
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
+#include "eggs/play_scene.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
 #include "frontend/cursor.h"
@@ -20,6 +20,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/music.h"
 #include "frontend/profile.h"
+#include "frontend/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {
@@ -49,7 +50,7 @@ int startKlasyka(int nowaGra) {
     punkty->score = profile->klasycznyIloscPunktow;
     zycia->icons.clear();
     zycia->ustaw(std::clamp(profile->klasycznyIloscZyc, 0, kClassicLives));
-    poziom->ustaw(std::clamp(profile->klasycznyEtap, 0, kClassicLevels - 1));
+    poziom->ustaw(profile->klasycznyEtap);  // held to the table by ustaw
   }
 
   trybClassic();
@@ -89,8 +90,7 @@ int trybClassic() {
     smallPoints->update();
     if (KeyHit(KEY_P)) wyswietlPauze(1);
     if (poziom->czyNastepnyPoziom()) poziom->nastepny();
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
   }
 
   // The result goes into the table of the difficulty the game was played at (the menu's

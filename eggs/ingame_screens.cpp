@@ -17,17 +17,13 @@
 #include "eggs/score.h"
 #include "frontend/cursor.h"
 #include "frontend/options.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {
 
 const char* const kBoardPicture = "gfx/inne/tablica.png";
-
-void EndFrame() {
-  Flip(-1);
-  if (AppTerminate()) End(0);
-}
 
 void UpdateHens() {
   for (const auto& hen : listaKur) hen->update();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/options.h"
+#include "frontend/screen_frame.h"
 #include "platform/mathdeg.h"
 #include "platform/platform.h"
 
@@ -90,16 +91,14 @@ void Gratulacje(int rodzaj) {
     heading->Draw(255, 255, 255);
     SetImageFont(font26);
     reasonLine->Draw(255, 255, 255);
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
     if (MouseHit(1)) break;
   }
   // A last black frame: the picture at alpha 0 over the black clear colour.
   SetAlpha(0);
   Cls();
   DrawImage(picture, 0, 0);
-  Flip(-1);
-  if (AppTerminate()) End(0);
+  EndFrame();
   StopChannel(channel);
   FlushKeys();
   FlushMouse();

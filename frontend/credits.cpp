@@ -4,6 +4,7 @@
 
 #include "frontend/clouds.h"
 #include "frontend/fades.h"
+#include "frontend/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {
@@ -76,8 +77,7 @@ void TCredits::pokaz() {
     frames = frames + 1;
     Rysuj();
     update();
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
     // A key that types nothing (Shift alone) does not end the credits.
     if (GetChar() != 0 || MouseHit(1) || frames >= kLongestShowing) break;
   }

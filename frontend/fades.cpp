@@ -1,6 +1,7 @@
 #include "frontend/fades.h"
 
 #include "frontend/options.h"
+#include "frontend/screen_frame.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -40,8 +41,7 @@ int FadeIn2(const TTiledPicture& tiles, int x, int y, float time, int r, int g, 
       Cls();
       DrawSky();
       DrawImage2(tiles, x, y);
-      Flip(-1);
-      if (AppTerminate()) End(0);
+      EndFrame();
     }
   }
   Finish();
@@ -64,8 +64,7 @@ int FadeOut2(const TTiledPicture& tiles, int x, int y, float time, int r, int g,
       Cls();
       DrawSky();
       DrawImage2(tiles, x, y);
-      Flip(-1);
-      if (AppTerminate()) End(0);
+      EndFrame();
     }
   }
   Finish();

@@ -6,6 +6,7 @@
 #include "frontend/homedir.h"
 #include "frontend/main_menu.h"
 #include "frontend/save_lines.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -183,8 +184,7 @@ void THiscores::pokaz() {
     PokazWyniki(tryb, poziom);
     RysujPrzyciski(prevButton, nextButton);
     myszka->rysuj(1.0f, 1.0f);
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
     if (KeyHit(KEY_ESCAPE) != 0 || menu->clicked != 0) break;
   }
   menu->clicked = 0;
@@ -201,8 +201,7 @@ void THiscores::wjazdEkranu() {
     SetTransform(0, 1, 1);
     DrawImage2(background, 0, static_cast<int>(600 * Cos(i)));
     myszka->rysuj(1.0f, 1.0f);
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
     if (MouseHit(1) != 0) break;
   }
   pageAlpha = 0.0f;

@@ -5,6 +5,7 @@
 #include "career/story.h"
 #include "frontend/cursor.h"
 #include "frontend/music.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -71,8 +72,7 @@ int Instrukcja() {
     box.Update();
     next.Update();
     myszka->rysuj(1.0f, 1.0f);
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
     if (MouseDown(1) && next.hover == 0 && box.hover == 0) FlushMouse();
     if (GetChar() != 0) next.clicked = 1;
     if (KeyHit(KEY_ESCAPE) || next.clicked == 1) break;

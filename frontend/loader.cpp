@@ -2,6 +2,7 @@
 
 #include "frontend/logo.h"
 #include "frontend/options.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -46,8 +47,7 @@ void TLoader::finish() {
     // A float step: the tenth frame lands just below zero and shows plain black.
     a -= 0.1f;
     DrawLoadingScreen(*this, a);
-    Flip(-1);
-    if (AppTerminate()) End(0);
+    EndFrame();
   }
   obraz.reset();
   logoCoolSfx();
@@ -60,6 +60,5 @@ void TLoader::add() { postep = postep + 1; }
 void TLoader::update() {
   add();
   rysuj();
-  Flip(-1);
-  if (AppTerminate()) End(0);
+  EndFrame();
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frontend/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {
@@ -194,13 +195,11 @@ void Logo() {
     // The stage clock starts over as the fade's last frame ends, the way NextStage starts it
     // for every later stage: each stage then sees t = 1 on its first frame.
     if (i == 20) ResetTimerTicks(logo.timer);
-    Flip(1);
-    if (AppTerminate()) End(0);
+    EndFrame(1);
   }
   for (;;) {
     Cls();
     if (logo.Draw() == 1) break;
-    Flip(1);
-    if (AppTerminate()) End(0);
+    EndFrame(1);
   }
 }

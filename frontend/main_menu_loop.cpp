@@ -11,10 +11,11 @@
 #include "frontend/hiscores.h"
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
-#include "frontend/profile.h"
 #include "frontend/music.h"
+#include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
+#include "frontend/screen_frame.h"
 #include "platform/platform.h"
 
 int startProfileNotLoaded = 0;
@@ -95,8 +96,7 @@ bool MainMenuLoop::Frame() {
     lastX = MouseX();
     lastY = MouseY();
   }
-  Flip(-1);
-  if (AppTerminate()) End(0);
+  EndFrame();
 
   if (answer == TMainMenu::kExit) return false;
   return !(esc && continueMode == 0 && chooserOpen == 0 && PanelAtRest() && panelRested);
