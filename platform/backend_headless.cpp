@@ -8,7 +8,8 @@ namespace {
 class NoDisplayBackend final : public Backend {
  public:
   bool IsHeadless() const override { return true; }
-  bool OpenDisplay(int, int, bool) override {
+  bool OpenDisplay(int, int, bool fullscreen) override {
+    if (fullscreen && HeadlessRefusesFullScreen()) return false;
     open_ = true;
     return true;
   }

@@ -38,6 +38,8 @@ struct Display {
   FILE* frameLog = nullptr;
   double lastShownMs = -1.0;
   FlipHook hook;
+  std::vector<DisplayOpening> openings;
+  bool refuseFullScreen = false;
 };
 
 Display& D() {
@@ -92,6 +94,7 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   d.height = height > 0 ? height : 600;
   Backend& backend = CurrentBackend();
   bool ok = backend.OpenDisplay(d.width, d.height, depth != 0);
+  const bool fullScreen = ok && depth != 0;
   if (!ok && depth != 0) ok = backend.OpenDisplay(d.width, d.height, false);
   if (!ok) {
     // Nothing can be shown or played without a display: stop cleanly.
@@ -99,6 +102,7 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
     End(1);
   }
   d.open = true;
+  d.openings.push_back({depth, fullScreen});
   backend.SetTitle(d.title);
   backend.ShowPointer(!d.pointerHidden);
   d.gridOriginMs = -1.0;
@@ -112,6 +116,12 @@ void EndGraphics() {
   CurrentBackend().CloseDisplay();
   d.open = false;
 }
+
+const std::vector<DisplayOpening>& DisplayOpenings() { return D().openings; }
+
+void RefuseFullScreenForTest(bool refuse) { D().refuseFullScreen = refuse; }
+
+bool HeadlessRefusesFullScreen() { return D().refuseFullScreen; }
 
 bool GraphicsOpen() { return D().open; }
 int GraphicsWidth() { return D().open ? D().width : 0; }
@@ -241,6 +251,8 @@ void ResetPlatformForTest() {
   Display& d = D();
   d.frames = 0;
   d.hook = nullptr;
+  d.openings.clear();
+  d.refuseFullScreen = false;
   d.pointerHidden = false;
   d.title = "Quillomar";
   ResetInput();

@@ -36,6 +36,17 @@ struct EndProgram : std::runtime_error {
 // no Flip hook).
 void ResetPlatformForTest();
 
+// --- Display openings ---
+// Every display Graphics opened since the last fresh start: the depth asked for (0 a window)
+// and whether it is shown full screen (a refused full screen opens a window).
+struct DisplayOpening {
+  int depth = 0;
+  bool fullScreen = false;
+};
+const std::vector<DisplayOpening>& DisplayOpenings();
+// While on, the headless backend refuses full screen, as a desktop without one would.
+void RefuseFullScreenForTest(bool refuse);
+
 // --- The draw log (kept while the headless backend is in use) ---
 struct DrawRecord {
   enum Kind { Image, Rect, Line, Text, Cls };

@@ -23,6 +23,10 @@ void InputEndOfFrame();  // lets go the keys of Press events
 // Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
 int VirtualKeyFromSdl(int scancode, int keycode);
 
+// --- Display ---
+// Whether the headless backend is to refuse full screen (RefuseFullScreenForTest).
+bool HeadlessRefusesFullScreen();
+
 // --- Frame pacing ---
 // Frames end on a fixed grid: tick n is at origin + n * period. A frame finished at now waits
 // for the tick after lastTick, or, when it is already past that, for the first tick after now:
