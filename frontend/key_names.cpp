@@ -1,5 +1,7 @@
 #include "frontend/key_names.h"
 
+#include "platform/input.h"
+
 std::string DecodeKey(int code) {
   if ((code >= 48 && code <= 57) || (code >= 65 && code <= 90))
     return std::string(1, static_cast<char>(code));
@@ -34,4 +36,11 @@ std::string DecodeKey(int code) {
     case 226: return "Backslash ";
     default: return std::string();
   }
+}
+
+int keyhit2() {
+  for (int code = 1; code <= 255; ++code) {
+    if (KeyHit(code) != 0) return code;
+  }
+  return 0;
 }

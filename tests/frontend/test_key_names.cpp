@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/key_names.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 TEST(KeyNames, NamesOfKeyCodes) {
   struct Case { int code; const char* name; };
@@ -17,4 +19,18 @@ TEST(KeyNames, NamesOfKeyCodes) {
       {106, ""}, {91, ""}, {47, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeKey(c.code), c.name) << c.code;
+}
+
+TEST(KeyCapture, OneKeyPerCallLowestCodeFirst) {
+  ResetPlatformForTest();
+  EXPECT_EQ(keyhit2(), 0);
+  // A twice, Home once: Home first, then A (both of its hits used up by that call), then none.
+  for (int key : {65, 36, 65}) {
+    InjectInput({InputEvent::Press, key, 0});
+    InjectInput({InputEvent::Release, key, 0});
+  }
+  EXPECT_EQ(keyhit2(), 36);
+  EXPECT_EQ(keyhit2(), 65);
+  EXPECT_EQ(keyhit2(), 0);
+  ResetPlatformForTest();
 }
