@@ -12,6 +12,7 @@
 #include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/music.h"
+#include "frontend/options_screen.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
@@ -72,7 +73,11 @@ bool MainMenuLoop::Frame() {
     answer = TMainMenu::kStart;
   }
   if (answer == TMainMenu::kStart) Start();
-  // Options opens its screen once that exists; until then it returns at once.
+  if (answer == TMainMenu::kOptions) {
+    pokazOpcje();
+    FlushKeys();
+    FlushMouse();
+  }
   if (answer == TMainMenu::kHighScores) {
     hiscores->pokaz();
     FlushKeys();

@@ -200,6 +200,41 @@ TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
   EXPECT_EQ(name.substr(0, name.find('\r')), "Ala");
 }
 
+// The options screen from the menu: both volumes and the four keys changed, Esc, and the file
+// holds them; the next run's options screen shows what the first left.
+TEST_F(SeamTest, OptionsChangedInOneRunAreSavedAndShownInTheNext) {
+  const std::string toOptions = "880 move 400 400\n900 down 1\n901 up 1\n";
+  const std::string toKeys = "1010 move 343 320\n1012 down 1\n1013 up 1\n1050 move 700 500\n";
+  Write("change.txt", toOptions +
+                          "925 move 605 150\n930 down 1\n960 up 1\n"   // effects plus held
+                          "965 move 477 210\n970 down 1\n990 up 1\n"   // music minus held
+                          "1000 move 700 500\n" + toKeys +
+                          "1020 move 300 308\n1022 down 1\n1023 up 1\n"  // change settings
+                          "1030 press 81\n1035 press 87\n1040 press 69\n1045 press 82\n"
+                          "1070 press 27\n");
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=change.txt QUILLOMAR_MAX_FRAMES=1100 "
+                "QUILLOMAR_SHOTS=920:opened.png,1005:volumes1.png,1060:keys1.png"),
+            0)
+      << Read("stderr.txt");
+  EXPECT_EQ(Read("home/orvanti/quillomar/data/options.ini"),
+            "fullScreen=1\r\nsoundVol=80.000000000000000\r\nmusicVol=30.000000000000000\r\n"
+            "moveLUC=81\r\nmoveLLC=87\r\nmoveRUC=69\r\nmoveRLC=82\r\n");
+
+  Write("look.txt", toOptions + "925 move 700 500\n" + toKeys + "1070 press 27\n");
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=look.txt QUILLOMAR_MAX_FRAMES=1100 "
+                "QUILLOMAR_SHOTS=1005:volumes2.png,1060:keys2.png"),
+            0)
+      << Read("stderr.txt");
+  const auto opened = Shot("opened.png");
+  const auto volumes1 = Shot("volumes1.png");
+  const auto volumes2 = Shot("volumes2.png");
+  // The sliders (and the toggle) as the first run left them, not as they opened.
+  EXPECT_FALSE(Differs(volumes1, volumes2, 440, 115, 640, 280));
+  EXPECT_TRUE(Differs(opened, volumes2, 440, 115, 640, 220));
+  // The keys' names.
+  EXPECT_FALSE(Differs(Shot("keys1.png"), Shot("keys2.png"), 455, 215, 620, 285));
+}
+
 TEST_F(SeamTest, BadSettingsStopWithOneLineNamingThem) {
   Write("bad.txt", "0 move 1 2\n3 jump\n");
   EXPECT_EQ(Run("QUILLOMAR_REPLAY=bad.txt"), 2);

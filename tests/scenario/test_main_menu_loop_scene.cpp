@@ -235,6 +235,21 @@ TEST_F(MainMenuLoopTest, HighScoresShowTheTableAndACareerRecordShowsItAtOnce) {
   EXPECT_TRUE(shown(60, 99));
 }
 
+TEST_F(MainMenuLoopTest, OptionsOpenTheirScreenAndEscBringsTheMenuBackWithTheFileWritten) {
+  std::filesystem::remove(UserData() + "options.ini");
+  // Options, Esc out of the options screen (which saves), Esc on the menu.
+  Script(ClickAt(0, "400 400") + "40 press 27\n60 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 200).how, ScenarioOutcome::Ended);
+  const auto optionsShown = [this](int n) {
+    for (const DrawRecord& r : Frame(n))
+      if (r.kind == DrawRecord::Image && r.image == bmpFrame.get()) return false;
+    return true;
+  };
+  EXPECT_TRUE(optionsShown(20));
+  EXPECT_FALSE(optionsShown(Frames()));
+  EXPECT_TRUE(std::filesystem::exists(UserData() + "options.ini"));
+}
+
 TEST_F(MainMenuLoopTest, AWindowOpensWithoutASearchWhenFullScreenIsOff) {
   depth = 32;
   fullScreen = 0;
