@@ -1,6 +1,7 @@
 #include "career/level_goals.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "career/level_state.h"
 #include "frontend/shadowed_text.h"
@@ -108,7 +109,8 @@ constexpr GoalRecord kTable[] = {
      "Masters get more than 10000 points.", 1, 10000},
     {"One step before the last competition. Get 9000 points.", 1, 9000, 0, 1,
      "Masters goal - 10500 points", 1, 10500},
-    {"So season ends. All will be clear soon and the winner will be... Get 10000 points.", 1, 10000, 0, 1,
+    {"So season ends. All will be clear soon and the winner will be... "
+     "Get 10000 points.", 1, 10000, 0, 1,
      "For masters only - get 12000 points.", 1, 12000},
     // Medium.
     {"Just a quick training. Get 500 points.", 1, 500, 0, 0,
@@ -193,7 +195,8 @@ constexpr GoalRecord kTable[] = {
      "Masters get more than 10000 points.", 1, 10000},
     {"One step before the last competition. Get 9000 points.", 1, 9000, 0, 1,
      "Masters goal - 10500 points", 1, 10500},
-    {"So season ends. All will be clear soon and the winner will be... Get 10000 points.", 1, 10000, 0, 1,
+    {"So season ends. All will be clear soon and the winner will be... "
+     "Get 10000 points.", 1, 10000, 0, 1,
      "For masters only - get 12000 points.", 1, 12000},
     // Hard.
     {"Just a quick training. Get 500 points.", 1, 500, 0, 0,
@@ -278,7 +281,8 @@ constexpr GoalRecord kTable[] = {
      "Masters get more than 10000 points.", 1, 10000},
     {"One step before the last competition. Get 9000 points.", 1, 9000, 0, 1,
      "Masters goal - 10500 points", 1, 10500},
-    {"So season ends. All will be clear soon and the winner will be... Get 10000 points.", 1, 10000, 0, 1,
+    {"So season ends. All will be clear soon and the winner will be... "
+     "Get 10000 points.", 1, 10000, 0, 1,
      "For masters only - get 12000 points.", 1, 12000},
 
 };

@@ -270,7 +270,7 @@ TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
   EXPECT_EQ(klasyfikacja->standings[2].points, 0);
   EXPECT_EQ(klasyfikacja->standings[3].name, RivalName(3));
   EXPECT_EQ(klasyfikacja->standings[3].points, 0);
-  EXPECT_EQ(klasyfikacja->playerIndex, 2);  // "Trio" carries the player's mark
+  EXPECT_EQ(klasyfikacja->playerIndex, 2);  // "Trio" carries the mark
 }
 
 TEST_F(ProfileFiles, CoopListIsReplacedOnReadAndKeptForANewPlayer) {
