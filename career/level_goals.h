@@ -8,15 +8,15 @@
 
 #include "platform/image.h"
 
+// One goal; read-only once the goal table is read.
 class TCel {
  public:
-  virtual ~TCel() = default;
-
   std::string primaryText;
   int primaryPoints = 0;  // level points needed to pass the level
   std::string secondaryText;
-  int secondaryType = 0;   // 1..4
-  int secondaryValue = 0;  // the threshold of a kind-1 goal
+  int secondaryType = 0;   // 1 more points than secondaryValue, 2 no ordinary egg of type 0..4
+                           // lost, 3 no gold egg or money lost, 4 no rotten egg or stone caught
+  int secondaryValue = 0;  // the threshold of a kind-1 goal, 0 for the other kinds
 };
 
 class TCele {
@@ -24,10 +24,12 @@ class TCele {
   static constexpr int kDifficulties = 3;
   static constexpr int kLevels = 42;
 
-  // Every goal present (empty texts, numbers 0) until the goal table fills them.
+  // Reads the goal table (pobierz); the board starts transparent and without its picture.
   TCele();
   virtual ~TCele() = default;
 
+  // Reads the built-in goal table into goals, a new TCel for every difficulty and level.
+  virtual void pobierz();
   // One frame of the LEVEL GOALS board of poziomAdv's difficulty and level: the board fades in
   // by 0.1 a call from boardAlpha. Leaves fontComic16 current.
   virtual void wyswietlTablice();

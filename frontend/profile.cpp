@@ -31,6 +31,27 @@ void ReadStandingsLine(const std::string& line, TZawodnik& z) {
   z.points = TextToInt(items[n - 1]);
 }
 
+// The player's own line among the file's standings lines (the first kSlots of them, as the
+// load reads them) takes his new name and the mark; the others stay as they are.
+void RenameStandingsEntry(std::vector<std::string>& lines, const std::string& oldName,
+                          const std::string& newName) {
+  std::array<TZawodnik, TKlasyfikacja::kSlots> entries;
+  std::array<std::string*, TKlasyfikacja::kSlots> entryLines{};
+  size_t read = 0;
+  for (std::string& line : lines) {
+    if (read == entries.size()) break;
+    if (FirstString(line, "=") != "klasyfikacja") continue;
+    ReadStandingsLine(line, entries[read]);
+    entryLines[read++] = &line;
+  }
+  const int i = PlayerEntry(entries, oldName);
+  if (i == 0 || entryLines[static_cast<size_t>(i)] == nullptr) return;
+  const TZawodnik& z = entries[static_cast<size_t>(i)];
+  *entryLines[static_cast<size_t>(i)] = "klasyfikacja=" + newName + "=" +
+                                        IntToText(TKlasyfikacja::kPlayerMark) + "=" +
+                                        IntToText(z.points);
+}
+
 // The value of the file's first name line; false when there is none or the file cannot be
 // opened. Reading stops at that line, which leads every file the game writes.
 bool ReadNameLine(const std::string& path, std::string& name) {
@@ -258,6 +279,8 @@ int TProfile::WczytajProfil(const std::string& name) {
         ReadStandingsLine(line, klasyfikacja->standings[static_cast<size_t>(standingsRead++)]);
     }
   }
+  // The lines hold no position: the player's own entry is found by its mark or his name.
+  if (klasyfikacja) klasyfikacja->FindPlayer(nazwaGracza);
   loaded = 1;
   return 1;
 }
@@ -309,5 +332,6 @@ int TProfile::ZmienNazwe(const std::string& oldName, const std::string& newName)
   });
   if (name == lines.end()) return 0;
   *name = std::string(kNameKey) + "=" + newName;
+  RenameStandingsEntry(lines, oldName, newName);
   return WriteScrambledLines(path, lines) ? 1 : 0;
 }

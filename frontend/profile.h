@@ -19,7 +19,8 @@ class TProfile {
   virtual int StworzNowyProfil(const std::string& name);
   // Reads the player's file into this object: 1, or 0 (nothing changed) when no file holds
   // the name. Every field the file lacks gets its default, as do the game-wide standings
-  // when there are any (without them the standings lines are skipped).
+  // when there are any (without them the standings lines are skipped); then the standings'
+  // playerIndex finds the player's own entry.
   virtual int WczytajProfil(const std::string& name);
   // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed
   // (said on standard error). Without game-wide standings no standings lines are written.
@@ -32,8 +33,9 @@ class TProfile {
   virtual int PobierzListeGraczy();
   // Deletes the player's file when there is one. Always 0.
   virtual int UsunProfil(const std::string& name);
-  // Rewrites the player's file with its first name line holding the new name, every other line
-  // kept byte for byte: 1 done, 0 not (also for a new name that is not a valid player name).
+  // Rewrites the player's file with its first name line and his own standings line holding the
+  // new name, every other line kept byte for byte: 1 done, 0 not (also for a new name that is
+  // not a valid player name).
   virtual int ZmienNazwe(const std::string& oldName, const std::string& newName);
   // Sends the classic (tryb 1) or career (tryb 2) result to a score service. Always 0.
   virtual int WyslijDaneNaSerwer(const std::string& host, int tryb);

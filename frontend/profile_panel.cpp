@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/standings.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_loop.h"
 #include "frontend/shadowed_text.h"
@@ -212,8 +213,10 @@ void TProfileLoader::ConfirmName() {
   }
   // Renaming. Only a name the file really took goes to the active player, so the bubble and the
   // next save never carry a name that no file holds.
-  if (profile->ZmienNazwe(selectedName, typedName) == 1 && profile->nazwaGracza == selectedName)
+  if (profile->ZmienNazwe(selectedName, typedName) == 1 && profile->nazwaGracza == selectedName) {
     profile->nazwaGracza = typedName;
+    if (klasyfikacja) klasyfikacja->RenamePlayer(selectedName, typedName);
+  }
   profile->PobierzListeGraczy();
   state = kPlayerList;
   FlushMouse();

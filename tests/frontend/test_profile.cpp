@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "career/standings.h"
+#include "eggs/score.h"
 #include "frontend/profile.h"
 #include "frontend/save_lines.h"
 #include "platform/files.h"
@@ -269,7 +270,7 @@ TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
   EXPECT_EQ(klasyfikacja->standings[2].points, 0);
   EXPECT_EQ(klasyfikacja->standings[3].name, RivalName(3));
   EXPECT_EQ(klasyfikacja->standings[3].points, 0);
-  EXPECT_EQ(klasyfikacja->playerIndex, 20);
+  EXPECT_EQ(klasyfikacja->playerIndex, 2);  // "Trio" carries the mark
 }
 
 TEST_F(ProfileFiles, CoopListIsReplacedOnReadAndKeptForANewPlayer) {
@@ -514,3 +515,91 @@ TEST_F(ProfileFiles, WithoutAHomeFolderNothingIsFoundOrSaved) {
   p->fileName = "profil1.dat";
   EXPECT_EQ(p->ZapiszProfil(), 0);
 }
+
+namespace {
+
+TEST_F(ProfileFiles, ThePlayersOwnStandingsEntryIsFoundAfterLoadingAndRenaming) {
+  // Two seasons' updates put Ala low in the standings, below rivals of every name.
+  auto update = [](int levelScore) {
+    punkty->levelScore = levelScore;
+    klasyfikacja->poZawodach();
+  };
+  struct Case {
+    const char* what;
+    bool activeRename;      // renamed through the panel while he is the active player
+    bool takesLeadersName;  // the new name is the leader's
+    const char* newName;
+  };
+  const Case cases[] = {
+      {"a plain round trip", false, false, nullptr},
+      {"renamed while another player is active", false, false, "Ola"},
+      {"renamed while active", true, false, "Ola"},
+      {"takes the leader's name", false, true, nullptr},
+      {"takes the leader's name while active", true, true, nullptr},
+  };
+  MakePlayer("Bea");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SeedRnd(11);
+    ASSERT_EQ(profile->StworzNowyProfil("Ala"), 1);
+    klasyfikacja->wyzeruj();
+    for (int levelScore : {1500, 800, 2600}) update(levelScore);
+    const int at = klasyfikacja->playerIndex;
+    ASSERT_GT(at, 1);
+    const TZawodnik mine = klasyfikacja->standings[at];
+    const TZawodnik leader = klasyfikacja->standings[1];
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    const std::string file = profile->fileName;
+    const std::string newName = c.takesLeadersName ? leader.name
+                                : c.newName        ? c.newName
+                                                   : "Ala";
+
+    if (c.activeRename) {
+      ASSERT_EQ(profile->ZmienNazwe("Ala", newName), 1);
+      profile->nazwaGracza = newName;
+      klasyfikacja->RenamePlayer("Ala", newName);
+      EXPECT_EQ(klasyfikacja->standings[at].name, newName);
+      ASSERT_EQ(profile->ZapiszProfil(), 1);
+    } else if (newName != "Ala") {
+      ASSERT_EQ(profile->WczytajProfil("Bea"), 1);
+      ASSERT_EQ(profile->ZmienNazwe("Ala", newName), 1);
+    }
+    ASSERT_EQ(profile->WczytajProfil("Bea"), 1);
+    EXPECT_EQ(klasyfikacja->playerIndex, 20);
+
+    ASSERT_EQ(profile->WczytajProfil(newName), 1);
+    EXPECT_EQ(profile->fileName, file);
+    EXPECT_EQ(klasyfikacja->playerIndex, at);
+    EXPECT_EQ(klasyfikacja->standings[at].name, newName);
+    EXPECT_EQ(klasyfikacja->standings[at].points, mine.points);
+    EXPECT_EQ(klasyfikacja->standings[1].name, leader.name);
+    EXPECT_EQ(klasyfikacja->standings[1].points, leader.points);
+    // The next update credits and names the player's entry, not the leader's.
+    SeedRnd(3);
+    const int before = klasyfikacja->standings[at].points;
+    punkty->levelScore = 12000;
+    klasyfikacja->poZawodach();
+    const TZawodnik& now = klasyfikacja->standings[klasyfikacja->playerIndex];
+    EXPECT_EQ(now.points, before + 40);
+    EXPECT_EQ(now.name, newName);
+    profile->UsunProfil(newName);
+  }
+}
+
+TEST_F(ProfileFiles, AFileWithoutThePlayersMarkFindsHimByName) {
+  std::vector<std::string> lines = {"nazwaGracza=Ala"};
+  for (int i = 0; i < 22; ++i)
+    lines.push_back("klasyfikacja=" + std::string(i == 13 ? "Ala" : RivalName(i)) + "=0=" +
+                    std::to_string(300 - i));
+  Put("profil1.dat", ScrambleLines(lines));
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(klasyfikacja->playerIndex, 13);
+  // Renamed, his line takes the new name and the mark; no other line changes.
+  ASSERT_EQ(profile->ZmienNazwe("Ala", "Ola"), 1);
+  auto after = DecodeScrambledFile(Get("profil1.dat"));
+  ASSERT_EQ(after.size(), lines.size());
+  for (size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(after[i], i == 14 ? "klasyfikacja=Ola=1=287" : lines[i]) << i;
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ TEST_F(EggHudScene, StartUpMakesTheObjectsAtRest) {
   EXPECT_EQ(zycia->count, 0);
   EXPECT_EQ(smallPoints->force, 1);
   EXPECT_EQ(poziomAdv->level, 0);
-  EXPECT_EQ(lvlGoals->goals[2][41]->primaryPoints, 0);
+  EXPECT_EQ(lvlGoals->goals[2][41]->primaryPoints, 10000);
   for (const auto& entry : jajaDuzeOffset) EXPECT_FALSE(entry);
 }
 

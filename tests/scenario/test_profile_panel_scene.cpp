@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/standings.h"
 #include "frontend/cursor.h"
 #include "frontend/fades.h"
 #include "frontend/loading_steps.h"
@@ -227,6 +228,10 @@ TEST_F(ProfilePanelTest, APressSelectsARowAndASeparatePressOnItLoadsThePlayer) {
 TEST_F(ProfilePanelTest, RenamingTheActivePlayerRenamesHisFileAndTheBubble) {
   MakePlayers({"Ann", "Bob"});
   ASSERT_EQ(profile->WczytajProfil("Ann"), 1);
+  // Ann stands seventh in her career's standings.
+  klasyfikacja->standings[7] = TZawodnik{"Ann", TKlasyfikacja::kPlayerMark, 55};
+  klasyfikacja->playerIndex = 7;
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
   Script(Click(0, kZoneX, kZoneY) + Click(2, kRowX, RowY(0)) + Click(4, kRenameX, kRenameY) +
          Type(6, "Anna\r"));
   RunPanel(12);
@@ -236,6 +241,13 @@ TEST_F(ProfilePanelTest, RenamingTheActivePlayerRenamesHisFileAndTheBubble) {
   EXPECT_EQ(profile->nazwaGracza, "Anna");
   EXPECT_EQ(FileOf("Anna"), "profil1.dat");
   EXPECT_EQ(FileOf("Ann"), "");
+  // Her standings entry follows, in memory and in her file.
+  EXPECT_EQ(klasyfikacja->standings[7].name, "Anna");
+  klasyfikacja->wyzeruj();
+  ASSERT_EQ(TProfile::Konstruktor("data")->WczytajProfil("Anna"), 1);
+  EXPECT_EQ(klasyfikacja->playerIndex, 7);
+  EXPECT_EQ(klasyfikacja->standings[7].name, "Anna");
+  EXPECT_EQ(klasyfikacja->standings[7].points, 55);
 
   // Load with the old name selected closes the list and changes nothing.
   Script(Click(0, kLoadX, kLoadY));
