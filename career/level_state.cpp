@@ -199,7 +199,7 @@ constexpr std::array<int, TPoziomAdv::kPlaces> kPlaceThresholds = {
     400,  700,  900,  1000, 1200, 1500, 1600, 1700, 1800, 1900,
     2000, 2250, 2500, 3000, 3500, 4500, 5000, 6000, 8000, 10000};
 
-// Secondary goal kinds and their bonuses.
+// Kinds of secondary goal.
 constexpr int kMorePoints = 1;
 constexpr int kNoGoodEggBroken = 2;
 constexpr int kNoBonusEggLost = 3;
@@ -207,11 +207,13 @@ constexpr int kNothingBadCaught = 4;
 
 size_t Index(int value, int count) { return static_cast<size_t>(std::clamp(value, 0, count - 1)); }
 
-}  // namespace
-
+// Seconds as the launcher takes them: whole milliseconds, truncated. The single-precision value
+// is multiplied in double precision, so a stored 0.7 gives 699.
 int LauncherMilliseconds(float seconds) {
   return static_cast<int>(static_cast<double>(seconds) * 1000.0);
 }
+
+}  // namespace
 
 TPoziomAdv::TPoziomAdv() {
   for (size_t d = 0; d < kDifficulties; ++d)

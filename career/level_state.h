@@ -67,7 +67,3 @@ class TPoziomAdv {
 };
 
 extern std::shared_ptr<TPoziomAdv> poziomAdv;
-
-// Seconds as the launcher takes them: whole milliseconds, truncated. The single-precision value
-// is multiplied in double precision, so a stored 0.7 gives 699.
-int LauncherMilliseconds(float seconds);
