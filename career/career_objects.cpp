@@ -1,6 +1,8 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
+#include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
+#include "career/speed_up.h"
 #include "career/standings.h"
 #include "career/story.h"
 
@@ -8,3 +10,5 @@ std::shared_ptr<TKlasyfikacja> klasyfikacja;
 std::shared_ptr<TCele> lvlGoals;
 std::shared_ptr<TPoziomAdv> poziomAdv;
 std::shared_ptr<TStory> theStory;
+std::shared_ptr<TSpeedUp> speedUp;
+std::array<std::shared_ptr<TDaneLevelu>, kCareerLevels> daneLevelu;

@@ -1,7 +1,9 @@
 #include "frontend/game_objects.h"
 
+#include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
+#include "career/speed_up.h"
 #include "career/standings.h"
 #include "career/story.h"
 #include "eggs/basket.h"
@@ -90,6 +92,7 @@ void CreateGameObjects() {
   jajkaDef = std::make_shared<TJajkaDef>();
   listaRozbitychJajek.clear();
   listaKur.clear();
+  daneLevelu = {};
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
   punkty = std::make_shared<TPunkty>();
@@ -143,6 +146,7 @@ void DestroyGameObjects() {
   jajkaDef.reset();
   listaRozbitychJajek.clear();
   listaKur.clear();
+  daneLevelu = {};
   kuraChannel.reset();
   kuraPlayTime = 0;
   kuraPlayPause = 0;
@@ -168,6 +172,7 @@ void DestroyGameObjects() {
   klasyfikacja.reset();
   defRozbitychJajek.reset();
   poziomAdv.reset();
+  speedUp.reset();
   profileLoader.reset();
   profile.reset();
   poziom.reset();

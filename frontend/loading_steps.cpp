@@ -1,5 +1,7 @@
 #include "frontend/loading_steps.h"
 
+#include "career/level_data.h"
+#include "career/speed_up.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg_catalogue.h"
@@ -25,9 +27,13 @@ void RunLoadingStep(int step) {
   switch (step) {
     case 1: LoadFonts(); break;
     case 2: defaultFont = GetImageFont(); break;
+    case 3: wczytajDaneLeveli(); break;
     case 4: chmurki->wczytajGrafe(); break;
     case 5: profileLoader = TProfileLoader::Konstruktor(profile); break;
-    case 6: kurnik->wczytaj(); break;
+    case 6:
+      speedUp = std::make_shared<TSpeedUp>();
+      kurnik->wczytaj();
+      break;
     case 7: punkty->wczytaj(); break;
     case 8: defKury->wczytaj(); break;
     case 13: gracz->pobierzDane(); break;
