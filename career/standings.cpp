@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "career/level_state.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
 #include "frontend/shadowed_text.h"
@@ -18,19 +19,8 @@ const std::array<std::string, TKlasyfikacja::kSlots> kRivalNames = {
 constexpr int kFirst = 1;
 constexpr int kLast = 20;
 
-// Level points above which each competition place is reached, place 20 first.
-constexpr std::array<int, 20> kPlaceThresholds = {400,  700,  900,  1000, 1200, 1500, 1600,
-                                                  1700, 1800, 1900, 2000, 2250, 2500, 3000,
-                                                  3500, 4500, 5000, 6000, 8000, 10000};
-
 // The player's competition place 1..20 for this level's points.
-int PlayerPlace() {
-  const int levelScore = punkty ? punkty->levelScore : 0;
-  int place = 20;
-  for (int i = 0; i < 20; ++i)
-    if (levelScore > kPlaceThresholds[static_cast<size_t>(i)]) place = 20 - i;
-  return place;
-}
+int PlayerPlace() { return poziomAdv ? poziomAdv->sprawdzMiejsce() : kLast; }
 
 // A rival at position i takes a place near it: up to ten draws from i - 5 .. i + 7, then the
 // nearest free place at or below the last draw, else the nearest above it.

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "career/level_state.h"
 #include "career/standings.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
@@ -48,12 +49,14 @@ class StandingsUpdate : public ::testing::Test {
  protected:
   void SetUp() override {
     punkty = std::make_shared<TPunkty>();
+    poziomAdv = std::make_shared<TPoziomAdv>();
     profile = std::make_shared<TProfile>();
     profile->nazwaGracza = "Ala";
     klasyfikacja = std::make_shared<TKlasyfikacja>();
   }
   void TearDown() override {
     punkty.reset();
+    poziomAdv.reset();
     profile.reset();
     klasyfikacja.reset();
   }
