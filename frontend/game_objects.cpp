@@ -35,6 +35,7 @@
 #include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "minigames/target_sprites.h"
 #include "platform/platform.h"
 
 // --- The front end's globals ---
@@ -84,6 +85,8 @@ std::string iniFile;
 std::string profilesFile;
 
 void CreateGameObjects() {
+  // Before the gutters: the two splat strips are masked with black.
+  LoadTargetSpritesAndSounds();
   listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
@@ -137,6 +140,7 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
+  DropTargetSpritesAndSounds();
   listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
