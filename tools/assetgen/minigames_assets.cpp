@@ -170,7 +170,7 @@ void meadow(Output& out) {
   fence(cr, 660, 800, 368, 30);
   tree(cr, 60, 420, 200, 13);
   tree(cr, 752, 430, 230, 17);
-  hen(cr, 700, 520, 0.45, pal::cream, false);
+  hen(cr, 172, 478, 0.42, pal::cream, true);
   writeTiled(out, "gfx/backgrounds/", "tarcza", c, TileFormat::Png);
 }
 
@@ -367,7 +367,8 @@ void dialog(Output& out) {
     Canvas c(528, 224);
     cairo_t* cr = c.cr();
     board(cr, 2, 2, 524, 220, 18, pal::wood, true, 4, 31);
-    shaded(cr, [](cairo_t* k) { roundRect(k, 22, 20, 484, 184, 12); }, pal::cream, 2, 0.12, 0.15);
+    // A chalkboard face: the dialogs write on it in white.
+    shaded(cr, [](cairo_t* k) { roundRect(k, 22, 20, 484, 184, 12); }, pal::chalk, 2.5, 0.15, 0.2);
     out.png("gfx/3kubki/ramka.png", c);
   }
   {
