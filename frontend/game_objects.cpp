@@ -35,6 +35,7 @@
 #include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "minigames/target_game.h"
 #include "minigames/target_sprites.h"
 #include "platform/platform.h"
 
@@ -140,6 +141,7 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
+  tarcza.reset();
   DropTargetSpritesAndSounds();
   listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};

@@ -18,6 +18,7 @@
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
+#include "minigames/target_game.h"
 
 TImageFont defaultFont;
 
@@ -26,7 +27,10 @@ void RunLoadingStep(int step) {
     case 1: LoadFonts(); break;
     case 2: defaultFont = GetImageFont(); break;
     case 4: chmurki->wczytajGrafe(); break;
-    case 5: profileLoader = TProfileLoader::Konstruktor(profile); break;
+    case 5:
+      profileLoader = TProfileLoader::Konstruktor(profile);
+      tarcza = std::make_shared<TTarcza>();
+      break;
     case 6: kurnik->wczytaj(); break;
     case 7: punkty->wczytaj(); break;
     case 8: defKury->wczytaj(); break;
