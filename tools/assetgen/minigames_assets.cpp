@@ -211,10 +211,10 @@ void sliders(Output& out) {
       cairo_pattern_add_color_stop_rgb(g, 0, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
       cairo_pattern_add_color_stop_rgb(g, 0.5, pal::grassLight.r, pal::grassLight.g, pal::grassLight.b);
       cairo_pattern_add_color_stop_rgb(g, 1, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
-    } else {  // strength: weak (left, the bottom when turned) to strong
-      cairo_pattern_add_color_stop_rgb(g, 0, pal::grassLight.r, pal::grassLight.g, pal::grassLight.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.55, pal::gold.r, pal::gold.g, pal::gold.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
+    } else {  // strength: turned upright, its left end is the top, where the throw is strongest
+      cairo_pattern_add_color_stop_rgb(g, 0, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.45, pal::gold.r, pal::gold.g, pal::gold.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, pal::grassLight.r, pal::grassLight.g, pal::grassLight.b);
     }
     roundRect(cr, ox + 15, 19, 226, 23, 8);
     cairo_set_source(cr, g);
