@@ -37,6 +37,8 @@
 #include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "minigames/target_game.h"
+#include "minigames/target_sprites.h"
 #include "platform/platform.h"
 
 // --- The front end's globals ---
@@ -86,6 +88,8 @@ std::string iniFile;
 std::string profilesFile;
 
 void CreateGameObjects() {
+  // Before the gutters: the two splat strips are masked with black.
+  LoadTargetSpritesAndSounds();
   listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
@@ -140,6 +144,8 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
+  tarcza.reset();
+  DropTargetSpritesAndSounds();
   listaJajek.clear();
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};

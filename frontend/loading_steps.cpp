@@ -20,6 +20,7 @@
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
+#include "minigames/target_game.h"
 
 TImageFont defaultFont;
 
@@ -29,7 +30,10 @@ void RunLoadingStep(int step) {
     case 2: defaultFont = GetImageFont(); break;
     case 3: wczytajDaneLeveli(); break;
     case 4: chmurki->wczytajGrafe(); break;
-    case 5: profileLoader = TProfileLoader::Konstruktor(profile); break;
+    case 5:
+      profileLoader = TProfileLoader::Konstruktor(profile);
+      tarcza = std::make_shared<TTarcza>();
+      break;
     case 6:
       speedUp = std::make_shared<TSpeedUp>();
       kurnik->wczytaj();

@@ -76,6 +76,8 @@ double ClockMs() {
 
 int MilliSecs() { return static_cast<int>(std::floor(ClockMs())); }
 
+int64_t MilliSecs64() { return static_cast<int64_t>(std::floor(ClockMs())); }
+
 bool VirtualClock() { return TheClock().isVirtual; }
 
 void UseVirtualClock(bool on) {

@@ -5,10 +5,13 @@
 // per Flip, by Delay, and when a test moves it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 // Milliseconds since the platform layer started (virtual clock: since it was last set).
 int MilliSecs();
+// The same clock in 64 bits, for times kept across a long run (an int wraps after 24 days).
+int64_t MilliSecs64();
 // Sleeps without polling input (virtual clock: moves the clock on instead).
 void Delay(int millis);
 

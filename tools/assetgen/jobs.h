@@ -27,3 +27,4 @@ void addEggsJobs(std::vector<Job>& jobs);
 void addHeroJobs(std::vector<Job>& jobs);
 void addCoopJobs(std::vector<Job>& jobs);
 void addCareerJobs(std::vector<Job>& jobs);
+void addMinigamesJobs(std::vector<Job>& jobs);

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
   addHeroJobs(jobs);
   addCoopJobs(jobs);
   addCareerJobs(jobs);
+  addMinigamesJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),
