@@ -1,10 +1,12 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
 #include "career/level_goals.h"
 #include "career/level_state.h"
+#include "career/season_map.h"
 #include "career/standings.h"
 #include "career/story.h"
 
 std::shared_ptr<TKlasyfikacja> klasyfikacja;
 std::shared_ptr<TCele> lvlGoals;
+std::shared_ptr<TMapa> mapa;
 std::shared_ptr<TPoziomAdv> poziomAdv;
 std::shared_ptr<TStory> theStory;

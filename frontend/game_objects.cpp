@@ -2,6 +2,7 @@
 
 #include "career/level_goals.h"
 #include "career/level_state.h"
+#include "career/season_map.h"
 #include "career/standings.h"
 #include "career/story.h"
 #include "eggs/basket.h"
@@ -92,6 +93,7 @@ void CreateGameObjects() {
   listaKur.clear();
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
+  mapa = std::make_shared<TMapa>();
   punkty = std::make_shared<TPunkty>();
   kurnik = std::make_shared<TKurnik>();
   gracz = std::make_shared<TGracz>();
@@ -148,6 +150,7 @@ void DestroyGameObjects() {
   kuraPlayPause = 0;
   chmurki.reset();
   hiscores.reset();
+  mapa.reset();
   punkty.reset();
   kurnik.reset();
   gracz.reset();

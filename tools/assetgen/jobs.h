@@ -26,3 +26,4 @@ void addFrontendJobs(std::vector<Job>& jobs);
 void addEggsJobs(std::vector<Job>& jobs);
 void addHeroJobs(std::vector<Job>& jobs);
 void addCoopJobs(std::vector<Job>& jobs);
+void addMapJobs(std::vector<Job>& jobs);

@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
   addEggsJobs(jobs);
   addHeroJobs(jobs);
   addCoopJobs(jobs);
+  addMapJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),
