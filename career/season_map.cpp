@@ -1,5 +1,6 @@
 #include "career/season_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "career/level_goals.h"
@@ -56,7 +57,12 @@ TMapa::TMapa() {
   mapPosition = 0;
 }
 
-int TMapa::village() const { return mapPosition < kVillages ? mapPosition : mapPosition - kVillages; }
+int TMapa::village() const {
+  const int v = mapPosition < kVillages ? mapPosition : mapPosition - kVillages;
+  // A position outside the two seasons (a damaged save) shows the nearest village rather than
+  // reading past the tables.
+  return std::clamp(v, 0, kVillages - 1);
+}
 
 void TMapa::pobierzNazwyWiosek() {
   for (int i = 0; i < kVillages; ++i) villageNames[static_cast<size_t>(i)] = season_map::kVillageNames[i];

@@ -87,7 +87,7 @@ class TMapa {
   // For a map screen: the current village's highlight picture, new chimneys, new clouds.
   virtual void prepare();
 
-  // The village shown: the map position in either season, 0..19.
+  // The village shown: the map position in either season, 0..19 (held to that range).
   int village() const;
 
   TTiledPicture background;

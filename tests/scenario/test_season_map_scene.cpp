@@ -121,6 +121,28 @@ TEST_F(SeasonMapScene, FirstVillageHasNoRouteAndItsOwnHighlight) {
   EXPECT_FLOAT_EQ(names[1].state.alpha, 0.9f);
 }
 
+TEST_F(SeasonMapScene, PositionOutsideTheSeasonsShowsTheNearestVillage) {
+  const struct {
+    int position;
+    const char* highlight;
+    const char* name;
+  } cases[] = {{-3, "gfx/mapa/d-1.png", "Smallville"}, {57, "gfx/mapa/d-20.png", "Pelkstown"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    mapa->mapPosition = c.position;
+    const ScenarioOutcome outcome = Run([] {
+      mapa->prepare();
+      mapa->rysuj(1.0f);
+      mapa->rysujPodswietlenie(1.0f);
+      mapa->rysujLevel(1.0f);
+      Flip(-1);
+    });
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+    EXPECT_EQ(mapa->highlightImage->path, c.highlight);
+    EXPECT_EQ(Records(Frame(1), DrawRecord::Text).back().text, c.name);
+  }
+}
+
 TEST_F(SeasonMapScene, NewRouteDrawsDotByDotWithItsSoundAfterTheOldRoutes) {
   ShowMap(21, 100);  // village 19: routes 1..18 old, route 19 new
   EXPECT_EQ(mapa->highlightImage->path, "gfx/mapa/d-20.png");
