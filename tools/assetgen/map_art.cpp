@@ -437,6 +437,18 @@ void mapBackground(Output& out) {
       gTaken.push_back({nx, ny, nr});
     }
   }
+  // Each village stands on a patch of trodden ground, so its houses read as one place.
+  for (const Village& v : L.villages) {
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const House& h : v.houses) {
+      x0 = std::min(x0, h.left());
+      x1 = std::max(x1, h.right());
+      y0 = std::min(y0, h.top());
+      y1 = std::max(y1, h.bottom());
+    }
+    glow(cr, (x0 + x1) / 2, (y0 + y1) / 2 + 6, (x1 - x0) / 2 + 14, (y1 - y0) / 2 + 10,
+         pal::hex(0xd8e49a).r, pal::hex(0xd8e49a).g, pal::hex(0xd8e49a).b, 0.8, 0.55);
+  }
   roads(cr);
   for (const Village& v : L.villages) {
     std::vector<House> order = v.houses;
@@ -513,7 +525,7 @@ void clouds(Output& out) {
   const int sizes[5][2] = {{96, 46}, {120, 54}, {72, 36}, {108, 50}, {84, 42}};
   for (int i = 0; i < 5; ++i) {
     Canvas c(sizes[i][0], sizes[i][1]);
-    cloud(c.cr(), 2, 2, sizes[i][0] - 4, sizes[i][1] - 4, 40 + i, 1.2);
+    cloud(c.cr(), 2, 2, sizes[i][0] - 4, sizes[i][1] - 4, 40 + i, 0.6);
     out.png("gfx/mapa/chmura" + std::to_string(i + 1) + ".png", c);
   }
 }
