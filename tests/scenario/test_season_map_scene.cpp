@@ -144,6 +144,7 @@ TEST_F(SeasonMapScene, PositionOutsideTheSeasonsShowsTheNearestVillage) {
 }
 
 TEST_F(SeasonMapScene, NewRouteDrawsDotByDotWithItsSoundAfterTheOldRoutes) {
+  soundVol = 0.0f;   // the blips still play, silently
   ShowMap(21, 100);  // village 19: routes 1..18 old, route 19 new
   EXPECT_EQ(mapa->highlightImage->path, "gfx/mapa/d-20.png");
   const auto route = RouteDots(19);
@@ -167,7 +168,7 @@ TEST_F(SeasonMapScene, NewRouteDrawsDotByDotWithItsSoundAfterTheOldRoutes) {
     SCOPED_TRACE(f);
     const std::vector<TChannel> blips = DotSoundsIn(f);
     ASSERT_EQ(blips.size(), 1u);
-    EXPECT_FLOAT_EQ(blips[0]->volume(), 0.2f * soundVol);
+    EXPECT_FLOAT_EQ(blips[0]->volume(), 0.0f);
     EXPECT_FLOAT_EQ(blips[0]->rate(), 1.3f);
   }
   int blipFrames = 0;
@@ -277,6 +278,7 @@ TEST_F(SeasonMapScene, CloudLeavingTheRightEdgeWrapsAndMayWrapAgainFromBelow) {
 }
 
 TEST_F(SeasonMapScene, FirstInputShowsTheGoalsAndTheSecondCrossFadesIntoTheCoop) {
+  musicVol = 0.4f;
   const ScenarioOutcome outcome = ShowMap(13, 200,
                                           "0 move 400 300\n"
                                           "40 down 1\n41 up 1\n"
@@ -310,7 +312,7 @@ TEST_F(SeasonMapScene, FirstInputShowsTheGoalsAndTheSecondCrossFadesIntoTheCoop)
   const std::vector<TChannel> started = ChannelsStartedIn(1);
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(started[0]->sound(), mapa->music);
-  EXPECT_FLOAT_EQ(started[0]->volume(), 0.7f * musicVol);
+  EXPECT_FLOAT_EQ(started[0]->volume(), 0.7f * 0.4f);
   EXPECT_FALSE(ChannelPlaying(mapa->musicChannel));
   EXPECT_FALSE(mapa->highlightImage);
 }
