@@ -146,7 +146,19 @@ Layout makeLayout() {
       }
       if (!placed) throw std::runtime_error("a chimney's house would cover a route dot");
     }
-  // A few more houses without chimneys, off the dots and clear of the others.
+  // A few more houses without chimneys, off the routes and clear of the others.
+  auto clearOfRoutes = [&](const House& h) {
+    if (!clearOfDots(h)) return false;
+    for (int t = 1; t < kVillages; ++t)
+      for (size_t k = 0; k + 1 < routeDots[t].size(); ++k) {
+        const Pt &a = routeDots[t][k], &b = routeDots[t][k + 1];
+        for (double u = 0; u <= 1; u += 0.05) {
+          const double x = a.x + (b.x - a.x) * u, y = a.y + (b.y - a.y) * u;
+          if (x > h.left() - 7 && x < h.right() + 7 && y > h.top() - 7 && y < h.bottom() + 7) return false;
+        }
+      }
+    return true;
+  };
   for (int v = 0; v < kVillages; ++v) {
     Village& vil = L.villages[v];
     if (vil.houses.empty()) throw std::runtime_error("a village without a chimney");
@@ -154,17 +166,15 @@ Layout makeLayout() {
     for (const House& h : vil.houses) maxX = std::max(maxX, h.right()), maxY = std::max(maxY, h.bottom());
     Rng rng(100 + v);
     int extra = 0;
-    for (int attempt = 0; attempt < 120 && extra < 3; ++attempt) {
-      const double tx = rng.range(vil.x + 26, std::max(vil.x + 30.0, std::max(maxX + 24, vil.x + 100.0)));
-      const double ty = rng.range(vil.y + 4, std::max(vil.y + 8.0, std::max(maxY - 20, vil.y + 40.0)));
-      House h{tx, ty, false, false, kRoofs[(v + extra * 2 + 1) % 5], kWalls[(v + extra + 2) % 4]};
+    for (int attempt = 0; attempt < 400 && extra < 3; ++attempt) {
+      const double tx = rng.range(vil.x + 20, std::max(maxX + 26, vil.x + 104.0));
+      const double ty = rng.range(vil.y + 2, std::max(maxY - 16, vil.y + 44.0));
+      House h{tx, ty, false, rng.next() < 0.5, kRoofs[(v + extra * 2 + 1) % 5], kWalls[(v + extra + 2) % 4]};
+      h.s = rng.range(0.72, 0.9);
       if (h.left() < std::max(2, vil.x) || h.right() > 796 || h.top() < 50) continue;
-      bool clear = true;
-      for (const House& o : vil.houses) clear = clear && !overlaps(h, o, 3);
+      bool clear = clearOfRoutes(h);
       for (const Village& other : L.villages)
         for (const House& o : other.houses) clear = clear && !overlaps(h, o, 3);
-      for (const Pt& d : L.dots)
-        clear = clear && !(d.x > h.left() - 9 && d.x < h.right() + 9 && d.y > h.top() - 9 && d.y < h.bottom() + 9);
       if (!clear) continue;
       vil.houses.push_back(h);
       ++extra;
