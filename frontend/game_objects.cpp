@@ -4,6 +4,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/speed_up.h"
+#include "career/season_map.h"
 #include "career/standings.h"
 #include "career/story.h"
 #include "eggs/basket.h"
@@ -99,6 +100,7 @@ void CreateGameObjects() {
   daneLevelu = {};
   chmurki = std::make_shared<TChmurki>();
   hiscores = std::make_shared<THiscores>();
+  mapa = std::make_shared<TMapa>();
   punkty = std::make_shared<TPunkty>();
   kurnik = std::make_shared<TKurnik>();
   gracz = std::make_shared<TGracz>();
@@ -158,6 +160,7 @@ void DestroyGameObjects() {
   kuraPlayPause = 0;
   chmurki.reset();
   hiscores.reset();
+  mapa.reset();
   punkty.reset();
   kurnik.reset();
   gracz.reset();

@@ -2,6 +2,7 @@
 
 #include "career/level_data.h"
 #include "career/speed_up.h"
+#include "career/season_map.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg_catalogue.h"
@@ -40,6 +41,8 @@ void RunLoadingStep(int step) {
       break;
     case 7: punkty->wczytaj(); break;
     case 8: defKury->wczytaj(); break;
+    case 9: mapa->wczytajObrazki(); break;
+    case 10: mapa->wczytajDzwieki(); break;
     case 13: gracz->pobierzDane(); break;
     case 14: gracz->wczytajGrafike(); break;
     case 15: zycia->wczytaj(); break;

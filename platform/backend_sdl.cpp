@@ -655,6 +655,9 @@ class SdlBackend final : public Backend {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box_.x, box_.y, box_.width, box_.height);
     ClearBars(dw, dh);
+    // The back buffer's content after a swap is undefined: a frame drawn without Cls starts
+    // from black here rather than from whatever the driver left.
+    glClear(GL_COLOR_BUFFER_BIT);
     SetPictureProjection();
   }
 

@@ -204,4 +204,24 @@ TEST_F(DirectDrawingTest, WithoutFramebufferObjectsItDrawsStraightToTheWindow) {
   }
 }
 
+TEST_F(DirectDrawingTest, AFrameWithoutClsStartsFromBlack) {
+  ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+  SetClsColor(0, 0, 128);
+  Cls();
+  SetBlend(SOLIDBLEND);
+  SetColor(255, 0, 0);
+  DrawRect(10, 10, 100, 50);
+  Flip(-1);
+  // No Cls: only what this frame draws shows, over black.
+  SetColor(0, 255, 0);
+  DrawRect(300, 100, 20, 20);
+  Picture model;
+  model.Fill(0, 0, 800, 600, Opaque(0, 0, 0));
+  model.Fill(300, 100, 20, 20, Opaque(0, 255, 0));
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(GrabPicture(picture));
+  ExpectSame(model, picture, "frame after a Flip without Cls");
+  Flip(-1);
+}
+
 }  // namespace

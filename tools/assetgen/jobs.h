@@ -28,3 +28,4 @@ void addHeroJobs(std::vector<Job>& jobs);
 void addCoopJobs(std::vector<Job>& jobs);
 void addCareerJobs(std::vector<Job>& jobs);
 void addMinigamesJobs(std::vector<Job>& jobs);
+void addMapJobs(std::vector<Job>& jobs);

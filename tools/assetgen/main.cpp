@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
   addCoopJobs(jobs);
   addCareerJobs(jobs);
   addMinigamesJobs(jobs);
+  addMapJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),
