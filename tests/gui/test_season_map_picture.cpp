@@ -44,8 +44,6 @@ TEST_F(SeasonMapPicture, MapAtLevels2And12And25WithAndWithoutTheGoals) {
     SCOPED_TRACE(level);
     poziomAdv->level = level;
     mapa->mapPosition = level - 2;
-    lvlGoals->goals[0][static_cast<size_t>(level)]->primaryText = "Score 4000 points.";
-    lvlGoals->goals[0][static_cast<size_t>(level)]->secondaryText = "Do not break more than 5 eggs.";
     std::vector<uint8_t> map, board;
     OnFrame([&](int frame) {
       if (frame == 130) {
