@@ -3,6 +3,7 @@
 // screen runs, and the state of the game being played.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,28 @@ class TTarcza {
   // Builds every part and loads the slider strip and pointer.
   TTarcza();
   virtual ~TTarcza() = default;
+
+  // The career's bonus round: five eggs, more for cash, a summary with the badge. Always 0.
+  virtual int rozgrywka();
+  // One frame of the scene, back to front, the reticle last; showKeys adds the distance keys'
+  // hints. The first argument has no effect. Always 0.
+  virtual int DrawObjects(int unused, int showKeys);
+  // The round's summary board until a key or a click. Always 1.
+  virtual int pokazTablice();
+  // The buy dialog's hover and click: 1 when No was clicked, else 0 (Yes buys five eggs).
+  virtual int CheckBuyDialog();
+  virtual int DrawBuyDialog();
+  // The bull's-eye banner and, while the first five eggs last, the move of the target.
+  virtual int Oddalanie();
+  // The rapid-fire game, until Exit or Esc. Always 0.
+  virtual int rozpierducha();
+  // Its result board: 0 New game, 1 Exit.
+  virtual int pokazTabliceMG(int score, int eggsUsed, int personalBest, int isPersonalBest,
+                             int isRecord);
+  // Free Hit, until Esc or the Menu button. Always 0.
+  virtual int relax();
+  // The career round's pause board: 0 Resume, 1 Quit to menu.
+  virtual int pokazTabliceResume();
 
   std::shared_ptr<TCursor> cursor;
   std::shared_ptr<TContainer> container;
@@ -57,6 +80,24 @@ class TTarcza {
   int showMenuButton = 0;
   int iloscOdznak = 0;  // badges won, kept in the profile
   TImage medalImage;
+
+ private:
+  // The nine pictures of the career round and Free Hit, loaded when one starts.
+  void LoadRoundPictures();
+  void DropRoundPictures();
+  // The reticle where the pointer is, the tray full, no throw begun.
+  void PrepareThrows();
+  // One accepted click of the three-click throw.
+  void AdvanceThrow();
+  void MoveSliders();
+  // The scene under the boards: the scenery, the eggs and the target.
+  void PaintEggsAndTarget();
+  // The frame's click, read once; the first use that takes it clears it.
+  int TakeClick();
+  // A banner spun in and held over the scene for that long.
+  void ShowBanner(const TImage& banner, int64_t durationMs);
+
+  int frameClick_ = 0;
 };
 
 extern std::shared_ptr<TTarcza> tarcza;
