@@ -17,6 +17,7 @@
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
 #include "frontend/screen_frame.h"
+#include "minigames/target_game.h"
 #include "platform/platform.h"
 
 int startProfileNotLoaded = 0;
@@ -182,8 +183,17 @@ void MainMenuLoop::Chooser(bool& esc) {
     StartRelaxedEggs();
     zagrajTytulowaMuzyczke();
   }
-  // Free Cups, Free Hit and the Vuveroz Gun come with the mini-games; until then they return to
-  // the menu at once.
+  if (choice == TRelaxedSelect::kFreeHit) {
+    zatrzymajMuzyczke();
+    tarcza->relax();
+    zagrajTytulowaMuzyczke();
+  }
+  if (choice == TRelaxedSelect::kVuverozGun) {
+    zatrzymajMuzyczke();
+    tarcza->rozpierducha();
+    zagrajTytulowaMuzyczke();
+  }
+  // Free Cups comes with the cup game; until then it returns to the menu at once.
   FlushKeys();
   FlushMouse();
 }

@@ -1,0 +1,66 @@
+// The relaxed chooser's two target games from the main menu: each runs without the title
+// music and hands back to the menu with the music playing again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frontend/fades.h"
+#include "frontend/main_menu_loop.h"
+#include "frontend/music.h"
+#include "frontend/profile.h"
+#include "minigames/target_controls.h"
+#include "minigames/target_game.h"
+#include "tests/scenario/scenario.h"
+
+namespace {
+
+class RelaxedTargetGamesTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    StartToMenu();
+    EnableDrawLog(true);
+    SeedRnd(5);
+    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+  }
+};
+
+std::string ClickAt(int frame, const char* place) {
+  return std::to_string(frame) + " move " + place + "\n" + std::to_string(frame + 2) +
+         " down 1\n" + std::to_string(frame + 3) + " up 1\n";
+}
+
+TEST_F(RelaxedTargetGamesTest, FreeHitAndTheGunRunBetweenTheTitleMusic) {
+  enum Seen { Menu, FreeHit, Gun };
+  std::vector<std::pair<Seen, bool>> seen;  // what each frame showed, the music playing
+  OnFrame([&](int) {
+    Seen now = Menu;
+    for (const DrawRecord& r : LastDrawLog()) {
+      if (r.kind == DrawRecord::Text && r.text == "Key Up: increase distance") now = FreeHit;
+      if (r.kind == DrawRecord::Rect && r.state.r == 255 && r.state.g == 255 && r.state.b == 0) now = Gun;
+    }
+    const bool music = musicChn && ChannelPlaying(musicChn);
+    if (seen.empty() || seen.back() != std::make_pair(now, music)) seen.emplace_back(now, music);
+  });
+  // The mode switch twice (career, classic, relaxed), Start, the Free Hit icon; Esc leaves it.
+  // Start again, the gun's icon; Esc leaves it; Esc on the menu quits.
+  Script("0 move 400 280\n2 down 1\n3 up 1\n5 down 1\n6 up 1\n" + ClickAt(8, "400 220") +
+         ClickAt(14, "350 390") + "40 press 27\n" + ClickAt(60, "400 220") +
+         ClickAt(66, "350 485") + "100 press 27\n140 press 27\n");
+  const ScenarioOutcome outcome = Run(
+      [] {
+        wgrajTytulowaMuzyczke();
+        zagrajTytulowaMuzyczke();
+        MainMenuLoop(LoadImage("gfx/inne/orvanti.png", -1), MakeContinueDialog()).Run();
+      },
+      400);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+  const std::vector<std::pair<Seen, bool>> expected = {
+      {Menu, true}, {FreeHit, false}, {Menu, true}, {Gun, false}, {Menu, true}};
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
