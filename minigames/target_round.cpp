@@ -422,6 +422,8 @@ int TTarcza::rozgrywka() {
 
   scatterBar->Reset();
   strengthBar->Reset();
+  // An Esc that closed the summary must not leave the next target game at once.
+  menuButton->clicked = 0;
   eggs.clear();
   DropRoundPictures();
   return 0;

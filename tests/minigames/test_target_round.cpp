@@ -37,7 +37,7 @@ class TargetRoundTest : public ScenarioTest {
   }
 
   // Plays the round: the player throws, then each dialog answer in turn (true Yes, false No),
-  // then a click closes the summary. hook runs after every frame before the player. The frame's
+  // then a click (or Esc) closes the summary. hook runs after every frame before the player. The frame's
   // hook comes in the middle of a pass of the round, so after each click of its own the player
   // lets one frame go by before it looks again.
   ScenarioOutcome Play(TargetPlayer& player, std::vector<bool> answers,
@@ -54,6 +54,11 @@ class TargetRoundTest : public ScenarioTest {
         player.Step();
         return;
       }
+      if (Text(LastDrawLog(), "summary")) {
+        if (!escClosesSummary_) return ClickNow();
+        Input("press 27");
+        return Input("char 27");
+      }
       if (t.buyDialogOpen) {
         if (answers.empty()) return void(wait = 0);
         AimAt(answers.front() ? 478 : 318, 322);
@@ -63,9 +68,9 @@ class TargetRoundTest : public ScenarioTest {
         return;
       }
       if (TargetPlayer::Ready() && t.eggsThrown == static_cast<int>(t.eggs.size())) {
-        if (t.eggs.back()->landed) ClickNow();  // opens the dialog, or closes the summary
-      } else if (Text(LastDrawLog(), "summary")) {
-        ClickNow();
+        if (t.eggs.back()->landed) ClickNow();  // opens the dialog
+      } else {
+        wait = 0;
       }
     });
     return Run([] { tarcza->rozgrywka(); }, 20000);
@@ -89,10 +94,12 @@ class TargetRoundTest : public ScenarioTest {
     shown = now;
   }
   std::vector<int> boughtAt_;
+  bool escClosesSummary_ = false;
 };
 
 TEST_F(TargetRoundTest, EachHitPaysTenTimesItsCodeIntoScoreAndCash) {
   tarcza->lastResult = kHitBullsEye;  // left by an earlier game
+  escClosesSummary_ = true;
   TargetPlayer player;
   for (const Throw& t : {kBullsEye, kSecondRing, kPost, kBale, kGrass}) player.Add(t);
   std::vector<int> scores;
@@ -112,6 +119,7 @@ TEST_F(TargetRoundTest, EachHitPaysTenTimesItsCodeIntoScoreAndCash) {
   EXPECT_TRUE(Text(Frame(Frames()), "You scored: 150"));
   EXPECT_TRUE(Text(Frame(Frames()), "Maximum possible score: 500"));
   EXPECT_EQ(menu->clicked, 0);
+  EXPECT_EQ(tarcza->menuButton->clicked, 0) << "the Esc that closed the summary is not kept";
   EXPECT_TRUE(tarcza->eggs.empty());
   EXPECT_EQ(tarcza->target->image, nullptr);
 }
