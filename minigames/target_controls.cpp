@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "minigames/target_drawing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -12,13 +13,6 @@ constexpr float kPointerTravel = 0.85f;
 constexpr int kTrayEggs = 5;
 // Where the eggs lie, from the tray's top-left corner: the first egg left at the top.
 constexpr int kTrayEggPlaces[kTrayEggs][2] = {{10, -14}, {27, -10}, {45, -7}, {63, -4}, {82, 0}};
-
-void PlainDrawing() {
-  SetBlend(ALPHABLEND);
-  SetRotation(0);
-  SetScale(1, 1);
-  SetAlpha(1.0f);
-}
 
 }  // namespace
 

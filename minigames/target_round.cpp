@@ -16,6 +16,7 @@
 #include "minigames/target_game.h"
 #include "minigames/target_scenery.h"
 #include "minigames/thrown_egg.h"
+#include "minigames/target_drawing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -35,12 +36,9 @@ TImage LoadCentred(const std::string& path, int flags) {
   return image;
 }
 
-void PlainDrawing(float alpha) {
-  SetBlend(ALPHABLEND);
-  SetRotation(0);
-  SetScale(1, 1);
+void WhitePlainDrawing(float alpha) {
+  PlainDrawing(alpha);
   SetColor(255, 255, 255);
-  SetAlpha(alpha);
 }
 
 void WhiteText(const std::string& text, int x, int y, const TImageFont& font, int align = 0) {
@@ -152,7 +150,7 @@ int TTarcza::DrawObjects(int, int showKeys) {
   punkty->wyswietlKase();
 
   SetImageFont(fontComic16);
-  PlainDrawing(1.0f);
+  WhitePlainDrawing(1.0f);
   if (throwPhase == 1) {
     const bool eggsLeft = eggsThrown < static_cast<int>(eggs.size());
     const bool lastLanded =
@@ -174,7 +172,7 @@ int TTarcza::DrawObjects(int, int showKeys) {
 }
 
 int TTarcza::DrawBuyDialog() {
-  PlainDrawing(1.0f);
+  WhitePlainDrawing(1.0f);
   DrawImage(frameImage, 400, 300);
   WhiteText("Do you want to buy more eggs for $" + std::to_string(eggPrice), 400, 240,
             fontComic24, 1);
@@ -226,7 +224,7 @@ void TTarcza::ShowBanner(const TImage& banner, int64_t durationMs) {
     Cls();
     SetAlpha(1.0f);
     DrawObjects(0, 0);
-    PlainDrawing(1.0f);
+    WhitePlainDrawing(1.0f);
     if (t < 500) {
       const float scale = static_cast<float>(t) / 333.0f;
       SetScale(scale, scale);
@@ -282,7 +280,7 @@ int TTarcza::pokazTabliceResume() {
     background->PaintPoints(lastResult);
     punkty->wyswietl(1);
     boardAlpha = std::min(boardAlpha + 0.1f, 1.0f);
-    PlainDrawing(boardAlpha);
+    WhitePlainDrawing(boardAlpha);
     DrawImage(board, 400, 310);
     Label("Resume", 250, 260, overResume);
     Label("Quit to menu", 390, 260, overQuit);
@@ -316,7 +314,7 @@ int TTarcza::pokazTablice() {
     Cls();
     DrawObjects(0, 0);
     boardAlpha = std::min(boardAlpha + 0.1f, 1.0f);
-    PlainDrawing(boardAlpha);
+    WhitePlainDrawing(boardAlpha);
     DrawImage(board, 400, 310);
     WhiteText("Vev idi zazeza", 400, 200, fontComic24, 1);
     WhiteText("summary", 400, 230, fontComic24, 1);

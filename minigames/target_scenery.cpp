@@ -5,6 +5,7 @@
 #include "frontend/fades.h"
 #include "frontend/options.h"
 #include "minigames/target.h"
+#include "minigames/target_drawing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -13,13 +14,6 @@ constexpr int64_t kBirdSongPauseMs = 5000;
 // The sky picture is 512x512; drawn at these scales it fills the screen.
 constexpr float kSkyScaleX = 1.5625f;
 constexpr float kSkyScaleY = 1.171875f;
-
-void PlainDrawing() {
-  SetBlend(ALPHABLEND);
-  SetRotation(0);
-  SetScale(1, 1);
-  SetAlpha(1.0f);
-}
 
 }  // namespace
 
