@@ -178,8 +178,8 @@ class Summary {
     const int v = level_ < kSecondSeason ? level_ - kFirstCompetition : level_ - kSecondSeason;
     const std::string& village =
         mapa->villageNames[static_cast<size_t>(std::clamp(v, 0, TMapa::kVillages - 1))];
-    White(village + " competition place: " + std::to_string(poziomAdv->sprawdzMiejsce()), 400,
-          165, fontComic16, 1);
+    White(village + " competition place: " + std::to_string(poziomAdv->sprawdzMiejsce()), 400, 165,
+          fontComic16, 1);
     klasyfikacja->wyswietl();
   }
 

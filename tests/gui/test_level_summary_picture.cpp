@@ -94,11 +94,10 @@ TEST_F(LevelSummaryPicture, EveryPageKeepsItsTextsOnTheBoard) {
     // The board drawn at 1.2 times its size spans (93, 70) to (707, 530); the texts stay
     // inside its frame.
     for (const auto* page : {&goals, &total, &standings}) {
-      for (const Box& outside : {Box{"above the board", 0, 0, 800, 68},
-                                 Box{"left of the board", 0, 68, 91, 600},
-                                 Box{"right of the board", 709, 68, 800, 540},
-                                 Box{"the board's rim", 93, 70, 707, 100},
-                                 Box{"the board's left rim", 93, 100, 150, 530}})
+      for (const Box& outside :
+           {Box{"above the board", 0, 0, 800, 68}, Box{"left of the board", 0, 68, 91, 600},
+            Box{"right of the board", 709, 68, 800, 540}, Box{"the board's rim", 93, 70, 707, 100},
+            Box{"the board's left rim", 93, 100, 150, 530}})
         EXPECT_EQ(ChangedPixels(*page, board, outside, 60), 0) << outside.what;
     }
     EXPECT_GT(ChangedPixels(goals, board, {"the result", 350, 236, 450, 262}, 60), 40);

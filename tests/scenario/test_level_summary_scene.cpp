@@ -133,8 +133,8 @@ TEST_F(LevelSummaryScene, TheGoalsTheirResultsTheTotalAndTheRank) {
        kAllShown, "achieved", "failed", "NO BONUS POINTS", 400, "initiate", 500},
       // No egg was lost, so the secondary goal would pay 250: neither the total nor the rank
       // takes it, and the board skips the secondary goal.
-      {"failed", 800, Goal(1000, 2, 0, "Do not break any egg."), 150, "failed", nullptr,
-       nullptr, 400, "initiate", 500},
+      {"failed", 800, Goal(1000, 2, 0, "Do not break any egg."), 150, "failed", nullptr, nullptr,
+       400, "initiate", 500},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,8 +154,8 @@ TEST_F(LevelSummaryScene, TheGoalsTheirResultsTheTotalAndTheRank) {
       EXPECT_EQ(Ys(waiting, c.secondary).back(), 292 + 25);
       EXPECT_TRUE(Has(waiting, c.bonusLine));
     }
-    EXPECT_EQ(FirstFrameWith("BONUS POINTS") != 0, std::string(c.bonusLine ? c.bonusLine : "") ==
-                                                       "BONUS POINTS");
+    const bool paid = c.bonusLine && std::string(c.bonusLine) == "BONUS POINTS";
+    EXPECT_EQ(FirstFrameWith("BONUS POINTS") != 0, paid);
 
     // One click shows the total and the rank.
     const DrawLog& total = Frame(c.clickFrame + 2);
