@@ -24,6 +24,9 @@ class SeasonMapPicture : public ScenarioTest {
     ScenarioTest::SetUp();
     StartGame(false);
     RunAllLoadingSteps();
+    // Clouds and smoke are placed at random: a known draw keeps them off the dots looked at,
+    // whatever the tests before used the generator for.
+    SeedRnd(1);
   }
 };
 
