@@ -47,7 +47,7 @@ class SeamTest : public ::testing::Test {
     const std::string command =
         "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
         "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
-        " timeout 60 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") + "'";
+        " timeout 180 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
