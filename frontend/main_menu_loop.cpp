@@ -17,6 +17,7 @@
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
 #include "frontend/screen_frame.h"
+#include "minigames/cups.h"
 #include "platform/platform.h"
 
 int startProfileNotLoaded = 0;
@@ -182,8 +183,13 @@ void MainMenuLoop::Chooser(bool& esc) {
     StartRelaxedEggs();
     zagrajTytulowaMuzyczke();
   }
-  // Free Cups, Free Hit and the Vuveroz Gun come with the mini-games; until then they return to
-  // the menu at once.
+  if (choice == TRelaxedSelect::kFreeCups) {
+    zatrzymajMuzyczke();
+    zagrajWKubkiRelax();
+    zagrajTytulowaMuzyczke();
+  }
+  // Free Hit and the Vuveroz Gun come with the mini-games; until then they return to the menu
+  // at once.
   FlushKeys();
   FlushMouse();
 }
