@@ -99,7 +99,7 @@ void table(Output& out) {
   cairo_stroke(cr);
   // The three places where the cups stand: faint rings on the felt.
   for (double x : kCupXs) {
-    setColor(cr, pal::chalkDark, 0.35);
+    setColor(cr, pal::chalkDark, 0.22);
     ellipse(cr, x + kCupW / 2.0, kCupBottom - 4, 50, 12);
     cairo_fill(cr);
   }
@@ -173,8 +173,7 @@ void cupShadow(Output& out) {
   // soft shadow lies under the cup's rim when the cup stands.
   Canvas c(128, 128);
   cairo_t* cr = c.cr();
-  groundShadow(cr, 58, 106, 54, 14, 0.5);
-  groundShadow(cr, 58, 106, 40, 9, 0.35);
+  groundShadow(cr, 56, 104, 54, 14, 0.3);
   out.png("gfx/3kubki/cien-kubek.png", c);
 }
 
