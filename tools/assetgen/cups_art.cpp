@@ -124,8 +124,8 @@ void cup(Output& out) {
     cairo_curve_to(k, 12, 70, 18, 40, 24, 8);
     cairo_close_path(k);
   };
-  shaded(cr, body, pal::barnRed, 2.5, 0.35, 0.35);
-  // A cream band round the middle.
+  shaded(cr, body, pal::barnRed, 0, 0.35, 0.35);
+  // A cream band round the middle, then shade on the right side over all of it.
   cairo_save(cr);
   body(cr);
   cairo_clip(cr);
@@ -139,22 +139,12 @@ void cup(Output& out) {
     cairo_line_to(cr, 96, y);
     cairo_stroke(cr);
   }
-  // Shade on the right side over the band too.
   cairo_pattern_t* side = cairo_pattern_create_linear(0, 0, 96, 0);
   cairo_pattern_add_color_stop_rgba(side, 0.55, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(side, 1.0, 0.15, 0.05, 0.02, 0.35);
   cairo_set_source(cr, side);
   cairo_paint(cr);
   cairo_pattern_destroy(side);
-  cairo_restore(cr);
-  shaded(cr, body, pal::barnRed, 2.5, 0.0, 0.0);
-  // Redraw the outline over the band.
-  cairo_save(cr);
-  body(cr);
-  cairo_clip(cr);
-  setColor(cr, pal::cream);
-  cairo_rectangle(cr, 0, 44, 96, 14);
-  cairo_fill(cr);
   cairo_restore(cr);
   body(cr);
   setColor(cr, pal::outline);
