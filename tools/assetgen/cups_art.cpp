@@ -163,7 +163,9 @@ void cupShadow(Output& out) {
   // soft shadow lies under the cup's rim when the cup stands.
   Canvas c(128, 128);
   cairo_t* cr = c.cr();
-  groundShadow(cr, 56, 104, 54, 14, 0.3);
+  // A flat core at just over half opacity with a long soft edge: dark enough to read as the
+  // cup's shadow, light enough not to look like a hole in the felt when the cup rises.
+  glow(cr, 56, 104, 54, 14, 0.12, 0.08, 0.05, 0.55, 0.55);
   out.png("gfx/3kubki/cien-kubek.png", c);
 }
 
