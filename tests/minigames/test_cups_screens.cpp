@@ -52,11 +52,6 @@ class CupScreensTest : public ScenarioTest {
       if (r.text.rfind(start, 0) == 0) return r.text;
     return "";
   }
-  int Episodes(const TImage& picture) const {
-    int count = 0;
-    for (int n = 1; n <= Frames(); ++n) count += Entered(n, picture) ? 1 : 0;
-    return count;
-  }
 
   // Plays as told: a stake key at each bet panel, a winning or losing cup at each pick, an
   // answer key at each question, a click at each continue prompt, and Esc at the prompt after
