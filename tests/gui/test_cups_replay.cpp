@@ -84,8 +84,9 @@ TEST_F(CupsReplay, FreeCupsWinLossAndBackToTheMenu) {
   // The bet panel stood where the menu's buttons stand, and the menu came back after Esc.
   const Box panel{"panel", 160, 210, 640, 390};
   EXPECT_GT(ChangedPixels(Shot("bet.png"), Shot("menu.png"), panel, 80), 20000);
-  // The cup game's table lies under every shot taken in it: its felt below the cups.
-  const Box felt{"felt", 130, 400, 670, 430};
+  // The cup game's table lies under every shot taken in it: the felt's front strip, below
+  // even a cup dipping nearer in a swap.
+  const Box felt{"felt", 130, 426, 670, 438};
   for (const char* name : {"reveal.png", "swap.png", "pick.png", "jackpot.png", "missed.png"})
     EXPECT_LT(ChangedPixels(Shot(name), Shot("reveal.png"), felt, 60), 200) << name;
 }
