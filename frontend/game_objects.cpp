@@ -38,6 +38,7 @@
 #include "frontend/relaxed_select.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "minigames/cups.h"
 #include "minigames/target_game.h"
 #include "minigames/target_sprites.h"
 #include "platform/platform.h"
@@ -125,6 +126,7 @@ void CreateGameObjects() {
   poziomAdv = std::make_shared<TPoziomAdv>();
   profile = TProfile::Konstruktor("data");
   poziom = std::make_shared<TTrybKlasyczny>();
+  trzyKubki = std::make_shared<TTrzyKubki>();
 }
 
 void LoadFonts() {
@@ -185,6 +187,7 @@ void DestroyGameObjects() {
   profileLoader.reset();
   profile.reset();
   poziom.reset();
+  trzyKubki.reset();
   mainMenu.reset();
   loader.reset();
   defaultFont.reset();

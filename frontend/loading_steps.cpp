@@ -21,6 +21,7 @@
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
+#include "minigames/cups.h"
 #include "minigames/target_game.h"
 
 TImageFont defaultFont;
@@ -43,6 +44,7 @@ void RunLoadingStep(int step) {
     case 8: defKury->wczytaj(); break;
     case 9: mapa->wczytajObrazki(); break;
     case 10: mapa->wczytajDzwieki(); break;
+    case 12: trzyKubki->wczytajDzwieki(); break;
     case 13: gracz->pobierzDane(); break;
     case 14: gracz->wczytajGrafike(); break;
     case 15: zycia->wczytaj(); break;

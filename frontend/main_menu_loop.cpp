@@ -17,6 +17,7 @@
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
 #include "frontend/screen_frame.h"
+#include "minigames/cups.h"
 #include "minigames/target_game.h"
 #include "platform/platform.h"
 
@@ -183,6 +184,11 @@ void MainMenuLoop::Chooser(bool& esc) {
     StartRelaxedEggs();
     zagrajTytulowaMuzyczke();
   }
+  if (choice == TRelaxedSelect::kFreeCups) {
+    zatrzymajMuzyczke();
+    zagrajWKubkiRelax();
+    zagrajTytulowaMuzyczke();
+  }
   if (choice == TRelaxedSelect::kFreeHit) {
     zatrzymajMuzyczke();
     tarcza->relax();
@@ -193,7 +199,6 @@ void MainMenuLoop::Chooser(bool& esc) {
     tarcza->rozpierducha();
     zagrajTytulowaMuzyczke();
   }
-  // Free Cups comes with the cup game; until then it returns to the menu at once.
   FlushKeys();
   FlushMouse();
 }

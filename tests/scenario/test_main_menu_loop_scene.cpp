@@ -17,6 +17,7 @@
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
+#include "minigames/cups.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -197,18 +198,22 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
 TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) {
   MakePlayer();
   bool relaxedPlayed = false;
+  bool cupsPlayed = false;
   OnFrame([&](int) {
     for (const DrawRecord& r : LastDrawLog())
       if (r.kind == DrawRecord::Text && r.text == "Game statistics") relaxedPlayed = true;
+    if (trzyKubki->tableImage) cupsPlayed = true;
   });
   // The mode switch twice (career, classic, relaxed); Start opens the chooser; Esc closes it
-  // and the menu stays; Free Cups (not there yet) closes it too; then Free Eggs, whose play
+  // and the menu stays; Free Cups closes it too and plays until Esc; then Free Eggs, whose play
   // ends on Esc with its board, closed by a key; Esc on the menu quits.
   Script("0 move 400 280\n2 down 1\n3 up 1\n5 down 1\n6 up 1\n" + ClickAt(8, kStart) +
-         "14 press 27\n" + ClickAt(18, kStart) + ClickAt(24, "350 300") + ClickAt(30, kStart) +
-         ClickAt(36, "350 200") + "60 char 13\n80 press 27\n" + "120 char 13\n200 press 27\n");
+         "14 press 27\n" + ClickAt(18, kStart) + ClickAt(24, "350 300") + "32 press 27\n" +
+         ClickAt(45, kStart) + ClickAt(51, "350 200") + "75 char 13\n95 press 27\n" +
+         "135 char 13\n215 press 27\n");
   const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 800);
   ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+  EXPECT_TRUE(cupsPlayed);
   EXPECT_TRUE(relaxedPlayed);
   EXPECT_GT(outcome.frames, 150);
 }

@@ -28,4 +28,5 @@ void addHeroJobs(std::vector<Job>& jobs);
 void addCoopJobs(std::vector<Job>& jobs);
 void addCareerJobs(std::vector<Job>& jobs);
 void addMinigamesJobs(std::vector<Job>& jobs);
+void addCupsJobs(std::vector<Job>& jobs);
 void addMapJobs(std::vector<Job>& jobs);

@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
   addCoopJobs(jobs);
   addCareerJobs(jobs);
   addMinigamesJobs(jobs);
+  addCupsJobs(jobs);
   addMapJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
