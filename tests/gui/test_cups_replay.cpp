@@ -14,6 +14,7 @@
 
 #include "platform/internal/hooks.h"
 #include "tests/gui/picture_checks.h"
+#include "tests/gui/program_run.h"
 
 namespace {
 
@@ -38,48 +39,21 @@ const char* const kShots[] = {"1005:bet.png",     "1100:reveal.png", "1250:swap.
                               "1398:pick.png",    "1490:jackpot.png", "1590:won.png",
                               "2250:missed.png",  "2370:lost.png",   "2400:menu.png"};
 
-class CupsReplay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quillomar-cups-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::vector<uint8_t> Shot(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    EXPECT_TRUE(DecodePicture(bytes, rgba, w, h)) << name;
-    EXPECT_EQ(w * h, 800 * 600) << name;
-    return rgba;
-  }
-  fs::path dir_;
-};
+using CupsReplay = ProgramRunTest;
 
 TEST_F(CupsReplay, FreeCupsWinLossAndBackToTheMenu) {
-  std::ofstream(Path("cups.replay")) << kScript;
+  Write("cups.replay", kScript);
   std::string shots;
   for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  const std::string command =
-      "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
-      "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} QUILLOMAR_REPLAY=cups.replay "
-      "QUILLOMAR_MAX_FRAMES=3000 QUILLOMAR_SHOTS=" + shots +
-      " timeout 120 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=cups.replay QUILLOMAR_MAX_FRAMES=3000 QUILLOMAR_SHOTS=" +
+                       shots),
+            0)
+      << Read("stderr.txt");
 
   for (const char* shot : kShots) {
     const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
     ASSERT_TRUE(fs::exists(Path(name))) << name;
-    fs::copy_file(Path(name), std::string(QUILLOMAR_BUILD_DIR) + "/cups-replay-" + name,
-                  fs::copy_options::overwrite_existing);
+    KeepShot(name, "cups-replay-" + name);
   }
   // The bet panel stood where the menu's buttons stand, and the menu came back after Esc.
   const Box panel{"panel", 160, 210, 640, 390};

@@ -17,51 +17,15 @@
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
+#include "tests/gui/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SeamTest : public ::testing::Test {
+class SeamTest : public ProgramRunTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quillomar-seams-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name)) << text;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  // Runs the program with the given settings; returns its exit status.
-  int Run(const std::string& settings) const {
-    const std::string command =
-        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
-        "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
-        " timeout 180 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::vector<uint8_t> Shot(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    EXPECT_TRUE(DecodePicture(bytes, rgba, w, h)) << name;
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
-    return rgba;
-  }
+  int Run(const std::string& settings) const { return RunProgram(settings); }
   static std::array<int, 3> Pixel(const std::vector<uint8_t>& rgba, int x, int y) {
     const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * 800 + x) * 4;
     return {p[0], p[1], p[2]};
@@ -94,7 +58,6 @@ class SeamTest : public ::testing::Test {
     return player;
   }
   static constexpr const char* kPlayer = "Tester";
-  fs::path dir_;
 };
 
 // The program's first frames: the loading screen (1..35), the maker's logo (36..808), the

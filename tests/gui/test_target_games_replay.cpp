@@ -13,6 +13,7 @@
 
 #include "frontend/profile.h"
 #include "tests/gui/picture_checks.h"
+#include "tests/gui/program_run.h"
 
 namespace {
 
@@ -148,51 +149,32 @@ const char kShots[] =
     "1960:target_new_round.png,2100:gun_firing.png,2390:gun_hot.png,5925:gun_board.png,"
     "5960:gun_back_on_menu.png";
 
-class TargetGamesReplay : public ::testing::Test {
+class TargetGamesReplay : public ProgramRunTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quillomar-target-replay-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
+  // A screenshot of the run, also kept in the build folder.
+  std::vector<uint8_t> Kept(const std::string& name) const {
+    KeepShot(name, name);
+    return Shot(name);
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::vector<uint8_t> Shot(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    EXPECT_TRUE(DecodePicture(bytes, rgba, w, h)) << name;
-    EXPECT_EQ(w * h, 800 * 600) << name;
-    fs::copy_file(Path(name), std::string(QUILLOMAR_BUILD_DIR) + "/" + name,
-                  fs::copy_options::overwrite_existing);
-    return rgba;
-  }
-  fs::path dir_;
 };
 
 TEST_F(TargetGamesReplay, FreeHitAndAMinuteOfTheGun) {
-  std::ofstream(Path("script.txt")) << kScript;
-  const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
-                              "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} "
-                              "QUILLOMAR_REPLAY=script.txt QUILLOMAR_MAX_FRAMES=6300 "
-                              "QUILLOMAR_SHOTS=" + std::string(kShots) +
-                              " timeout 240 '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  Write("script.txt", kScript);
+  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=script.txt QUILLOMAR_MAX_FRAMES=6300 QUILLOMAR_SHOTS=" +
+                           std::string(kShots),
+                       240),
+            0)
+      << Read("stderr.txt");
 
-  const std::vector<uint8_t> aim = Shot("target_aim.png");
-  const std::vector<uint8_t> slider = Shot("target_slider.png");
-  const std::vector<uint8_t> flight = Shot("target_flight.png");
-  const std::vector<uint8_t> splat = Shot("target_splat.png");
-  const std::vector<uint8_t> newRound = Shot("target_new_round.png");
-  const std::vector<uint8_t> firing = Shot("gun_firing.png");
-  const std::vector<uint8_t> hot = Shot("gun_hot.png");
-  const std::vector<uint8_t> board = Shot("gun_board.png");
-  Shot("gun_back_on_menu.png");
+  const std::vector<uint8_t> aim = Kept("target_aim.png");
+  const std::vector<uint8_t> slider = Kept("target_slider.png");
+  const std::vector<uint8_t> flight = Kept("target_flight.png");
+  const std::vector<uint8_t> splat = Kept("target_splat.png");
+  const std::vector<uint8_t> newRound = Kept("target_new_round.png");
+  const std::vector<uint8_t> firing = Kept("gun_firing.png");
+  const std::vector<uint8_t> hot = Kept("gun_hot.png");
+  const std::vector<uint8_t> board = Kept("gun_board.png");
+  Kept("gun_back_on_menu.png");
   // The hint under the target changes with the phase; the points pop-up shows after a hit.
   EXPECT_GT(ChangedPixels(slider, aim, {"the phase hint", 330, 455, 550, 500}, 60), 300);
   EXPECT_GT(ChangedPixels(splat, aim, {"the points pop-up", 700, 500, 796, 556}, 60), 300);

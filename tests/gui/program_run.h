@@ -1,0 +1,74 @@
+// Runs the real program the way a player starts it, in a fresh folder of its own with its own
+// per-user data, under SDL_VIDEODRIVER=offscreen unless the environment names a driver; the
+// settings are the end-to-end seams (QUILLOMAR_REPLAY, QUILLOMAR_SHOTS, QUILLOMAR_MAX_FRAMES).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/internal/hooks.h"
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("quillomar-run-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name)) << text;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Runs the program with the given settings, its per-user data in "home" and its standard
+  // error in "stderr.txt"; returns its exit status (-1 when it did not exit). The time limit
+  // only guards against a hang.
+  int RunProgram(const std::string& settings, int timeoutSeconds = 180) const {
+    const std::string command =
+        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
+        "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings + " timeout " +
+        std::to_string(timeoutSeconds) + " '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" +
+        Path("stderr.txt") + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // A screenshot the run saved, as 800x600 RGBA rows.
+  std::vector<uint8_t> Shot(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(DecodePicture(bytes, rgba, w, h)) << name;
+    EXPECT_EQ(w, 800) << name;
+    EXPECT_EQ(h, 600) << name;
+    return rgba;
+  }
+  // Copies a screenshot into the build folder, to be looked at.
+  void KeepShot(const std::string& name, const std::string& keptName) const {
+    std::filesystem::copy_file(Path(name), std::string(QUILLOMAR_BUILD_DIR) + "/" + keptName,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  std::filesystem::path dir_;
+};
