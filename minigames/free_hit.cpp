@@ -68,10 +68,6 @@ int TTarcza::relax() {
     if (KeyHit(KEY_ESCAPE) || menuButton->clicked) leave = true;
   }
 
-  scatterBar->Reset();
-  strengthBar->Reset();
-  menuButton->clicked = 0;
-  eggs.clear();
-  DropRoundPictures();
+  EndRound();
   return 0;
 }

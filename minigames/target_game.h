@@ -85,6 +85,9 @@ class TTarcza {
   // The nine pictures of the career round and Free Hit, loaded when one starts.
   void LoadRoundPictures();
   void DropRoundPictures();
+  // After a career round or Free Hit: the sliders and the Menu button at rest, no eggs, the
+  // round's pictures dropped.
+  void EndRound();
   // The reticle where the pointer is, the tray full, no throw begun.
   void PrepareThrows();
   // One accepted click of the three-click throw.
@@ -92,6 +95,8 @@ class TTarcza {
   void MoveSliders();
   // The scene under the boards: the scenery, the eggs and the target.
   void PaintEggsAndTarget();
+  // That scene with the sliders, the stool, the tray, the last points pop-up and the score.
+  void PaintPlayingField();
   // The frame's click, read once; the first use that takes it clears it.
   int TakeClick();
   // A banner spun in and held over the scene for that long.

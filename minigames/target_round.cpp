@@ -139,7 +139,7 @@ void TTarcza::PaintEggsAndTarget() {
     if ((egg->flying || egg->landed) && !egg->homerun) egg->Paint();
 }
 
-int TTarcza::DrawObjects(int, int showKeys) {
+void TTarcza::PaintPlayingField() {
   PaintEggsAndTarget();
   scatterBar->Paint();
   strengthBar->Paint();
@@ -147,6 +147,10 @@ int TTarcza::DrawObjects(int, int showKeys) {
   container->Paint();
   background->PaintPoints(lastResult);
   punkty->wyswietl(1);
+}
+
+int TTarcza::DrawObjects(int, int showKeys) {
+  PaintPlayingField();
   punkty->wyswietlKase();
 
   SetImageFont(fontComic16);
@@ -272,13 +276,7 @@ int TTarcza::pokazTabliceResume() {
     const bool overQuit = inRow && 390 < px && px < quitRight;
 
     Cls();
-    PaintEggsAndTarget();
-    scatterBar->Paint();
-    strengthBar->Paint();
-    background->PaintChair();
-    container->Paint();
-    background->PaintPoints(lastResult);
-    punkty->wyswietl(1);
+    PaintPlayingField();
     boardAlpha = std::min(boardAlpha + 0.1f, 1.0f);
     WhitePlainDrawing(boardAlpha);
     DrawImage(board, 400, 310);
@@ -418,11 +416,15 @@ int TTarcza::rozgrywka() {
     if (KeyHit(KEY_ESCAPE) && !eggFlying && throwPhase == 1) menuButton->clicked = 1;
   }
 
+  EndRound();
+  return 0;
+}
+
+void TTarcza::EndRound() {
   scatterBar->Reset();
   strengthBar->Reset();
   // An Esc that closed the summary must not leave the next target game at once.
   menuButton->clicked = 0;
   eggs.clear();
   DropRoundPictures();
-  return 0;
 }
