@@ -2,8 +2,9 @@
 #include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
-#include "career/speed_up.h"
 #include "career/season_map.h"
+#include "career/shop.h"
+#include "career/speed_up.h"
 #include "career/standings.h"
 #include "career/story.h"
 
@@ -11,6 +12,7 @@ std::shared_ptr<TKlasyfikacja> klasyfikacja;
 std::shared_ptr<TCele> lvlGoals;
 std::shared_ptr<TMapa> mapa;
 std::shared_ptr<TPoziomAdv> poziomAdv;
+std::shared_ptr<TSklep> sklep;
 std::shared_ptr<TStory> theStory;
 std::shared_ptr<TSpeedUp> speedUp;
 std::array<std::shared_ptr<TDaneLevelu>, kCareerLevels> daneLevelu;

@@ -5,6 +5,7 @@
 #include "career/level_state.h"
 #include "career/speed_up.h"
 #include "career/season_map.h"
+#include "career/shop.h"
 #include "career/standings.h"
 #include "career/story.h"
 #include "eggs/basket.h"
@@ -112,6 +113,7 @@ void CreateGameObjects() {
   zycia = std::make_shared<TZycia>();
   wyrzutnia = std::make_shared<TWyrzutnia>();
   defKury = std::make_shared<TDefKura>();
+  sklep = std::make_shared<TSklep>();
   koszyk = std::make_shared<TKoszyk>();
   menu = std::make_shared<TMenuButton>();
   myszka = std::make_shared<TMyszka>();
@@ -171,6 +173,7 @@ void DestroyGameObjects() {
   zycia.reset();
   wyrzutnia.reset();
   defKury.reset();
+  sklep.reset();
   koszyk.reset();
   menu.reset();
   myszka.reset();

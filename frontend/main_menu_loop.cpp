@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/career_driver.h"
 #include "eggs/classic_mode.h"
 #include "eggs/relaxed_mode.h"
 #include "frontend/continue_dialog.h"
@@ -137,7 +138,12 @@ void MainMenuLoop::Start() {
   const int difficulty = MenuDifficulty() - 1;
   switch (MenuMode()) {
     case kCareer:
-      // The career and its continue dialog come with the career screens.
+      if (profile->karieraIloscZyc >= 0) {
+        OpenContinueDialog(2, profile->karieraPoziom, difficulty);
+      } else {
+        startAdventure(1);
+        zagrajTytulowaMuzyczke();
+      }
       break;
     case kClassic:
       if (profile->klasycznyIloscZyc >= 0) {
@@ -209,9 +215,10 @@ void MainMenuLoop::ContinueDialog(bool& esc) {
     const int mode = continueMode;
     continueMode = 0;
     mainMenu->Unlock();
-    // The career's continue dialog comes with the career; only classic opens it yet.
     if (mode == 1) startKlasyka(choice == kNewGame ? 1 : 0);
+    if (mode == 2) startAdventure(choice == kNewGame ? 1 : 0);
     profileLoader->inactive = 0;
+    if (mode == 2) zagrajTytulowaMuzyczke();
   }
   if (esc && continueMode != 0) {
     continueMode = 0;

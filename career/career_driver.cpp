@@ -1,0 +1,263 @@
+#include "career/career_driver.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "career/career_level.h"
+#include "career/career_save.h"
+#include "career/level_data.h"
+#include "career/level_state.h"
+#include "career/season_map.h"
+#include "career/shop.h"
+#include "career/standings.h"
+#include "career/story.h"
+#include "eggs/hero.h"
+#include "eggs/lives.h"
+#include "eggs/score.h"
+#include "frontend/congratulations.h"
+#include "frontend/cursor.h"
+#include "frontend/fades.h"
+#include "frontend/hiscores.h"
+#include "frontend/instructions.h"
+#include "frontend/last_player.h"
+#include "frontend/main_menu.h"
+#include "frontend/main_menu_loop.h"
+#include "frontend/music.h"
+#include "frontend/profile.h"
+#include "minigames/cups.h"
+#include "minigames/target_game.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kNewCareerLives = 3;
+constexpr int kMaxLives = 99;
+constexpr int kMaxBadges = 999;
+constexpr int kMaxExtraTime = 45;
+constexpr int kFirstSeasonEnd = 21;
+constexpr int kSecondSeasonStart = 22;
+
+// Each perch's hens, big to small: the small one is the chicken a new career starts with.
+constexpr std::array<std::array<int, 3>, 4> kPerchHens = {{{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}};
+
+bool OneOf(float value, std::initializer_list<float> allowed) {
+  return std::any_of(allowed.begin(), allowed.end(),
+                     [value](float a) { return std::fabs(value - a) < 1e-4f; });
+}
+
+bool LeaveRequested() { return zycia->gameOver() != 0 || menu->clicked != 0; }
+
+void Leave() {
+  FlushKeys();
+  FlushMouse();
+}
+
+void StartNewCareer() {
+  klasyfikacja->wyzeruj();
+  mapa->mapPosition = 0;
+  poziomAdv->ustaw(0, MenuDifficulty() - 1);
+  punkty->wyzeruj();
+  zycia->ustaw(kNewCareerLives);
+  gracz->perchChicken = {1, 1, 1, 1};
+  gracz->strength = 0.0f;
+  gracz->grzedyWyzeruj();
+  gracz->wyzerujParametry();
+  tarcza->iloscOdznak = 0;
+}
+
+// Returns the stage to resume.
+int ContinueCareer() {
+  CheckSavedCareer(*profile);
+  punkty->wyzeruj();
+  punkty->ustawRysowanie();
+  punkty->score = profile->karieraIloscPunktow;
+  poziomAdv->ustaw(profile->karieraEtap, profile->karieraPoziom);
+  zycia->ustaw(profile->karieraIloscZyc);
+  mapa->mapPosition = profile->karieraEtap - 2;
+  gracz->perchChicken = profile->kuryP;
+  gracz->perchHen = profile->kury;
+  gracz->cloverLevel = profile->szczescie;
+  gracz->cookieBonus = profile->wspomaganie;
+  gracz->grainLevel = profile->pasza;
+  gracz->extraSeconds = profile->extraTime;
+  gracz->strength = profile->sila;
+  tarcza->iloscOdznak = profile->iloscOdznak;
+  punkty->money = profile->kasa;
+  return profile->karieraOstatniPodetap;
+}
+
+// The level loop, with the saved clock and points when the stage was resumed.
+void PlayLevel(int showGoals, int podetap) {
+  if (podetap != 0) {
+    careerScreens.level(showGoals, profile->karieraCzas, profile->kurnikLocalPoints);
+  } else {
+    careerScreens.level(showGoals, kLevelDefault, kLevelDefault);
+  }
+}
+
+void EndCareer() {
+  zycia->count = -1;
+  ZapiszProfilAdventure(1, 0);
+  menu->clicked = 1;
+  // The career's own difficulty, not the menu switch's position now.
+  if (hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 2, poziomAdv->difficulty + 1) > -1)
+    showHiscore = 1;
+  hiscores->ZapiszWyniki("data/hiscores.dat");
+  careerScreens.congratulations(3);
+}
+
+}  // namespace
+
+CareerScreens DefaultCareerScreens() {
+  CareerScreens s;
+  s.level = trybAdventure;
+  s.map = pokazMape;
+  s.cups = zagrajWKubki;
+  s.target = [] { return tarcza->rozgrywka(); };
+  s.congratulations = Gratulacje;
+  s.instructions = Instrukcja;
+  return s;
+}
+
+CareerScreens careerScreens = DefaultCareerScreens();
+
+void CheckSavedCareer(TProfile& p) {
+  p.karieraEtap = std::clamp(p.karieraEtap, 0, TPoziomAdv::kLastLevel);
+  p.karieraPoziom = std::clamp(p.karieraPoziom, 0, TPoziomAdv::kDifficulties - 1);
+  // An unknown stage (or an opening level's stage past the opening) resumes at the map.
+  if (p.karieraOstatniPodetap < -1 || p.karieraOstatniPodetap > 4 ||
+      (p.karieraOstatniPodetap == -1 && p.karieraEtap >= 2))
+    p.karieraOstatniPodetap = 1;
+  for (size_t i = 0; i < kPerchHens.size(); ++i) {
+    const auto& hens = kPerchHens[i];
+    if (std::find(hens.begin(), hens.end(), p.kury[i]) == hens.end()) {
+      p.kury[i] = hens[2];
+      p.kuryP[i] = 1;
+    }
+  }
+  const int levelTime = daneLevelu[static_cast<size_t>(p.karieraEtap)]
+                            ? daneLevelu[static_cast<size_t>(p.karieraEtap)]->seconds
+                            : 0;
+  if (p.karieraCzas < 0 || p.karieraCzas > levelTime + kMaxExtraTime) p.karieraCzas = levelTime;
+  p.karieraIloscZyc = std::clamp(p.karieraIloscZyc, 0, kMaxLives);
+  p.iloscOdznak = std::clamp(p.iloscOdznak, 0, kMaxBadges);
+  p.szczescie = std::clamp(p.szczescie, 0, 3);
+  p.pasza = std::clamp(p.pasza, 0, 3);
+  if (!OneOf(p.sila, {0.0f, 1.25f, 1.5f, 2.0f})) p.sila = 0.0f;
+  if (!OneOf(p.wspomaganie, {0.0f, 0.2f})) p.wspomaganie = 0.0f;
+  if (p.extraTime != 0 && p.extraTime != kMaxExtraTime) p.extraTime = 0;
+}
+
+int startAdventure(int nowaGra) {
+  FlushMouse();
+  FlushKeys();
+  showHiscore = 0;
+  menu->clicked = 0;
+  sklep->henBought = 0;
+  FadeOut2(bmpFP, 0, 0, 15, 255, 255, 255, musicChn, 0.2f);
+  zatrzymajMuzyczke();
+  zycia->icons.clear();
+
+  int podetap = 0;
+  if (nowaGra == 0) {
+    podetap = ContinueCareer();
+  } else {
+    StartNewCareer();
+  }
+
+  if (poziomAdv->level == 0) {
+    theStory->pokaz(0, 1, 0, "");
+    if (profile->instrukcja == 1) {
+      profile->instrukcja = careerScreens.instructions();
+    } else {
+      zatrzymajMuzyczke();
+    }
+    PlayLevel(1, podetap);
+    ZapiszProfilAdventure(-1, 0);
+    if (menu->clicked == 0) {
+      poziomAdv->nastepny();
+      podetap = 0;
+    }
+  }
+  if (poziomAdv->level == 1 && menu->clicked == 0) {
+    theStory->pokaz(1, 1, 1, "");
+    PlayLevel(2, podetap);
+    ZapiszProfilAdventure(-1, 0);
+    if (menu->clicked == 0) {
+      poziomAdv->nastepny();
+      podetap = 0;
+      mapa->mapPosition = poziomAdv->level - 2;
+      theStory->pokaz(2, 1, 0, "");
+    }
+  }
+  if (menu->clicked != 0) {
+    Leave();
+    return 0;
+  }
+
+  for (;;) {
+    int level = poziomAdv->level;
+    // A continued career that saved past the season's start already has the new standings.
+    if (level == kSecondSeasonStart && podetap != 2 && podetap != 3) klasyfikacja->wyzeruj();
+
+    if (podetap == 0 || podetap == 1) {
+      if (sklep->henBought != 0) {
+        theStory->pokaz(level, 0, 1, "");
+        sklep->henBought = 0;
+      }
+      if (level == 6) theStory->pokaz(3, 1, 0, "");
+      if (level == 12) theStory->pokaz(4, 1, 0, "");
+      careerScreens.map();
+      ZapiszProfilAdventure(1, 0);
+      WriteLastProfileName(profile->nazwaGracza);
+      if (LeaveRequested()) break;
+      podetap = 0;
+    }
+
+    if (podetap == 0 || podetap == 2) {
+      PlayLevel(0, podetap);
+      if (LeaveRequested()) break;
+      ZapiszProfilAdventure(2, 0);
+      podetap = poziomAdv->backToShop == 1 ? 4 : 0;
+      if (level >= TPoziomAdv::kLastLevel) EndCareer();
+    }
+
+    if (podetap == 0 || podetap == 3) {
+      if (podetap == 0 && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
+      if (level != kFirstSeasonEnd && level != TPoziomAdv::kLastLevel) {
+        if (level % 2 == 1) {
+          careerScreens.cups();
+        } else {
+          careerScreens.target();
+        }
+      }
+      ZapiszProfilAdventure(3, 0);
+      if (LeaveRequested()) break;
+      podetap = 0;
+    }
+
+    if (podetap == 0) {
+      gracz->wyzerujParametry();
+      poziomAdv->nastepny();
+      level = poziomAdv->level;
+      mapa->mapPosition = level - 2;
+    }
+
+    if (podetap == 0 || podetap == 4) {
+      if (level != kSecondSeasonStart && level != TPoziomAdv::kLastLevel)
+        sklep->pokaz(podetap != 0 ? &profile->zawartoscKurnika : nullptr);
+      ZapiszProfilAdventure(4, 1);
+      if (LeaveRequested()) break;
+      podetap = 0;
+      if (level == kSecondSeasonStart) {
+        theStory->pokaz(5, 1, 0, klasyfikacja->standings[1].name);
+        careerScreens.congratulations(2);
+      }
+    }
+
+    if (menu->clicked != 0) break;
+  }
+  Leave();
+  return 0;
+}
