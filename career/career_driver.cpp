@@ -39,7 +39,8 @@ constexpr int kFirstSeasonEnd = 21;
 constexpr int kSecondSeasonStart = 22;
 
 // Each perch's hens, big to small: the small one is the chicken a new career starts with.
-constexpr std::array<std::array<int, 3>, 4> kPerchHens = {{{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}};
+constexpr std::array<std::array<int, 3>, 4> kPerchHens = {
+    {{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}};
 
 bool OneOf(float value, std::initializer_list<float> allowed) {
   return std::any_of(allowed.begin(), allowed.end(),

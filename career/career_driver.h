@@ -12,10 +12,10 @@ class TProfile;
 struct CareerScreens {
   std::function<int(int, int, int)> level;  // the level loop (showGoals, seconds, points)
   std::function<void()> map;
-  std::function<int()> cups;                // after odd levels
-  std::function<int()> target;              // after even levels
+  std::function<int()> cups;    // after odd levels
+  std::function<int()> target;  // after even levels
   std::function<void(int)> congratulations;
-  std::function<int()> instructions;        // the profile's new "instrukcja"
+  std::function<int()> instructions;  // the profile's new "instrukcja"
 };
 
 // The game's own screens.

@@ -104,8 +104,8 @@ void LoseLevel() {
   pokazGameOver(2);
   if (punkty->score > 0) {
     // The career's own difficulty, not the menu switch's position now.
-    const int place = hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 2,
-                                           poziomAdv->difficulty + 1);
+    const int place =
+        hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 2, poziomAdv->difficulty + 1);
     if (place > -1) {
       pokazNewHiscore(2);
       showHiscore = 1;
@@ -134,9 +134,10 @@ int trybAdventure(int showGoals, int timeSeconds, int levelPoints) {
   poziom->zagrajMuze();
   chickenManager();
   const int level = std::clamp(poziomAdv->level, 0, TPoziomAdv::kLastLevel);
-  const int attemptTime = timeSeconds == kLevelDefault
-                              ? daneLevelu[static_cast<size_t>(level)]->seconds + gracz->extraSeconds
-                              : timeSeconds;
+  const int attemptTime =
+      timeSeconds == kLevelDefault
+          ? daneLevelu[static_cast<size_t>(level)]->seconds + gracz->extraSeconds
+          : timeSeconds;
   punkty->levelScore = levelPoints == kLevelDefault ? 0 : levelPoints;
   // A level saved after it was played out has had its summary scored already.
   const bool summaryScored = timeSeconds == 0;
@@ -237,6 +238,7 @@ void chickenManager() {
   static constexpr int kScenery[4][3] = {{13, 15, 19}, {14, 15, 16}, {15, 16, 19}, {14, 18, 17}};
   for (const int row : kScenery[Rand(0, 3)]) defKury->dodajKure(row, 0);
   for (size_t i = 0; i < 4; ++i) {
-    if (gracz->perchHen[i] > 0) defKury->dodajKure(gracz->perchHen[i], gracz->perchChicken[i] != 0 ? 1 : 0);
+    if (gracz->perchHen[i] > 0)
+      defKury->dodajKure(gracz->perchHen[i], gracz->perchChicken[i] != 0 ? 1 : 0);
   }
 }

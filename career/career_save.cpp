@@ -31,7 +31,8 @@ int ZapiszProfilAdventure(int podetap, int zKurnikiem) {
   profile->zawartoscKurnika.clear();
   if (zKurnikiem != 0) {
     for (const auto& place : sklep->shelf) {
-      if (place && place->occupied != 0) profile->zawartoscKurnika.push_back(std::to_string(place->item));
+      if (place && place->occupied != 0)
+        profile->zawartoscKurnika.push_back(std::to_string(place->item));
     }
   }
   profile->ZapiszProfil();

@@ -30,7 +30,9 @@ std::vector<std::string>* screenLog = nullptr;
 class StoryLog : public TStory {
  public:
   void pokaz(int rozdzial, int czytaj, int ksiegaJaj, const std::string& imie) override {
-    if (czytaj == 1) screenLog->push_back("chapter " + std::to_string(rozdzial) + (imie.empty() ? "" : " " + imie));
+    if (czytaj == 1)
+      screenLog->push_back("chapter " + std::to_string(rozdzial) +
+                           (imie.empty() ? "" : " " + imie));
     if (ksiegaJaj == 1) screenLog->push_back("book");
   }
 };
@@ -48,9 +50,9 @@ class ShopLog : public TSklep {
 struct DriverCase {
   const char* name;
   int nowaGra;
-  int level;     // saved career (Continue)
+  int level;  // saved career (Continue)
   int podetap;
-  int leader;    // the player's position in the standings
+  int leader;  // the player's position in the standings
   bool buyHen;
   std::vector<Outcome> levels;  // the levels' outcomes in order; then Quit to menu
   std::vector<std::string> screens;
@@ -82,10 +84,21 @@ class CareerDriverTest : public ScenarioTest, public ::testing::WithParamInterfa
       return 0;
     };
     careerScreens.map = [this] { log_.push_back("map " + std::to_string(poziomAdv->level)); };
-    careerScreens.cups = [this] { log_.push_back("cups"); return 0; };
-    careerScreens.target = [this] { log_.push_back("target"); return 0; };
-    careerScreens.congratulations = [this](int r) { log_.push_back("congratulations " + std::to_string(r)); };
-    careerScreens.instructions = [this] { log_.push_back("instructions"); return 0; };
+    careerScreens.cups = [this] {
+      log_.push_back("cups");
+      return 0;
+    };
+    careerScreens.target = [this] {
+      log_.push_back("target");
+      return 0;
+    };
+    careerScreens.congratulations = [this](int r) {
+      log_.push_back("congratulations " + std::to_string(r));
+    };
+    careerScreens.instructions = [this] {
+      log_.push_back("instructions");
+      return 0;
+    };
   }
   void TearDown() override {
     careerScreens = DefaultCareerScreens();
@@ -117,6 +130,8 @@ TEST_P(CareerDriverTest, ShowsTheScreensInOrderAndSavesTheStage) {
   if (c.nowaGra == 0) SaveCareer(c.level, c.podetap);
   outcomes_.assign(c.levels.begin(), c.levels.end());
   shop_->buyHen = c.buyHen;
+  // A hen bought before the career started shows no book: the flag is cleared at the start.
+  shop_->henBought = 1;
   const int leader = c.leader;
   Run([&] {
     if (c.nowaGra == 0) {
@@ -139,46 +154,181 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, CareerDriverTest,
     ::testing::Values(
         // Quitting during level 2 saves nothing: the map's save stays.
-        DriverCase{"NewCareer", 1, 0, 0, 20, false, {O::Pass, O::Pass},
+        DriverCase{"NewCareer",
+                   1,
+                   0,
+                   0,
+                   20,
+                   false,
+                   {O::Pass, O::Pass},
                    {"chapter 0", "instructions", "level 0 1 -100 -100", "chapter 1", "book",
                     "level 1 2 -100 -100", "chapter 2", "map 2", "level 2 0 -100 -100"},
-                   1, 2, 3},
-        DriverCase{"ContinueAtMap", 0, 7, 1, 20, false, {O::Pass},
-                   {"map 7", "level 7 0 -100 -100", "cups", "shop 8", "map 8", "level 8 0 -100 -100"},
-                   1, 8, 2},
-        DriverCase{"ContinueAtPlayedOutLevel", 0, 7, 2, 20, false, {O::Pass},
-                   {"level 7 0 0 900", "cups", "shop 8", "map 8", "level 8 0 -100 -100"}, 1, 8, 2},
+                   1,
+                   2,
+                   3},
+        DriverCase{
+            "ContinueAtMap",
+            0,
+            7,
+            1,
+            20,
+            false,
+            {O::Pass},
+            {"map 7", "level 7 0 -100 -100", "cups", "shop 8", "map 8", "level 8 0 -100 -100"},
+            1,
+            8,
+            2},
+        DriverCase{"ContinueAtPlayedOutLevel",
+                   0,
+                   7,
+                   2,
+                   20,
+                   false,
+                   {O::Pass},
+                   {"level 7 0 0 900", "cups", "shop 8", "map 8", "level 8 0 -100 -100"},
+                   1,
+                   8,
+                   2},
         // No first-place screen when the mini-game stage is resumed.
-        DriverCase{"ContinueAtMiniGame", 0, 8, 3, 1, false, {},
-                   {"target", "shop 9", "map 9", "level 9 0 -100 -100"}, 1, 9, 2},
-        DriverCase{"ContinueAtShop", 0, 9, 4, 20, false, {},
-                   {"shop 9 saved", "map 9", "level 9 0 -100 -100"}, 1, 9, 2},
-        DriverCase{"ContinueAtOpeningLevel", 0, 1, -1, 20, false, {O::Pass},
-                   {"chapter 1", "book", "level 1 2 100 900", "chapter 2", "map 2",
-                    "level 2 0 -100 -100"},
-                   1, 2, 2},
-        DriverCase{"BackToShopAt2", 0, 2, 1, 20, false, {O::BackToShop},
-                   {"map 2", "level 2 0 -100 -100", "shop 2 saved", "map 2", "level 2 0 -100 -100"}, 1, 2, 2},
-        DriverCase{"BackToShopAt22", 0, 22, 1, 20, false, {O::BackToShop},
+        DriverCase{"ContinueAtMiniGame",
+                   0,
+                   8,
+                   3,
+                   1,
+                   false,
+                   {},
+                   {"target", "shop 9", "map 9", "level 9 0 -100 -100"},
+                   1,
+                   9,
+                   2},
+        DriverCase{"ContinueAtShop",
+                   0,
+                   9,
+                   4,
+                   20,
+                   false,
+                   {},
+                   {"shop 9 saved", "map 9", "level 9 0 -100 -100"},
+                   1,
+                   9,
+                   2},
+        DriverCase{
+            "ContinueAtOpeningLevel",
+            0,
+            1,
+            -1,
+            20,
+            false,
+            {O::Pass},
+            {"chapter 1", "book", "level 1 2 100 900", "chapter 2", "map 2", "level 2 0 -100 -100"},
+            1,
+            2,
+            2},
+        DriverCase{"BackToShopAt2",
+                   0,
+                   2,
+                   1,
+                   20,
+                   false,
+                   {O::BackToShop},
+                   {"map 2", "level 2 0 -100 -100", "shop 2 saved", "map 2", "level 2 0 -100 -100"},
+                   1,
+                   2,
+                   2},
+        DriverCase{"BackToShopAt22",
+                   0,
+                   22,
+                   1,
+                   20,
+                   false,
+                   {O::BackToShop},
                    {"map 22", "level 22 0 -100 -100", "chapter 5 " + RivalName(1),
                     "congratulations 2", "map 22", "level 22 0 -100 -100"},
-                   1, 22, 2},
+                   1,
+                   22,
+                   2},
         // The career ends all the same, without the first-place screen.
-        DriverCase{"BackToShopAt41", 0, 41, 1, 1, false, {O::BackToShop},
-                   {"map 41", "level 41 0 -100 -100", "congratulations 3"}, 4, 41, -1},
-        DriverCase{"Level21", 0, 21, 1, 20, false, {O::Pass},
+        DriverCase{"BackToShopAt41",
+                   0,
+                   41,
+                   1,
+                   1,
+                   false,
+                   {O::BackToShop},
+                   {"map 41", "level 41 0 -100 -100", "congratulations 3"},
+                   4,
+                   41,
+                   -1},
+        DriverCase{"Level21",
+                   0,
+                   21,
+                   1,
+                   20,
+                   false,
+                   {O::Pass},
                    {"map 21", "level 21 0 -100 -100", "chapter 5 " + RivalName(1),
                     "congratulations 2", "map 22", "level 22 0 -100 -100"},
-                   1, 22, 2},
-        DriverCase{"LeaderAt41", 0, 41, 1, 1, false, {O::Pass},
-                   {"map 41", "level 41 0 -100 -100", "congratulations 3", "congratulations 1"}, 3,
-                   41, -1},
-        DriverCase{"LeaderAfterLevel", 0, 7, 1, 1, false, {O::Pass},
+                   1,
+                   22,
+                   2},
+        DriverCase{"LeaderAt41",
+                   0,
+                   41,
+                   1,
+                   1,
+                   false,
+                   {O::Pass},
+                   {"map 41", "level 41 0 -100 -100", "congratulations 3", "congratulations 1"},
+                   3,
+                   41,
+                   -1},
+        DriverCase{"LeaderAfterLevel",
+                   0,
+                   7,
+                   1,
+                   1,
+                   false,
+                   {O::Pass},
                    {"map 7", "level 7 0 -100 -100", "congratulations 1", "cups", "shop 8", "map 8",
                     "level 8 0 -100 -100"},
-                   1, 8, 2},
-        DriverCase{"BookAfterBoughtHen", 0, 9, 4, 20, true, {},
-                   {"shop 9 saved", "book", "map 9", "level 9 0 -100 -100"}, 1, 9, 2}),
+                   1,
+                   8,
+                   2},
+        DriverCase{"BookAfterBoughtHen",
+                   0,
+                   9,
+                   4,
+                   20,
+                   true,
+                   {},
+                   {"shop 9 saved", "book", "map 9", "level 9 0 -100 -100"},
+                   1,
+                   9,
+                   2}),
     [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
+
+// A career continued at level 22 starts the season's standings afresh unless it saved past
+// that point (the level or the mini-game); the score and cash come after a clean reset.
+TEST_F(CareerDriverTest, ContinueAtLevel22ResetsTheStandingsUnlessSavedPastTheirStart) {
+  for (const auto& [podetap, reset] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{3, false}, std::pair{4, true}}) {
+    SaveCareer(22, podetap);
+    klasyfikacja->standings[5].points = 77;
+    punkty->levelScore = 555;
+    int levelPointsSeen = -1;
+    careerScreens.map = [&] { levelPointsSeen = punkty->levelScore; };
+    careerScreens.cups = careerScreens.target = [] {
+      menu->clicked = 1;
+      return 0;
+    };
+    outcomes_.assign({O::Pass});
+    Run([] { startAdventure(0); });
+    EXPECT_EQ(klasyfikacja->standings[5].points, reset ? 0 : 77) << podetap;
+    if (podetap == 1) {
+      EXPECT_EQ(levelPointsSeen, 0);
+    }
+    EXPECT_EQ(punkty->score, 50000) << podetap;
+  }
+}
 
 }  // namespace

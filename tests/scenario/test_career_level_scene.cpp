@@ -45,7 +45,9 @@ class CareerLevelTest : public ScenarioTest {
   }
 
   void AtLevel(int level) { poziomAdv->ustaw(level, 0); }
-  static int Goal() { return lvlGoals->goals[0][static_cast<size_t>(poziomAdv->level)]->primaryPoints; }
+  static int Goal() {
+    return lvlGoals->goals[0][static_cast<size_t>(poziomAdv->level)]->primaryPoints;
+  }
 
   bool Shows(int n, const std::string& text) const {
     for (const DrawRecord& r : Frame(n))
