@@ -17,6 +17,7 @@
 #include "eggs/launcher.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
+#include "eggs/play_scene.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
 #include "frontend/cursor.h"
@@ -82,17 +83,7 @@ void SkipTutorial(int goal) {
 }
 
 void PlayFrame() {
-  kurnik->rysuj(1.0f);
-  wyrzutnia->update();
-  punkty->update();
-  punkty->wyswietl(0);
-  zegar->update();
-  for (const auto& hen : listaKur) hen->update();
-  rozbiteJajka->update();
-  gracz->sterowanie();
-  gracz->update();
-  gracz->rysuj();
-  UpdateAndDrawEggs();
+  PlaySceneFront(0, true);
   gracz->rysujKoszyk();
   rynny->rysuj();
   zycia->rysuj();

@@ -20,11 +20,12 @@ void PrepareEggScene(std::span<const int> henIds) {
   zegar->ustaw(180);
 }
 
-void PlaySceneFront(int scoreDisplay) {
+void PlaySceneFront(int scoreDisplay, bool runClock) {
   kurnik->rysuj(1.0f);
   wyrzutnia->update();
   punkty->update();
   punkty->wyswietl(scoreDisplay);
+  if (runClock) zegar->update();
   for (const auto& hen : listaKur) hen->update();
   rozbiteJajka->update();
   gracz->sterowanie();

@@ -9,6 +9,7 @@
 // at 180 seconds (a play loop that does not count it down has no time limit).
 void PrepareEggScene(std::span<const int> henIds);
 
-// Coop, launcher, the score display (1 the running total, 0 the level points), hens, broken
-// eggs, the hero's input, motion and drawing, then each egg's update and drawing.
-void PlaySceneFront(int scoreDisplay);
+// Coop, launcher, the score display (1 the running total, 0 the level points), the level clock
+// when runClock (a level against the clock), hens, broken eggs, the hero's input, motion and
+// drawing, then each egg's update and drawing.
+void PlaySceneFront(int scoreDisplay, bool runClock = false);
