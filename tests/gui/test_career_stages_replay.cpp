@@ -1,0 +1,141 @@
+// Career stages in the real program, reached the way a player comes back to them: a new player
+// "Ala" passes the two opening levels and leaves at the map of level 2; her save is then moved
+// to the stage to be seen, and Continue resumes there. The screenshots are copied into the build
+// folder to be looked at.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/profile.h"
+#include "tests/gui/picture_checks.h"
+#include "tests/gui/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new player "Ala" passes the two opening levels and leaves at the map of level 2.
+const char kToLevel2[] =
+    "920 move 400 220\n925 down 1\n926 up 1\n"
+    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"
+    "1000 char 13\n1040 char 13\n1060 char 13\n1100 press 32\n"
+    "1160 char 13\n1200 char 13\n1240 char 13\n1280 char 13\n"
+    "1320 char 13\n1360 char 13\n1450 press 80\n1470 press 81\n1490 press 80\n"
+    "1530 char 13\n1570 char 13\n1610 char 13\n1650 char 13\n1690 char 13\n"
+    "1730 char 13\n1760 move 50 566\n1765 down 1\n1766 up 1\n"  // the map's Menu button
+    "1850 press 27\n";                                         // leave the game
+
+// Start opens the continue dialog; Continue resumes the saved stage.
+const char kContinue[] =
+    "920 move 400 220\n925 down 1\n926 up 1\n"
+    "950 move 400 275\n955 down 1\n956 up 1\n";
+
+class CareerStageReplay : public ProgramRunTest {
+ protected:
+  // Makes the player and her save, then lets `edit` move the save.
+  template <typename Edit>
+  void SavedCareer(Edit edit) {
+    Write("to-level2.replay", kToLevel2);
+    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=to-level2.replay QUILLOMAR_MAX_FRAMES=2000"), 0)
+        << Read("stderr.txt");
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    auto player = TProfile::Konstruktor("data");
+    ASSERT_EQ(player->WczytajProfil("Ala"), 1);
+    ASSERT_EQ(player->karieraEtap, 2);
+    edit(*player);
+    ASSERT_EQ(player->ZapiszProfil(), 1);
+    unsetenv("XDG_DATA_HOME");
+  }
+
+  // Continues the saved career with `script` after the continue dialog, saving the shots.
+  void ContinueWith(const std::string& script, const std::vector<std::string>& shots,
+                    int frames, const std::string& keptPrefix) {
+    Write("continue.replay", std::string(kContinue) + script);
+    std::string list;
+    for (const std::string& shot : shots) list += (list.empty() ? "" : ",") + shot;
+    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=continue.replay QUILLOMAR_MAX_FRAMES=" +
+                         std::to_string(frames) + " QUILLOMAR_SHOTS=" + list),
+              0)
+        << Read("stderr.txt");
+    for (const std::string& shot : shots) {
+      const std::string name = shot.substr(shot.find(':') + 1);
+      ASSERT_TRUE(fs::exists(Path(name))) << name;
+      KeepShot(name, keptPrefix + name);
+    }
+  }
+};
+
+// Level 2 resumed from a save made inside it, with 100 seconds left and a full row of lives, so
+// that a hero who mostly stands still lasts the level. He sees the speed-up notice after a
+// minute, runs round the corners for the last 20 seconds and catches the last eggs, so the
+// "Well done!" banner shows; he misses the goal and gets the failed level's summary and the
+// board that offers a retry, answered with Quit to menu.
+TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
+  SavedCareer([](TProfile& p) {
+    p.karieraOstatniPodetap = 2;
+    p.karieraCzas = 100;
+    p.karieraIloscZyc = 99;
+  });
+  std::string script = "1000 char 13\n";  // READY / GO
+  for (int frame = 5800; frame <= 7200; frame += 40)
+    script += std::to_string(frame) + " press " + std::to_string(33 + frame / 40 % 4) + "\n";
+  // Two summary pages, the standings, the game-over board and the new high score; then the
+  // failed level's board.
+  script += "7300 char 13\n7360 char 13\n7420 char 13\n7480 char 13\n7540 char 13\n"
+            "7640 move 400 289\n7645 down 1\n7646 up 1\n";
+  ContinueWith(script,
+               {"4640:speed-up.png", "7040:last-seconds.png", "7100:well-done.png",
+                "7280:failed.png", "7600:failed-board.png"},
+               7700, "career-level-");
+
+  const Box banner{"banner", 220, 215, 580, 285};
+  EXPECT_GT(ChangedPixels(Shot("well-done.png"), Shot("last-seconds.png"), banner, 80), 10000);
+  const Box board{"board", 180, 150, 620, 460};
+  EXPECT_GT(ChangedPixels(Shot("failed-board.png"), Shot("last-seconds.png"), board, 80), 50000);
+  const Box notice{"speed notice", 300, 545, 500, 595};
+  EXPECT_GT(ChangedPixels(Shot("speed-up.png"), Shot("last-seconds.png"), notice, 60), 500);
+}
+
+// The target round after level 2: five throws aimed at the rings, the offer of more eggs
+// answered No, and the round's summary.
+TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
+  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = 3; });
+  std::string script;
+  for (int throwStart = 1000; throwStart <= 1800; throwStart += 200) {
+    const auto at = [&](int dt) { return std::to_string(throwStart + dt); };
+    script += at(0) + " move 409 273\n";  // aim, strength, scatter
+    for (int dt : {5, 55, 65}) script += at(dt) + " down 1\n" + at(dt + 1) + " up 1\n";
+  }
+  // A click after the last egg opens the offer of more eggs; No ends the round.
+  script += "2030 move 316 320\n2035 down 1\n2036 up 1\n2100 down 1\n2101 up 1\n";
+  ContinueWith(script,
+               {"995:target.png", "1030:strength.png", "1100:flight.png", "1230:hit.png",
+                "2060:more-eggs.png", "2220:summary.png"},
+               2300, "career-target-");
+
+  const Box board{"board", 180, 150, 620, 460};
+  EXPECT_GT(ChangedPixels(Shot("summary.png"), Shot("target.png"), board, 80), 50000);
+  EXPECT_GT(ChangedPixels(Shot("more-eggs.png"), Shot("target.png"), board, 80), 30000);
+}
+
+// The cup round after level 3: $100 staked, the shuffle followed, the right-hand cup picked
+// by key, the jackpot and the offer to play again.
+TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
+  SavedCareer([](TProfile& p) {
+    p.karieraOstatniPodetap = 3;
+    p.karieraEtap = 3;
+  });
+  ContinueWith("1000 move 400 300\n1005 down 1\n1006 up 1\n1600 press 51\n",
+               {"995:bet.png", "1080:reveal.png", "1260:swap.png", "1560:pick.png",
+                "1680:jackpot.png", "1800:again.png"},
+               1900, "career-cups-");
+
+  const Box panel{"panel", 160, 210, 640, 390};
+  EXPECT_GT(ChangedPixels(Shot("bet.png"), Shot("reveal.png"), panel, 80), 20000);
+  EXPECT_GT(ChangedPixels(Shot("again.png"), Shot("pick.png"), panel, 80), 20000);
+}
+
+}  // namespace
