@@ -221,7 +221,7 @@ void goodsPictures(Output& out, const std::string& front, const std::string& bac
   cairo_t* cr = b.cr();
   groundShadow(cr, w / 2.0 + 2, h - 2, w * 0.45, 2.5, 0.45);
   f.flush();
-  cairo_set_source_rgba(cr, pal::shadow.r, pal::shadow.g, pal::shadow.b, 0.35);
+  cairo_set_source_rgba(cr, pal::shadow.r, pal::shadow.g, pal::shadow.b, 0.55);
   cairo_mask_surface(cr, f.surface(), 4, 1);
   out.png("gfx/sklep/" + back, b);
 }
