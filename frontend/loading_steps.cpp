@@ -3,6 +3,7 @@
 #include "career/level_data.h"
 #include "career/speed_up.h"
 #include "career/season_map.h"
+#include "career/shop.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg_catalogue.h"
@@ -48,6 +49,7 @@ void RunLoadingStep(int step) {
     case 13: gracz->pobierzDane(); break;
     case 14: gracz->wczytajGrafike(); break;
     case 15: zycia->wczytaj(); break;
+    case 16: sklep->wczytajGrafike(); break;
     case 17: myszka->wczytaj(); break;
     case 18: sfxEngine->wczytaj(); break;
     case 19: jajkaDef->wczytaj(); break;

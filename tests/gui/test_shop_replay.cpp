@@ -1,0 +1,87 @@
+// The shop in the real program from a replayed script: a player whose career was saved at the
+// shop stage of level 3 continues it, looks at the shelf, goes on with the next-level button to
+// the map and leaves for the menu there. The screenshots are copied into the build folder to be
+// looked at.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frontend/homedir.h"
+#include "frontend/last_player.h"
+#include "frontend/profile.h"
+#include "tests/gui/picture_checks.h"
+#include "tests/gui/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kScript[] =
+    "920 move 400 220\n925 down 1\n926 up 1\n"  // Start: the continue dialog
+    "940 move 400 275\n945 down 1\n946 up 1\n"  // Continue: the shop of level 3
+    "1150 move 230 175\n"                       // over the first place of the upper board
+    "1200 move 730 565\n1205 down 1\n1206 up 1\n"  // the next-level button: the map
+    "1400 move 50 566\n1405 down 1\n1406 up 1\n"   // the map's Menu button
+    "1500 press 27\n";                             // leave the game
+
+const char* const kShots[] = {"1100:shop.png", "1180:shop-pointer.png", "1300:map.png"};
+
+class ShopReplay : public ProgramRunTest {
+ protected:
+  // Runs `fn` with the program's per-user folder as the home.
+  template <typename Fn>
+  void AtHome(Fn fn) {
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    fn();
+    unsetenv("XDG_DATA_HOME");
+  }
+};
+
+TEST_F(ShopReplay, ContinueAtTheShopThenNextLevelLeadsToTheMap) {
+  AtHome([&] {
+    ASSERT_TRUE(PreparePerUserDataFolder(std::string(QUILLOMAR_RESOURCE_DIR) + "/data"));
+    auto player = TProfile::Konstruktor("data");
+    ASSERT_EQ(player->StworzNowyProfil("Ala"), 1);
+    player->karieraEtap = 3;
+    player->karieraOstatniPodetap = 4;
+    player->karieraIloscZyc = 3;
+    player->karieraPoziom = 1;
+    player->karieraIloscPunktow = 30000;
+    player->kasa = 20000;
+    player->kury = {3, 6, 12, 9};
+    player->kuryP = {1, 1, 1, 1};
+    player->instrukcja = 0;
+    ASSERT_EQ(player->ZapiszProfil(), 1);
+    SetProfilesFilePath();
+    WriteLastProfileName("Ala");
+  });
+
+  Write("shop.replay", kScript);
+  std::string shots;
+  for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
+  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=shop.replay QUILLOMAR_MAX_FRAMES=1700 QUILLOMAR_SHOTS=" +
+                       shots),
+            0)
+      << Read("stderr.txt");
+  for (const char* shot : kShots) {
+    const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
+    ASSERT_TRUE(fs::exists(Path(name))) << name;
+    KeepShot(name, "shop-replay-" + name);
+  }
+  // The shop and the map are different pictures.
+  const Box middle{"middle", 200, 150, 600, 450};
+  EXPECT_GT(ChangedPixels(Shot("map.png"), Shot("shop.png"), middle, 80), 20000);
+
+  // The next-level button went on with the career: the map of level 3 saved its stage.
+  AtHome([&] {
+    auto player = TProfile::Konstruktor("data");
+    ASSERT_EQ(player->WczytajProfil("Ala"), 1);
+    EXPECT_EQ(player->karieraEtap, 3);
+    EXPECT_EQ(player->karieraOstatniPodetap, 1);
+    EXPECT_EQ(player->karieraIloscZyc, 3);
+  });
+}
+
+}  // namespace
