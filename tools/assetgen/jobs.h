@@ -30,3 +30,4 @@ void addCareerJobs(std::vector<Job>& jobs);
 void addMinigamesJobs(std::vector<Job>& jobs);
 void addCupsJobs(std::vector<Job>& jobs);
 void addMapJobs(std::vector<Job>& jobs);
+void addStoryJobs(std::vector<Job>& jobs);

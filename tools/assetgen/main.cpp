@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
   addMinigamesJobs(jobs);
   addCupsJobs(jobs);
   addMapJobs(jobs);
+  addStoryJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),
