@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 // The labels are fixed texts, whatever the catalogue credits for each kind.
 const std::vector<EggBookRow> kTier0Rows = {
     {0, "small egg - 10 points"}, {2, "small egg - 10 points"}, {1, "big egg - 15 points"},
@@ -87,6 +88,8 @@ const EggBookRecipe kRecipes[] = {
       {447, "The best breakfast on the run!"}}},
 };
 
+// clang-format on
+
 void DrawAt(TStory& story, const std::string& text, int y) {
   DrawText(text, static_cast<float>(story.obliczX2(y)), static_cast<float>(y));
 }
@@ -108,7 +111,7 @@ const EggBookRecipe* EggBookRecipeFor(int poziomKsiegi) {
   return &kRecipes[poziomKsiegi < 2 ? poziomKsiegi : 2];
 }
 
-int PoziomKsiegi(const std::array<int, 4>& perchHen, const std::array<int, 4>& perchChicken) {
+int EggBookTier(const std::array<int, 4>& perchHen, const std::array<int, 4>& perchChicken) {
   // Three passes, each later one overriding: grown hens of remainder 0, then remainder 2, then
   // remainder 1. A chicken counts only for remainder 0.
   int poziom = 0;
@@ -133,7 +136,7 @@ void TStory::rysujJaja(int poziomKsiegi, float alpha) {
   SetImageFont(fontComic14);
   const std::vector<EggBookRow>& rows = EggBookRows(poziomKsiegi);
   for (size_t k = 0; k < rows.size(); ++k)
-    rysujJajo(rows[k].rodzaj, rows[k].opis, 200 + 30 * static_cast<int>(k), 0, alpha);
+    rysujJajo(rows[k].kind, rows[k].label, 200 + 30 * static_cast<int>(k), 0, alpha);
   rysujPrzepis(alpha, poziomKsiegi);
 }
 
@@ -164,12 +167,12 @@ void TStory::rysujPrzepis(float alpha, int poziomKsiegi) {
   if (recipe == nullptr) return;
   SetImageFont(fontComic16);
   SetScale(1.1f, 1.1f);
-  DrawAt(*this, recipe->naglowek, 125);
-  DrawAt(*this, recipe->tytul, 145);
+  DrawAt(*this, recipe->heading, 125);
+  DrawAt(*this, recipe->title, 145);
   SetScale(1.0f, 1.0f);
   SetImageFont(fontComic14);
-  DrawAt(*this, "Ingredients", recipe->skladnikiY);
-  for (const EggBookLine& line : recipe->skladniki) DrawAt(*this, line.tekst, line.y);
-  DrawAt(*this, "Recipe", recipe->przepisY);
-  for (const EggBookLine& line : recipe->sposob) DrawAt(*this, line.tekst, line.y);
+  DrawAt(*this, "Ingredients", recipe->ingredientsY);
+  for (const EggBookLine& line : recipe->ingredients) DrawAt(*this, line.text, line.y);
+  DrawAt(*this, "Recipe", recipe->recipeY);
+  for (const EggBookLine& line : recipe->method) DrawAt(*this, line.text, line.y);
 }

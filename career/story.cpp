@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/egg_book.h"
 #include "career/story_pages.h"
 #include "eggs/hero.h"
 #include "frontend/cursor.h"
@@ -67,7 +68,7 @@ void TStory::wczytajStrony() {
   }
 }
 
-TStrona* TStory::Strona(int n) const {
+TStrona* TStory::PageAt(int n) const {
   if (n < 1 || n > static_cast<int>(strony.size())) return nullptr;
   return strony[static_cast<size_t>(n - 1)].get();
 }
@@ -82,7 +83,7 @@ int ChapterEntry(const std::array<int, 21>& table, int chapter) {
 
 }  // namespace
 
-void TStory::grajPrzewracanie() {
+void TStory::PlayPageTurn() {
   pageChannel = PlaySound(pageSound);
   SetChannelVolume(pageChannel, 0.7f * soundVol);
 }
@@ -110,7 +111,7 @@ void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string
     aktualnaStrona = first;
     docelowaStrona = first;
   }
-  const int poziomKsiegi = PoziomKsiegi(gracz->perchHen, gracz->perchChicken);
+  const int poziomKsiegi = EggBookTier(gracz->perchHen, gracz->perchChicken);
   float a = 0.0f;
   FlushKeys();
   FlushMouse();
@@ -131,7 +132,7 @@ void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string
         if (docelowaStrona > last)
           koniec = true;
         else
-          grajPrzewracanie();
+          PlayPageTurn();
       }
       if (clickPrev != 0 && przewracanie == 0) {
         przewracanie = 1;
@@ -141,7 +142,7 @@ void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string
           docelowaStrona = first;
           przewracanie = 0;
         } else {
-          grajPrzewracanie();
+          PlayPageTurn();
         }
       }
       if (clickExit != 0) koniec = true;
@@ -155,7 +156,7 @@ void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string
   FlushMouse();
 
   if (ksiegaJaj != 0) {
-    if (czytaj != 0) grajPrzewracanie();
+    if (czytaj != 0) PlayPageTurn();
     while (!koniec) {
       a = std::min(a + 0.1f, 1.0f);
       sprawdzOnOver();
@@ -228,14 +229,14 @@ void TStory::rysujGuzik(const TImage& image, int hover, int x, int y) {
   DrawImage(image, static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-void TStory::rysujTekstRozkladowki(int left, float alpha) {
+void TStory::DrawSpreadText(int left, float alpha) {
   SetAlpha(alpha);
   const auto drawLine = [this](const std::string& stored, int x, int y) {
     if (stored.empty()) return;
     const std::string line = imie.empty() ? stored : Replace(stored, kStoryNameToken, imie);
     DrawText(line, static_cast<float>(x), static_cast<float>(y));
   };
-  if (const TStrona* page = Strona(left)) {
+  if (const TStrona* page = PageAt(left)) {
     SetRotation(-1.0f);
     for (int j = 1; j <= page->iloscLinii; ++j) {
       const int y = page->linieY[static_cast<size_t>(j)] + 15;
@@ -243,7 +244,7 @@ void TStory::rysujTekstRozkladowki(int left, float alpha) {
     }
   }
   if (left < ChapterEntry(ostatnieStrony, rozdzial)) {
-    if (const TStrona* page = Strona(left + 1)) {
+    if (const TStrona* page = PageAt(left + 1)) {
       SetRotation(-1.5f);
       for (int j = 1; j <= page->iloscLinii; ++j) {
         const int y = page->linieY[static_cast<size_t>(j)];
@@ -258,9 +259,9 @@ void TStory::rysujTekst(float alpha) {
   SetColor(0, 0, 0);
   SetScale(0.9f, 0.9f);
   SetImageFont(font);
-  rysujTekstRozkladowki(aktualnaStrona, 0.75f * alpha * postepPrzewracania);
+  DrawSpreadText(aktualnaStrona, 0.75f * alpha * postepPrzewracania);
   if (przewracanie != 0) {
-    rysujTekstRozkladowki(docelowaStrona, 0.75f * alpha * (1.0f - postepPrzewracania));
+    DrawSpreadText(docelowaStrona, 0.75f * alpha * (1.0f - postepPrzewracania));
     postepPrzewracania -= 0.05f;
     if (postepPrzewracania < 0.0f) {
       przewracanie = 0;
@@ -272,14 +273,14 @@ void TStory::rysujTekst(float alpha) {
   SetRotation(0.0f);
 }
 
-void TStory::rysujObrazkiRozkladowki(int left, float alpha) {
+void TStory::DrawSpreadPictures(int left, float alpha) {
   SetAlpha(alpha);
   const auto drawPicture = [](const TStrona* page) {
     if (page != nullptr && page->obrazek)
       DrawImage(page->obrazek, static_cast<float>(page->x), static_cast<float>(page->y), 0);
   };
-  drawPicture(Strona(left));
-  if (left < ChapterEntry(ostatnieStrony, rozdzial)) drawPicture(Strona(left + 1));
+  drawPicture(PageAt(left));
+  if (left < ChapterEntry(ostatnieStrony, rozdzial)) drawPicture(PageAt(left + 1));
 }
 
 void TStory::rysujObrazki(float alpha) {
@@ -287,9 +288,9 @@ void TStory::rysujObrazki(float alpha) {
   SetScale(1.0f, 1.0f);
   SetBlend(ALPHABLEND);
   SetColor(255, 255, 255);
-  rysujObrazkiRozkladowki(aktualnaStrona, 0.9f * alpha * postepPrzewracania);
+  DrawSpreadPictures(aktualnaStrona, 0.9f * alpha * postepPrzewracania);
   if (przewracanie != 0)
-    rysujObrazkiRozkladowki(docelowaStrona, 0.9f * alpha * (1.0f - postepPrzewracania));
+    DrawSpreadPictures(docelowaStrona, 0.9f * alpha * (1.0f - postepPrzewracania));
 }
 
 void TStory::wczytajTlo() {
@@ -301,7 +302,7 @@ void TStory::wczytajTlo() {
 
 void TStory::wczytajObrazki(int first, int last) {
   for (int n = first; n <= last; ++n) {
-    TStrona* page = Strona(n);
+    TStrona* page = PageAt(n);
     if (page != nullptr && !page->plik.empty())
       page->obrazek = LoadImage("gfx/story/" + page->plik, -1);
   }
@@ -309,7 +310,7 @@ void TStory::wczytajObrazki(int first, int last) {
 
 void TStory::usunObrazki(int first, int last) {
   for (int n = first; n <= last; ++n)
-    if (TStrona* page = Strona(n)) page->obrazek = nullptr;
+    if (TStrona* page = PageAt(n)) page->obrazek = nullptr;
   tlo = nullptr;
   nextImage = nullptr;
   prevImage = nullptr;

@@ -19,12 +19,12 @@ class TStrona {
  public:
   virtual ~TStrona() = default;
 
-  int numer = 0;        // 1..16, its place in the page table
-  TImage obrazek;       // the picture while its chapter is on screen, else null
-  std::string plik;     // picture file under "gfx/story/"; "" for none
-  int x = 0;            // the picture's top-left corner
+  int numer = 0;     // 1..16, its place in the page table
+  TImage obrazek;    // the picture while its chapter is on screen, else null
+  std::string plik;  // picture file under "gfx/story/"; "" for none
+  int x = 0;         // the picture's top-left corner
   int y = 0;
-  int iloscLinii = 0;   // 0..14
+  int iloscLinii = 0;                   // 0..14
   std::array<std::string, 15> linie{};  // entries 1..iloscLinii; entry 0 unused
   std::array<int, 15> linieY{};         // the stored y of each line, same indexing
 };
@@ -88,14 +88,11 @@ class TStory {
 
  private:
   // Page n (1-based), or null outside the table.
-  TStrona* Strona(int n) const;
+  TStrona* PageAt(int n) const;
   // The pages of the spread whose left page is `left`, drawn with the given alpha factor.
-  void rysujTekstRozkladowki(int left, float alpha);
-  void rysujObrazkiRozkladowki(int left, float alpha);
-  void grajPrzewracanie();
+  void DrawSpreadText(int left, float alpha);
+  void DrawSpreadPictures(int left, float alpha);
+  void PlayPageTurn();
 };
-
-// The book's tier from the hero's perches: 0..3 (career/egg_book.cpp).
-int PoziomKsiegi(const std::array<int, 4>& perchHen, const std::array<int, 4>& perchChicken);
 
 extern std::shared_ptr<TStory> theStory;

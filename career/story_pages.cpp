@@ -8,6 +8,7 @@ constexpr StoryTableItem N(int number) { return StoryTableItem{number, nullptr};
 constexpr StoryTableItem S(const char* text) { return StoryTableItem{0, text}; }
 }  // namespace
 
+// clang-format off
 const StoryTableItem kStoryChapterTable[] = {
     N(6),
     N(1), N(6),
@@ -156,4 +157,5 @@ const StoryTableItem kStoryPageTable[] = {
     N(16), S(""), N(456), N(330), N(1),
     N(120), S(""),
 };
+// clang-format on
 const size_t kStoryPageTableSize = sizeof(kStoryPageTable) / sizeof(kStoryPageTable[0]);

@@ -113,12 +113,11 @@ TEST_F(StoryPicture, TheBookOfEggsAtItsLowestAndHighestTier) {
     for (size_t k = 0; k < rows.size(); ++k) {
       const int y = 200 + 30 * static_cast<int>(k);
       const int x = theStory->obliczX(y) + 40;
-      EXPECT_GT(InkIn(shot, x, y - 16, x + TextWidth(rows[k].opis), y + 6), 40) << rows[k].opis;
+      EXPECT_GT(InkIn(shot, x, y - 16, x + TextWidth(rows[k].label), y + 6), 40) << rows[k].label;
     }
-    for (const EggBookLine& line : EggBookRecipeFor(c.tier)->sposob) {
+    for (const EggBookLine& line : EggBookRecipeFor(c.tier)->method) {
       const int x = theStory->obliczX2(line.y);
-      EXPECT_GT(InkIn(shot, x, line.y - 6, x + TextWidth(line.tekst), line.y + 16), 40)
-          << line.tekst;
+      EXPECT_GT(InkIn(shot, x, line.y - 6, x + TextWidth(line.text), line.y + 16), 40) << line.text;
     }
   }
 }

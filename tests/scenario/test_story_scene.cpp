@@ -75,7 +75,8 @@ class StoryScene : public ScenarioTest {
   }
   bool Drew(int frame, const std::string& text) const { return !TextAlphas(frame, text).empty(); }
   bool CursorDrawn(int frame) const {
-    return !At(frame).pictures.empty() && At(frame).pictures.back().path == myszka->cursorImage->path;
+    return !At(frame).pictures.empty() &&
+           At(frame).pictures.back().path == myszka->cursorImage->path;
   }
   // The page-turn sounds started during the last run, by frame.
   std::vector<int> PageSoundFrames() const {
@@ -149,14 +150,16 @@ TEST_F(StoryScene, FadesInThenShowsTheCursor) {
     EXPECT_EQ(CursorDrawn(frame), frame >= 10);
   }
   // The spread: page 1's lines on the left page, page 2's on the right, each at its margin.
-  const DrawRecord left = *std::find_if(At(12).texts.begin(), At(12).texts.end(),
-                                        [&](const DrawRecord& r) { return r.text == Page(1).linie[1]; });
+  const DrawRecord left =
+      *std::find_if(At(12).texts.begin(), At(12).texts.end(),
+                    [&](const DrawRecord& r) { return r.text == Page(1).linie[1]; });
   EXPECT_EQ(left.x, 181);
   EXPECT_EQ(left.y, 125);
   EXPECT_FLOAT_EQ(left.state.rotation, -1.0f);
   EXPECT_FLOAT_EQ(left.state.scaleX, 0.9f);
-  const DrawRecord right = *std::find_if(At(12).texts.begin(), At(12).texts.end(),
-                                         [&](const DrawRecord& r) { return r.text == Page(2).linie[1]; });
+  const DrawRecord right =
+      *std::find_if(At(12).texts.begin(), At(12).texts.end(),
+                    [&](const DrawRecord& r) { return r.text == Page(2).linie[1]; });
   EXPECT_EQ(right.x, theStory->obliczX2(330));
   EXPECT_EQ(right.y, 330);
   EXPECT_FLOAT_EQ(right.state.rotation, -1.5f);
@@ -272,10 +275,10 @@ TEST_F(StoryScene, TheBookOfEggsAtEachTier) {
                                          "speed up - 10 points"};
   std::vector<std::string> grown = base;
   grown.insert(grown.end(), {"easter egg - 25 points", "small gold egg - 50 points"});
-  const std::vector<std::string> better = {
-      "easter egg - 25 points", "small gold egg - 50 points", "speed up - 10 points",
-      "big gold egg - 75 points", "extra chash - 100 points", "diamond - 250 points",
-      "slow down - 10 points"};
+  const std::vector<std::string> better = {"easter egg - 25 points",   "small gold egg - 50 points",
+                                           "speed up - 10 points",     "big gold egg - 75 points",
+                                           "extra chash - 100 points", "diamond - 250 points",
+                                           "slow down - 10 points"};
   std::vector<std::string> best = better;
   best.insert(best.end(), {"broken egg - minus 5 points", "stone - minus 25 points"});
   const Case cases[] = {
@@ -286,7 +289,7 @@ TEST_F(StoryScene, TheBookOfEggsAtEachTier) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(PoziomKsiegi(c.hens, c.chickens), c.tier);
+    EXPECT_EQ(EggBookTier(c.hens, c.chickens), c.tier);
     gracz->perchHen = c.hens;
     gracz->perchChicken = c.chickens;
     Script("5 char 13\n");
@@ -423,15 +426,16 @@ TEST_F(StoryScene, EveryLineFitsItsSlantedPage) {
     const std::vector<EggBookRow>& rows = EggBookRows(tier);
     for (size_t k = 0; k < rows.size(); ++k) {
       const int y = 200 + 30 * static_cast<int>(k);
-      EXPECT_LE(theStory->obliczX(y) + 40 + TextWidth(rows[k].opis), kLeftPageEnd) << rows[k].opis;
+      EXPECT_LE(theStory->obliczX(y) + 40 + TextWidth(rows[k].label), kLeftPageEnd)
+          << rows[k].label;
     }
     const EggBookRecipe& recipe = *EggBookRecipeFor(tier);
-    std::vector<EggBookLine> lines = recipe.skladniki;
-    lines.insert(lines.end(), recipe.sposob.begin(), recipe.sposob.end());
+    std::vector<EggBookLine> lines = recipe.ingredients;
+    lines.insert(lines.end(), recipe.method.begin(), recipe.method.end());
     for (const EggBookLine& line : lines)
-      EXPECT_LE(theStory->obliczX2(line.y) + TextWidth(line.tekst), kRightPageEnd) << line.tekst;
+      EXPECT_LE(theStory->obliczX2(line.y) + TextWidth(line.text), kRightPageEnd) << line.text;
     SetImageFont(fontComic16);
-    for (const char* big : {recipe.naglowek, recipe.tytul})
+    for (const char* big : {recipe.heading, recipe.title})
       EXPECT_LE(theStory->obliczX2(145) + 1.1f * static_cast<float>(TextWidth(big)), kRightPageEnd);
     SetImageFont(fontComic14);
   }
@@ -440,7 +444,8 @@ TEST_F(StoryScene, EveryLineFitsItsSlantedPage) {
   // Thirty-five lines of ingredients and methods in all.
   size_t recipeLines = 0;
   for (int tier = 0; tier <= 2; ++tier)
-    recipeLines += EggBookRecipeFor(tier)->skladniki.size() + EggBookRecipeFor(tier)->sposob.size();
+    recipeLines +=
+        EggBookRecipeFor(tier)->ingredients.size() + EggBookRecipeFor(tier)->method.size();
   EXPECT_EQ(recipeLines, 35u);
 }
 
@@ -458,10 +463,12 @@ TEST_F(StoryScene, EveryPictureStaysClearOfItsSpreadsLines) {
         for (int j = 1; j <= page.iloscLinii; ++j) {
           const int y = page.linieY[static_cast<size_t>(j)] + (isLeft ? 15 : 0);
           const int x = isLeft ? theStory->obliczX(y) : theStory->obliczX2(y);
-          lines.push_back(LineBox(page.linie[static_cast<size_t>(j)], x, y, isLeft ? -1.0f : -1.5f));
+          lines.push_back(
+              LineBox(page.linie[static_cast<size_t>(j)], x, y, isLeft ? -1.0f : -1.5f));
         }
         if (!page.plik.empty())
-          pictures.emplace_back(n, OpaqueBox(LoadImage("gfx/story/" + page.plik, -1), page.x, page.y));
+          pictures.emplace_back(n,
+                                OpaqueBox(LoadImage("gfx/story/" + page.plik, -1), page.x, page.y));
       }
       for (const auto& [n, picture] : pictures) {
         SCOPED_TRACE("page " + std::to_string(n));

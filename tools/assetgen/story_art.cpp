@@ -175,14 +175,17 @@ void bookBackground(Output& out) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // A ribbon bookmark hanging out below the left page, clear of the buttons.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 244, 540);
-    cairo_line_to(k, 256, 539);
-    cairo_line_to(k, 260, 592);
-    cairo_line_to(k, 253, 584);
-    cairo_line_to(k, 247, 593);
-    cairo_close_path(k);
-  }, pal::gold, 1.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 244, 540);
+        cairo_line_to(k, 256, 539);
+        cairo_line_to(k, 260, 592);
+        cairo_line_to(k, 253, 584);
+        cairo_line_to(k, 247, 593);
+        cairo_close_path(k);
+      },
+      pal::gold, 1.2);
   out.jpeg("gfx/story/tlo.jpg", c, kTable, 92);
 }
 
@@ -191,7 +194,8 @@ void exitSign(Output& out) {
   const int w = 117;
   Canvas c(w, 32);
   cairo_t* cr = c.cr();
-  shaded(cr, [&](cairo_t* k) { roundRect(k, 2, 3, w - 4, 26, 9); }, pal::woodLight, 2.2, 0.3, 0.25);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, 2, 3, w - 4, 26, 9); }, pal::woodLight, 2.2, 0.3, 0.25);
   setColor(cr, pal::woodDark, 0.4);
   cairo_set_line_width(cr, 1);
   cairo_move_to(cr, 14, 11);
@@ -200,7 +204,8 @@ void exitSign(Output& out) {
   cairo_line_to(cr, w - 12, 22);
   cairo_stroke(cr);
   for (double nx : {9.0, w - 9.0}) {
-    shaded(cr, [&](cairo_t* k) { ellipse(k, nx, 16, 2.2, 2.2); }, pal::stone, 0.8);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, nx, 16, 2.2, 2.2); }, pal::stone, 0.8);
   }
   TextStyle st = whiteText(20);
   st.size = fitSize("Exit story", st, w - 30, 28);
@@ -258,46 +263,66 @@ void oldMan(cairo_t* cr, double cx, double top, double s, bool festive) {
   groundShadow(cr, cx, top + S(150), S(30), S(5));
   // Legs and boots.
   for (int sg : {-1, 1}) {
-    shaded(cr, [&](cairo_t* k) { roundRect(k, cx + sg * S(9) - S(6), top + S(100), S(12), S(44), S(4)); },
-           pal::woodDark, 1.6);
-    shaded(cr, [&](cairo_t* k) { ellipse(k, cx + sg * S(11), top + S(146), S(10), S(5)); }, pal::woodDeep, 1.6);
+    shaded(
+        cr,
+        [&](cairo_t* k) { roundRect(k, cx + sg * S(9) - S(6), top + S(100), S(12), S(44), S(4)); },
+        pal::woodDark, 1.6);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, cx + sg * S(11), top + S(146), S(10), S(5)); },
+        pal::woodDeep, 1.6);
   }
   // Coat.
   const Col coat = festive ? pal::barnRed : pal::hex(0x5f8a3a);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, cx - S(20), top + S(52));
-    cairo_line_to(k, cx + S(20), top + S(52));
-    cairo_line_to(k, cx + S(28), top + S(112));
-    cairo_line_to(k, cx - S(28), top + S(112));
-    cairo_close_path(k);
-  }, coat, 2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, cx - S(20), top + S(52));
+        cairo_line_to(k, cx + S(20), top + S(52));
+        cairo_line_to(k, cx + S(28), top + S(112));
+        cairo_line_to(k, cx - S(28), top + S(112));
+        cairo_close_path(k);
+      },
+      coat, 2);
   if (festive) {
     for (int b = 0; b < 3; ++b)
-      shaded(cr, [&](cairo_t* k) { ellipse(k, cx, top + S(64 + b * 14), S(2.6), S(2.6)); }, pal::gold, 1);
+      shaded(
+          cr, [&](cairo_t* k) { ellipse(k, cx, top + S(64 + b * 14), S(2.6), S(2.6)); }, pal::gold,
+          1);
   }
   // Head, beard and hat.
-  shaded(cr, [&](cairo_t* k) { ellipse(k, cx, hy, S(17), S(18)); }, pal::skin, 2);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, cx - S(16), hy + S(2));
-    cairo_curve_to(k, cx - S(18), hy + S(34), cx + S(18), hy + S(34), cx + S(16), hy + S(2));
-    cairo_curve_to(k, cx + S(8), hy + S(10), cx - S(8), hy + S(10), cx - S(16), hy + S(2));
-    cairo_close_path(k);
-  }, pal::offWhite.darker(0.03), 1.6);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, cx, hy, S(17), S(18)); }, pal::skin, 2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, cx - S(16), hy + S(2));
+        cairo_curve_to(k, cx - S(18), hy + S(34), cx + S(18), hy + S(34), cx + S(16), hy + S(2));
+        cairo_curve_to(k, cx + S(8), hy + S(10), cx - S(8), hy + S(10), cx - S(16), hy + S(2));
+        cairo_close_path(k);
+      },
+      pal::offWhite.darker(0.03), 1.6);
   setColor(cr, pal::outline);
   for (int sg : {-1, 1}) {
     ellipse(cr, cx + sg * S(6), hy - S(3), S(1.8), S(2.2));
     cairo_fill(cr);
   }
-  shaded(cr, [&](cairo_t* k) { ellipse(k, cx, hy + S(3), S(3.5), S(3)); }, pal::skinShade, 1);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, cx, hy + S(3), S(3.5), S(3)); }, pal::skinShade, 1);
   if (festive) {
-    shaded(cr, [&](cairo_t* k) { roundRect(k, cx - S(13), top, S(26), S(22), S(3)); }, pal::charcoal, 1.8);
-    shaded(cr, [&](cairo_t* k) { ellipse(k, cx, top + S(21), S(24), S(4.5)); }, pal::charcoal, 1.8);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, cx - S(13), top, S(26), S(22), S(3)); }, pal::charcoal,
+        1.8);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, cx, top + S(21), S(24), S(4.5)); }, pal::charcoal, 1.8);
     setColor(cr, pal::gold);
     cairo_rectangle(cr, cx - S(13), top + S(14), S(26), S(4));
     cairo_fill(cr);
   } else {
-    shaded(cr, [&](cairo_t* k) { ellipse(k, cx, top + S(20), S(26), S(5)); }, pal::hay, 1.8);
-    shaded(cr, [&](cairo_t* k) { roundRect(k, cx - S(14), top + S(4), S(28), S(17), S(7)); }, pal::hay, 1.8);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, cx, top + S(20), S(26), S(5)); }, pal::hay, 1.8);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, cx - S(14), top + S(4), S(28), S(17), S(7)); }, pal::hay,
+        1.8);
     setColor(cr, pal::barnRed);
     cairo_rectangle(cr, cx - S(14), top + S(14), S(28), S(3.5));
     cairo_fill(cr);
@@ -306,258 +331,303 @@ void oldMan(cairo_t* cr, double cx, double top, double s, bool festive) {
 
 // Page 1 (and 7): Pelko running away at dawn, the grey orphanage behind him on the hill.
 void pictureRunaway(Output& out) {
-  panel(out, "gfx/story/page1.png", 220, 230, 8, [](cairo_t* cr, double x, double y, double w, double h) {
-    skyBand(cr, x, y, w, h * 0.6, pal::hex(0x7fa8d8), pal::hex(0xf7c98a));
-    sun(cr, x + w * 0.78, y + h * 0.5, 16);
-    const double far[] = {y + h * 0.52, y + h * 0.46, y + h * 0.5, y + h * 0.56};
-    hills(cr, x - 10, x + w + 10, y + h, far, 4, pal::hillFar, 1.5);
-    // The orphanage: a grey house with a dark roof on the far hill.
-    shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, x + 24, y + h * 0.34, 44, 30); }, pal::stone, 1.6);
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x + 18, y + h * 0.34);
-      cairo_line_to(k, x + 46, y + h * 0.22);
-      cairo_line_to(k, x + 74, y + h * 0.34);
-      cairo_close_path(k);
-    }, pal::charcoal, 1.6);
-    for (int wdx = 0; wdx < 3; ++wdx) {
-      setColor(cr, pal::strawLight);
-      cairo_rectangle(cr, x + 30 + wdx * 12, y + h * 0.34 + 9, 6, 8);
-      cairo_fill(cr);
-    }
-    const double near[] = {y + h * 0.66, y + h * 0.62, y + h * 0.7};
-    hills(cr, x - 10, x + w + 10, y + h, near, 3, pal::grass, 2);
-    // The path winding from the house down to the front.
-    setColor(cr, pal::hay.mix(pal::creamShade, 0.5));
-    cairo_move_to(cr, x + 50, y + h * 0.47);
-    cairo_curve_to(cr, x + 70, y + h * 0.62, x + 30, y + h * 0.75, x + 90, y + h + 4);
-    cairo_line_to(cr, x + 150, y + h + 4);
-    cairo_curve_to(cr, x + 70, y + h * 0.78, x + 90, y + h * 0.62, x + 56, y + h * 0.47);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    grassTufts(cr, x, x + w, y + h * 0.72, y + h, 14, 7);
-    // Pelko, hurrying off with his bundle on a stick, dust behind him.
-    for (int d = 0; d < 3; ++d)
-      cloud(cr, x + 60 - d * 18, y + h * 0.82 + d * 3, 22, 12, 30 + d, 1.2);
-    const double hx = x + w * 0.58, hy = y + h * 0.42;
-    setColor(cr, pal::woodDark);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, hx + 18, hy + 30);
-    cairo_line_to(cr, hx - 36, hy - 8);
-    cairo_stroke(cr);
-    shaded(cr, [&](cairo_t* k) { ellipse(k, hx - 38, hy - 12, 13, 11); }, pal::barnRed, 1.8);
-    hero(cr, hx, hy, 0.42, false);
-    setColor(cr, pal::outline, 0.6);
-    cairo_set_line_width(cr, 2);
-    for (int m = 0; m < 3; ++m) {
-      cairo_move_to(cr, hx - 34, hy + 40 + m * 12);
-      cairo_line_to(cr, hx - 52, hy + 40 + m * 12);
-    }
-    cairo_stroke(cr);
-  });
+  panel(out, "gfx/story/page1.png", 220, 230, 8,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          skyBand(cr, x, y, w, h * 0.6, pal::hex(0x7fa8d8), pal::hex(0xf7c98a));
+          sun(cr, x + w * 0.78, y + h * 0.5, 16);
+          const double far[] = {y + h * 0.52, y + h * 0.46, y + h * 0.5, y + h * 0.56};
+          hills(cr, x - 10, x + w + 10, y + h, far, 4, pal::hillFar, 1.5);
+          // The orphanage: a grey house with a dark roof on the far hill.
+          shaded(
+              cr, [&](cairo_t* k) { cairo_rectangle(k, x + 24, y + h * 0.34, 44, 30); }, pal::stone,
+              1.6);
+          shaded(
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, x + 18, y + h * 0.34);
+                cairo_line_to(k, x + 46, y + h * 0.22);
+                cairo_line_to(k, x + 74, y + h * 0.34);
+                cairo_close_path(k);
+              },
+              pal::charcoal, 1.6);
+          for (int wdx = 0; wdx < 3; ++wdx) {
+            setColor(cr, pal::strawLight);
+            cairo_rectangle(cr, x + 30 + wdx * 12, y + h * 0.34 + 9, 6, 8);
+            cairo_fill(cr);
+          }
+          const double near[] = {y + h * 0.66, y + h * 0.62, y + h * 0.7};
+          hills(cr, x - 10, x + w + 10, y + h, near, 3, pal::grass, 2);
+          // The path winding from the house down to the front.
+          setColor(cr, pal::hay.mix(pal::creamShade, 0.5));
+          cairo_move_to(cr, x + 50, y + h * 0.47);
+          cairo_curve_to(cr, x + 70, y + h * 0.62, x + 30, y + h * 0.75, x + 90, y + h + 4);
+          cairo_line_to(cr, x + 150, y + h + 4);
+          cairo_curve_to(cr, x + 70, y + h * 0.78, x + 90, y + h * 0.62, x + 56, y + h * 0.47);
+          cairo_close_path(cr);
+          cairo_fill(cr);
+          grassTufts(cr, x, x + w, y + h * 0.72, y + h, 14, 7);
+          // Pelko, hurrying off with his bundle on a stick, dust behind him.
+          for (int d = 0; d < 3; ++d)
+            cloud(cr, x + 60 - d * 18, y + h * 0.82 + d * 3, 22, 12, 30 + d, 1.2);
+          const double hx = x + w * 0.58, hy = y + h * 0.42;
+          setColor(cr, pal::woodDark);
+          cairo_set_line_width(cr, 3);
+          cairo_move_to(cr, hx + 18, hy + 30);
+          cairo_line_to(cr, hx - 36, hy - 8);
+          cairo_stroke(cr);
+          shaded(
+              cr, [&](cairo_t* k) { ellipse(k, hx - 38, hy - 12, 13, 11); }, pal::barnRed, 1.8);
+          hero(cr, hx, hy, 0.42, false);
+          setColor(cr, pal::outline, 0.6);
+          cairo_set_line_width(cr, 2);
+          for (int m = 0; m < 3; ++m) {
+            cairo_move_to(cr, hx - 34, hy + 40 + m * 12);
+            cairo_line_to(cr, hx - 52, hy + 40 + m * 12);
+          }
+          cairo_stroke(cr);
+        });
 }
 
 // Page 2 (8 and 12): old Sam pulling his heavy hay cart into the farmyard.
 void pictureFarm(Output& out) {
-  panel(out, "gfx/story/page2.png", 240, 205, 8, [](cairo_t* cr, double x, double y, double w, double h) {
-    skyBand(cr, x, y, w, h * 0.6, pal::skyMid, pal::skyLow);
-    cloud(cr, x + 20, y + 14, 60, 24, 12, 1.5);
-    barn(cr, x + w * 0.55, y + h * 0.62, 90, 76);
-    const double ground[] = {y + h * 0.62, y + h * 0.6, y + h * 0.63};
-    hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
-    fence(cr, x, x + w * 0.45, y + h * 0.66, 16);
-    // The cart: a box of hay on two big wheels, its shaft in Sam's hands.
-    const double cx = x + 58, cy = y + h * 0.7;
-    shaded(cr, [&](cairo_t* k) { ellipse(k, cx, cy - 30, 44, 22); }, pal::hay, 1.8);
-    shaded(cr, [&](cairo_t* k) { roundRect(k, cx - 42, cy - 26, 84, 30, 4); }, pal::wood, 2);
-    for (double wx : {cx - 24.0, cx + 26.0}) {
-      shaded(cr, [&](cairo_t* k) { ellipse(k, wx, cy + 10, 15, 15); }, pal::woodDark, 2);
-      shaded(cr, [&](cairo_t* k) { ellipse(k, wx, cy + 10, 4, 4); }, pal::woodLight, 1.2);
-    }
-    setColor(cr, pal::woodDark);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, cx + 40, cy - 6);
-    cairo_line_to(cr, cx + 86, cy - 14);
-    cairo_stroke(cr);
-    oldMan(cr, x + 152, y + h * 0.28, 0.82, false);
-    flowers(cr, x, x + w, y + h * 0.86, y + h - 4, 8, 5);
-  });
+  panel(out, "gfx/story/page2.png", 240, 205, 8,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          skyBand(cr, x, y, w, h * 0.6, pal::skyMid, pal::skyLow);
+          cloud(cr, x + 20, y + 14, 60, 24, 12, 1.5);
+          barn(cr, x + w * 0.55, y + h * 0.62, 90, 76);
+          const double ground[] = {y + h * 0.62, y + h * 0.6, y + h * 0.63};
+          hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
+          fence(cr, x, x + w * 0.45, y + h * 0.66, 16);
+          // The cart: a box of hay on two big wheels, its shaft in Sam's hands.
+          const double cx = x + 58, cy = y + h * 0.7;
+          shaded(
+              cr, [&](cairo_t* k) { ellipse(k, cx, cy - 30, 44, 22); }, pal::hay, 1.8);
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, cx - 42, cy - 26, 84, 30, 4); }, pal::wood, 2);
+          for (double wx : {cx - 24.0, cx + 26.0}) {
+            shaded(
+                cr, [&](cairo_t* k) { ellipse(k, wx, cy + 10, 15, 15); }, pal::woodDark, 2);
+            shaded(
+                cr, [&](cairo_t* k) { ellipse(k, wx, cy + 10, 4, 4); }, pal::woodLight, 1.2);
+          }
+          setColor(cr, pal::woodDark);
+          cairo_set_line_width(cr, 4);
+          cairo_move_to(cr, cx + 40, cy - 6);
+          cairo_line_to(cr, cx + 86, cy - 14);
+          cairo_stroke(cr);
+          oldMan(cr, x + 152, y + h * 0.28, 0.82, false);
+          flowers(cr, x, x + w, y + h * 0.86, y + h - 4, 8, 5);
+        });
 }
 
 // Page 3 (and 10): the master of the festival in his best coat, holding the golden egg cup,
 // a basket of eggs at his feet.
 void pictureMaster(Output& out) {
-  panel(out, "gfx/story/page3.png", 225, 170, 8, [](cairo_t* cr, double x, double y, double w, double h) {
-    skyBand(cr, x, y, w, h, pal::hex(0xf9e3b0), pal::hex(0xf3c77a));
-    glow(cr, x + w * 0.55, y + h * 0.45, 120, 90, 1.0, 0.95, 0.7, 0.6);
-    // Bunting across the top.
-    setColor(cr, pal::outline, 0.7);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, x - 4, y + 14);
-    cairo_curve_to(cr, x + w * 0.3, y + 30, x + w * 0.7, y + 30, x + w + 4, y + 14);
-    cairo_stroke(cr);
-    const Col flags[] = {pal::barnRed, pal::straw, pal::blueButton, pal::greenButton};
-    for (int f = 0; f < 9; ++f) {
-      const double t = (f + 0.5) / 9.0;
-      const double fx = x + w * t, fy = y + 14 + 16 * std::sin(t * M_PI);
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, fx - 7, fy);
-        cairo_line_to(k, fx + 7, fy);
-        cairo_line_to(k, fx, fy + 14);
-        cairo_close_path(k);
-      }, flags[f % 4], 1.0);
-    }
-    // The stage boards.
-    board(cr, x - 6, y + h * 0.8, w + 12, h * 0.3, 0, pal::wood, false, 2, 3);
-    oldMan(cr, x + w * 0.6, y + 26, 0.82, true);
-    // The golden egg cup held up beside him.
-    const double tx = x + w * 0.6 + 40, ty = y + 62;
-    shaded(cr, [&](cairo_t* k) { roundRect(k, tx - 12, ty + 26, 24, 7, 2); }, pal::gold, 1.6);
-    shaded(cr, [&](cairo_t* k) { roundRect(k, tx - 3, ty + 16, 6, 12, 2); }, pal::gold, 1.4);
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, tx - 14, ty + 4);
-      cairo_curve_to(k, tx - 14, ty + 20, tx + 14, ty + 20, tx + 14, ty + 4);
-      cairo_close_path(k);
-    }, pal::gold, 1.6);
-    egg(cr, tx, ty - 4, 16, 20, 0, pal::goldLight, 1.6);
-    shine(cr, tx - 3, ty - 8, 3, 5);
-    // A basket of eggs at his feet.
-    const double bx = x + 48, by = y + h * 0.78;
-    for (int e = 0; e < 4; ++e)
-      egg(cr, bx - 18 + e * 12, by - 8 - (e % 2) * 3, 12, 15, -10 + e * 7,
-          e % 2 ? pal::brownEgg : pal::cream, 1.4);
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, bx - 30, by - 4);
-      cairo_line_to(k, bx + 30, by - 4);
-      cairo_line_to(k, bx + 24, by + 18);
-      cairo_line_to(k, bx - 24, by + 18);
-      cairo_close_path(k);
-    }, pal::hay.darker(0.1), 1.8);
-    setColor(cr, pal::woodDark, 0.5);
-    cairo_set_line_width(cr, 1);
-    for (int r = 0; r < 3; ++r) {
-      cairo_move_to(cr, bx - 28 + r, by + 2 + r * 5);
-      cairo_line_to(cr, bx + 28 - r, by + 2 + r * 5);
-    }
-    cairo_stroke(cr);
-  });
+  panel(out, "gfx/story/page3.png", 225, 170, 8,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          skyBand(cr, x, y, w, h, pal::hex(0xf9e3b0), pal::hex(0xf3c77a));
+          glow(cr, x + w * 0.55, y + h * 0.45, 120, 90, 1.0, 0.95, 0.7, 0.6);
+          // Bunting across the top.
+          setColor(cr, pal::outline, 0.7);
+          cairo_set_line_width(cr, 1.2);
+          cairo_move_to(cr, x - 4, y + 14);
+          cairo_curve_to(cr, x + w * 0.3, y + 30, x + w * 0.7, y + 30, x + w + 4, y + 14);
+          cairo_stroke(cr);
+          const Col flags[] = {pal::barnRed, pal::straw, pal::blueButton, pal::greenButton};
+          for (int f = 0; f < 9; ++f) {
+            const double t = (f + 0.5) / 9.0;
+            const double fx = x + w * t, fy = y + 14 + 16 * std::sin(t * M_PI);
+            shaded(
+                cr,
+                [&](cairo_t* k) {
+                  cairo_move_to(k, fx - 7, fy);
+                  cairo_line_to(k, fx + 7, fy);
+                  cairo_line_to(k, fx, fy + 14);
+                  cairo_close_path(k);
+                },
+                flags[f % 4], 1.0);
+          }
+          // The stage boards.
+          board(cr, x - 6, y + h * 0.8, w + 12, h * 0.3, 0, pal::wood, false, 2, 3);
+          oldMan(cr, x + w * 0.6, y + 26, 0.82, true);
+          // The golden egg cup held up beside him.
+          const double tx = x + w * 0.6 + 40, ty = y + 62;
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, tx - 12, ty + 26, 24, 7, 2); }, pal::gold, 1.6);
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, tx - 3, ty + 16, 6, 12, 2); }, pal::gold, 1.4);
+          shaded(
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, tx - 14, ty + 4);
+                cairo_curve_to(k, tx - 14, ty + 20, tx + 14, ty + 20, tx + 14, ty + 4);
+                cairo_close_path(k);
+              },
+              pal::gold, 1.6);
+          egg(cr, tx, ty - 4, 16, 20, 0, pal::goldLight, 1.6);
+          shine(cr, tx - 3, ty - 8, 3, 5);
+          // A basket of eggs at his feet.
+          const double bx = x + 48, by = y + h * 0.78;
+          for (int e = 0; e < 4; ++e)
+            egg(cr, bx - 18 + e * 12, by - 8 - (e % 2) * 3, 12, 15, -10 + e * 7,
+                e % 2 ? pal::brownEgg : pal::cream, 1.4);
+          shaded(
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, bx - 30, by - 4);
+                cairo_line_to(k, bx + 30, by - 4);
+                cairo_line_to(k, bx + 24, by + 18);
+                cairo_line_to(k, bx - 24, by + 18);
+                cairo_close_path(k);
+              },
+              pal::hay.darker(0.1), 1.8);
+          setColor(cr, pal::woodDark, 0.5);
+          cairo_set_line_width(cr, 1);
+          for (int r = 0; r < 3; ++r) {
+            cairo_move_to(cr, bx - 28 + r, by + 2 + r * 5);
+            cairo_line_to(cr, bx + 28 - r, by + 2 + r * 5);
+          }
+          cairo_stroke(cr);
+        });
 }
 
 // Page 4: the basket of small hens that Sam gives Pelko.
 void pictureHens(Output& out) {
-  panel(out, "gfx/story/page4.png", 250, 240, 10, [](cairo_t* cr, double x, double y, double w, double h) {
-    skyBand(cr, x, y, w, h * 0.5, pal::skyMid, pal::skyLow);
-    sun(cr, x + 36, y + 32, 18);
-    const double ground[] = {y + h * 0.5, y + h * 0.46, y + h * 0.52};
-    hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
-    tree(cr, x + w - 40, y + h * 0.52, 70, 9);
-    // Straw on the ground and the wicker basket.
-    grassTufts(cr, x, x + w, y + h * 0.6, y + h, 16, 4);
-    const double bx = x + w * 0.48, by = y + h * 0.7;
-    const Col colours[] = {pal::henBrown, pal::henWhite, pal::henBrown};
-    for (int i = 0; i < 3; ++i)
-      hen(cr, bx - 46 + i * 46, by - 16 - (i == 1 ? 10 : 0), 0.42, colours[i], i != 0, true);
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, bx - 84, by - 6);
-      cairo_line_to(k, bx + 84, by - 6);
-      cairo_curve_to(k, bx + 78, by + 52, bx - 78, by + 52, bx - 84, by - 6);
-      cairo_close_path(k);
-    }, pal::hay.darker(0.12), 2);
-    setColor(cr, pal::woodDark, 0.5);
-    cairo_set_line_width(cr, 1.4);
-    for (int r = 0; r < 4; ++r) {
-      cairo_move_to(cr, bx - 80 + r * 3, by + 4 + r * 10);
-      cairo_line_to(cr, bx + 80 - r * 3, by + 4 + r * 10);
-    }
-    cairo_stroke(cr);
-    shaded(cr, [&](cairo_t* k) { roundRect(k, bx - 88, by - 12, 176, 10, 5); }, pal::hay, 1.8);
-  });
+  panel(out, "gfx/story/page4.png", 250, 240, 10,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          skyBand(cr, x, y, w, h * 0.5, pal::skyMid, pal::skyLow);
+          sun(cr, x + 36, y + 32, 18);
+          const double ground[] = {y + h * 0.5, y + h * 0.46, y + h * 0.52};
+          hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
+          tree(cr, x + w - 40, y + h * 0.52, 70, 9);
+          // Straw on the ground and the wicker basket.
+          grassTufts(cr, x, x + w, y + h * 0.6, y + h, 16, 4);
+          const double bx = x + w * 0.48, by = y + h * 0.7;
+          const Col colours[] = {pal::henBrown, pal::henWhite, pal::henBrown};
+          for (int i = 0; i < 3; ++i)
+            hen(cr, bx - 46 + i * 46, by - 16 - (i == 1 ? 10 : 0), 0.42, colours[i], i != 0, true);
+          shaded(
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, bx - 84, by - 6);
+                cairo_line_to(k, bx + 84, by - 6);
+                cairo_curve_to(k, bx + 78, by + 52, bx - 78, by + 52, bx - 84, by - 6);
+                cairo_close_path(k);
+              },
+              pal::hay.darker(0.12), 2);
+          setColor(cr, pal::woodDark, 0.5);
+          cairo_set_line_width(cr, 1.4);
+          for (int r = 0; r < 4; ++r) {
+            cairo_move_to(cr, bx - 80 + r * 3, by + 4 + r * 10);
+            cairo_line_to(cr, bx + 80 - r * 3, by + 4 + r * 10);
+          }
+          cairo_stroke(cr);
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, bx - 88, by - 12, 176, 10, 5); }, pal::hay, 1.8);
+        });
 }
 
 // Page 6: Pelko in the coop, catching an egg rolling off a gutter under a hen's perch.
 void pictureCatching(Output& out) {
-  panel(out, "gfx/story/page6.png", 260, 258, 10, [](cairo_t* cr, double x, double y, double w, double h) {
-    board(cr, x - 4, y - 4, w + 8, h + 8, 0, pal::woodLight, false, 7, 11);
-    // A window with sky in the back wall.
-    shaded(cr, [&](cairo_t* k) { roundRect(k, x + w - 82, y + 22, 60, 48, 6); }, pal::skyLow, 2.4);
-    setColor(cr, pal::woodDark);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, x + w - 52, y + 22);
-    cairo_line_to(cr, x + w - 52, y + 70);
-    cairo_move_to(cr, x + w - 82, y + 46);
-    cairo_line_to(cr, x + w - 22, y + 46);
-    cairo_stroke(cr);
-    // The straw floor.
-    shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, x - 4, y + h * 0.86, w + 8, h * 0.2); }, pal::hay, 0);
-    // The hen on her perch and the gutter sloping down to the right.
-    shaded(cr, [&](cairo_t* k) { roundRect(k, x - 4, y + 62, 84, 10, 3); }, pal::woodDark, 2);
-    hen(cr, x + 40, y + 42, 0.42, pal::henBrown, true, true);
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x + 60, y + 76);
-      cairo_line_to(k, x + 146, y + 108);
-      cairo_line_to(k, x + 146, y + 118);
-      cairo_line_to(k, x + 60, y + 88);
-      cairo_close_path(k);
-    }, pal::stone.lighter(0.2), 2);
-    egg(cr, x + 110, y + 88, 13, 17, 70, pal::cream, 1.5);
-    egg(cr, x + 156, y + 132, 13, 17, 20, pal::brownEgg, 1.5);
-    setColor(cr, pal::outline, 0.5);
-    cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, x + 148, y + 118);
-    cairo_line_to(cr, x + 152, y + 124);
-    cairo_stroke(cr);
-    // Pelko below the gutter's end, basket held up.
-    hero(cr, x + 150, y + 150, 0.36, true, true);
-  });
+  panel(out, "gfx/story/page6.png", 260, 258, 10,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          board(cr, x - 4, y - 4, w + 8, h + 8, 0, pal::woodLight, false, 7, 11);
+          // A window with sky in the back wall.
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, x + w - 82, y + 22, 60, 48, 6); }, pal::skyLow,
+              2.4);
+          setColor(cr, pal::woodDark);
+          cairo_set_line_width(cr, 3);
+          cairo_move_to(cr, x + w - 52, y + 22);
+          cairo_line_to(cr, x + w - 52, y + 70);
+          cairo_move_to(cr, x + w - 82, y + 46);
+          cairo_line_to(cr, x + w - 22, y + 46);
+          cairo_stroke(cr);
+          // The straw floor.
+          shaded(
+              cr, [&](cairo_t* k) { cairo_rectangle(k, x - 4, y + h * 0.86, w + 8, h * 0.2); },
+              pal::hay, 0);
+          // The hen on her perch and the gutter sloping down to the right.
+          shaded(
+              cr, [&](cairo_t* k) { roundRect(k, x - 4, y + 62, 84, 10, 3); }, pal::woodDark, 2);
+          hen(cr, x + 40, y + 42, 0.42, pal::henBrown, true, true);
+          shaded(
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, x + 60, y + 76);
+                cairo_line_to(k, x + 146, y + 108);
+                cairo_line_to(k, x + 146, y + 118);
+                cairo_line_to(k, x + 60, y + 88);
+                cairo_close_path(k);
+              },
+              pal::stone.lighter(0.2), 2);
+          egg(cr, x + 110, y + 88, 13, 17, 70, pal::cream, 1.5);
+          egg(cr, x + 156, y + 132, 13, 17, 20, pal::brownEgg, 1.5);
+          setColor(cr, pal::outline, 0.5);
+          cairo_set_line_width(cr, 1.6);
+          cairo_move_to(cr, x + 148, y + 118);
+          cairo_line_to(cr, x + 152, y + 124);
+          cairo_stroke(cr);
+          // Pelko below the gutter's end, basket held up.
+          hero(cr, x + 150, y + 150, 0.36, true, true);
+        });
 }
 
 // Page 9: the egg festival, its tents, flags and banner.
 void pictureFestival(Output& out) {
-  panel(out, "gfx/story/page9.png", 185, 140, 6, [](cairo_t* cr, double x, double y, double w, double h) {
-    skyBand(cr, x, y, w, h * 0.7, pal::skyTop, pal::skyLow);
-    cloud(cr, x + 110, y + 10, 50, 20, 21, 1.4);
-    const double ground[] = {y + h * 0.72, y + h * 0.7, y + h * 0.74};
-    hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
-    // Striped tents.
-    const double tents[][3] = {{30, 0.72, 30}, {148, 0.74, 28}, {90, 0.78, 38}};
-    for (const auto& t : tents) {
-      const double tx = x + t[0], ty = y + h * t[1], r = t[2];
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, tx - r, ty);
-        cairo_line_to(k, tx, ty - r * 1.1);
-        cairo_line_to(k, tx + r, ty);
-        cairo_close_path(k);
-      }, pal::offWhite.darker(0.03), 1.8);
-      cairo_save(cr);
-      cairo_move_to(cr, tx - r, ty);
-      cairo_line_to(cr, tx, ty - r * 1.1);
-      cairo_line_to(cr, tx + r, ty);
-      cairo_close_path(cr);
-      cairo_clip(cr);
-      setColor(cr, pal::barnRed);
-      for (int s = -3; s <= 3; s += 2) {
-        cairo_move_to(cr, tx, ty - r * 1.1);
-        cairo_line_to(cr, tx + s * r / 3.5, ty + 2);
-        cairo_line_to(cr, tx + (s + 1) * r / 3.5, ty + 2);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-      }
-      cairo_restore(cr);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, 1.2);
-      cairo_move_to(cr, tx, ty - r * 1.1);
-      cairo_line_to(cr, tx, ty - r * 1.1 - 10);
-      cairo_stroke(cr);
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, tx, ty - r * 1.1 - 10);
-        cairo_line_to(k, tx + 10, ty - r * 1.1 - 7);
-        cairo_line_to(k, tx, ty - r * 1.1 - 4);
-        cairo_close_path(k);
-      }, pal::straw, 0.8);
-    }
-    // The banner over it all.
-    banner(cr, x + 18, y + 10, w - 36, 30, pal::barnRed, "Egg Festival", 18);
-    flowers(cr, x, x + w, y + h * 0.84, y + h - 2, 7, 3);
-  });
+  panel(out, "gfx/story/page9.png", 185, 140, 6,
+        [](cairo_t* cr, double x, double y, double w, double h) {
+          skyBand(cr, x, y, w, h * 0.7, pal::skyTop, pal::skyLow);
+          cloud(cr, x + 110, y + 10, 50, 20, 21, 1.4);
+          const double ground[] = {y + h * 0.72, y + h * 0.7, y + h * 0.74};
+          hills(cr, x - 10, x + w + 10, y + h, ground, 3, pal::grass, 2);
+          // Striped tents.
+          const double tents[][3] = {{30, 0.72, 30}, {148, 0.74, 28}, {90, 0.78, 38}};
+          for (const auto& t : tents) {
+            const double tx = x + t[0], ty = y + h * t[1], r = t[2];
+            shaded(
+                cr,
+                [&](cairo_t* k) {
+                  cairo_move_to(k, tx - r, ty);
+                  cairo_line_to(k, tx, ty - r * 1.1);
+                  cairo_line_to(k, tx + r, ty);
+                  cairo_close_path(k);
+                },
+                pal::offWhite.darker(0.03), 1.8);
+            cairo_save(cr);
+            cairo_move_to(cr, tx - r, ty);
+            cairo_line_to(cr, tx, ty - r * 1.1);
+            cairo_line_to(cr, tx + r, ty);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+            setColor(cr, pal::barnRed);
+            for (int s = -3; s <= 3; s += 2) {
+              cairo_move_to(cr, tx, ty - r * 1.1);
+              cairo_line_to(cr, tx + s * r / 3.5, ty + 2);
+              cairo_line_to(cr, tx + (s + 1) * r / 3.5, ty + 2);
+              cairo_close_path(cr);
+              cairo_fill(cr);
+            }
+            cairo_restore(cr);
+            setColor(cr, pal::outline);
+            cairo_set_line_width(cr, 1.2);
+            cairo_move_to(cr, tx, ty - r * 1.1);
+            cairo_line_to(cr, tx, ty - r * 1.1 - 10);
+            cairo_stroke(cr);
+            shaded(
+                cr,
+                [&](cairo_t* k) {
+                  cairo_move_to(k, tx, ty - r * 1.1 - 10);
+                  cairo_line_to(k, tx + 10, ty - r * 1.1 - 7);
+                  cairo_line_to(k, tx, ty - r * 1.1 - 4);
+                  cairo_close_path(k);
+                },
+                pal::straw, 0.8);
+          }
+          // The banner over it all.
+          banner(cr, x + 18, y + 10, w - 36, 30, pal::barnRed, "Egg Festival", 18);
+          flowers(cr, x, x + w, y + h * 0.84, y + h - 2, 7, 3);
+        });
 }
 
 // ---- sounds ----
@@ -566,8 +636,10 @@ void pageTurn(Output& out) {
   using namespace synth;
   // A dry rustle of paper sweeping over, a soft flick at its end.
   Buffer b(0.55);
-  play(b, noiseVoice(0.32, points({{0, 1500}, {0.18, 5200}, {0.32, 2600}}), {0.06, 0.15, 0.6, 0.12},
-                     0.5, 91), 0.0);
+  play(b,
+       noiseVoice(0.32, points({{0, 1500}, {0.18, 5200}, {0.32, 2600}}), {0.06, 0.15, 0.6, 0.12},
+                  0.5, 91),
+       0.0);
   play(b, noiseVoice(0.05, constant(7000), {0.002, 0.04, 0.0, 0.03}, 0.35, 92), 0.36);
   writeSound(out, "sfx/inne/papier2.ogg", b, 0.6);
 }
@@ -583,7 +655,9 @@ void storyTune(Output& out, const std::string& path, int root, double bpm,
     bassS += deg(r) + "-------" + deg(r + 4) + "-------";
     arpS += deg(r + 2) + "..." + deg(r + 4) + "..." + deg(r + 7) + "..." + deg(r + 4) + "...";
     for (char ch : mel[bar % mel.size()])
-      melS += ch == '-' ? std::string("--") : ch == '.' ? std::string("..") : std::string(1, ch) + "-";
+      melS += ch == '-'   ? std::string("--")
+              : ch == '.' ? std::string("..")
+                          : std::string(1, ch) + "-";
   }
   Song song;
   song.bpm = bpm;
@@ -614,14 +688,16 @@ void storyTunes(Output& out) {
 void addStoryJobs(std::vector<Job>& jobs) {
   jobs.push_back({"story book background", bookBackground, 2});
   jobs.push_back({"story exit sign", exitSign});
-  jobs.push_back({"story pictures", [](Output& o) {
+  jobs.push_back({"story pictures",
+                  [](Output& o) {
                     pictureRunaway(o);
                     pictureFarm(o);
                     pictureMaster(o);
                     pictureHens(o);
                     pictureCatching(o);
                     pictureFestival(o);
-                  }, 2});
+                  },
+                  2});
   jobs.push_back({"story page turn", pageTurn});
   jobs.push_back({"story music", storyTunes, 8});
 }
