@@ -7,6 +7,7 @@
 // and the pages end above the buttons at y 562.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jobs.h"
@@ -370,13 +371,29 @@ void pictureRunaway(Output& out) {
           for (int d = 0; d < 3; ++d)
             cloud(cr, x + 60 - d * 18, y + h * 0.82 + d * 3, 22, 12, 30 + d, 1.2);
           const double hx = x + w * 0.58, hy = y + h * 0.42;
+          // The stick rests in his hand and over his shoulder; the spotted kerchief bundle
+          // hangs from its far end behind him.
           setColor(cr, pal::woodDark);
-          cairo_set_line_width(cr, 3);
-          cairo_move_to(cr, hx + 18, hy + 30);
-          cairo_line_to(cr, hx - 36, hy - 8);
+          cairo_set_line_width(cr, 3.2);
+          cairo_move_to(cr, hx + 16, hy + 64);
+          cairo_line_to(cr, hx - 46, hy + 2);
           cairo_stroke(cr);
           shaded(
-              cr, [&](cairo_t* k) { ellipse(k, hx - 38, hy - 12, 13, 11); }, pal::barnRed, 1.8);
+              cr,
+              [&](cairo_t* k) {
+                cairo_move_to(k, hx - 46, hy + 4);
+                cairo_curve_to(k, hx - 66, hy + 8, hx - 70, hy + 36, hx - 52, hy + 40);
+                cairo_curve_to(k, hx - 36, hy + 42, hx - 28, hy + 20, hx - 46, hy + 4);
+                cairo_close_path(k);
+              },
+              pal::blueButton, 1.8);
+          setColor(cr, pal::offWhite, 0.9);
+          for (const auto& [dx, dy] : {std::pair{-56.0, 18.0}, {-48.0, 28.0}, {-58.0, 32.0},
+                                       {-44.0, 16.0}}) {
+            ellipse(cr, hx + dx, hy + dy, 2, 2);
+            cairo_fill(cr);
+          }
+          shaded(cr, [&](cairo_t* k) { ellipse(k, hx - 46, hy + 3, 5, 4); }, pal::blueButton, 1.4);
           hero(cr, hx, hy, 0.42, false);
           setColor(cr, pal::outline, 0.6);
           cairo_set_line_width(cr, 2);
