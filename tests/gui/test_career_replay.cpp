@@ -19,25 +19,30 @@ namespace fs = std::filesystem;
 const char kScript[] =
     "920 move 400 220\n925 down 1\n926 up 1\n"                  // Start: new player box
     "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"     // "Ala", Enter: a new career
-    "1000 char 13\n"                                            // the instructions
-    "1040 char 13\n1060 char 13\n"                              // goals board, READY / GO
-    "1100 press 32\n"                                           // skip the tutorial
-    "1160 char 13\n1200 char 13\n1240 char 13\n1280 char 13\n"  // the summary's pages
-    "1320 char 13\n1360 char 13\n"                              // level 1: goals, READY / GO
-    "1450 press 80\n1470 press 81\n1490 press 80\n"             // pause, Q passes the level
-    "1530 char 13\n1570 char 13\n1610 char 13\n1650 char 13\n1690 char 13\n"  // summary
-    "1730 char 13\n1770 char 13\n1810 char 13\n"                    // map: goals, into the coop
-    "1840 press 33\n1870 press 34\n1900 press 35\n1930 press 36\n"  // the hero to the corners
-    "1960 press 33\n1990 press 34\n2020 press 35\n2050 press 36\n2080 press 33\n2110 press 34\n"
-    "2150 press 27\n2160 move 400 287\n2165 down 1\n2166 up 1\n"  // Esc board: Quit to menu
-    "2230 move 400 220\n2235 down 1\n2236 up 1\n"                 // Start: the continue dialog
-    "2250 move 400 275\n2255 down 1\n2256 up 1\n"                 // Continue
-    "2400 move 50 566\n2405 down 1\n2406 up 1\n"                  // the map's Menu button
-    "2500 press 27\n";                                            // leave the game
+    "975 char 32\n1000 char 32\n1025 char 32\n"                 // the story's three spreads
+    "1060 char 13\n"                                            // the instructions
+    "1100 char 13\n1120 char 13\n"                              // goals board, READY / GO
+    "1160 press 32\n"                                           // skip the tutorial
+    "1220 char 13\n1260 char 13\n1300 char 13\n1340 char 13\n"  // the summary's pages
+    "1380 char 13\n"                                            // the summary's last page
+    "1395 char 32\n1410 char 32\n"                              // chapter 1, the book of eggs
+    "1450 char 13\n"                                            // level 1: goals, READY / GO
+    "1540 press 80\n1560 press 81\n1580 press 80\n"             // pause, Q passes the level
+    "1620 char 13\n1660 char 13\n1700 char 13\n1740 char 13\n1780 char 13\n"  // summary
+    "1795 char 32\n"                                            // chapter 2
+    "1835 char 13\n1875 char 13\n1915 char 13\n"                    // map: goals, into the coop
+    "1945 press 33\n1975 press 34\n2005 press 35\n2035 press 36\n"  // the hero to the corners
+    "2065 press 33\n2095 press 34\n2125 press 35\n2155 press 36\n2185 press 33\n2215 press 34\n"
+    "2255 press 27\n2265 move 400 287\n2270 down 1\n2271 up 1\n"  // Esc board: Quit to menu
+    "2335 move 400 220\n2340 down 1\n2341 up 1\n"                 // Start: the continue dialog
+    "2355 move 400 275\n2360 down 1\n2361 up 1\n"                 // Continue
+    "2505 move 50 566\n2510 down 1\n2511 up 1\n"                  // the map's Menu button
+    "2605 press 27\n";                                            // leave the game
 
-const char* const kShots[] = {"1070:tutorial.png", "1310:summary.png",   "1710:map.png",
-                              "1740:goals.png",    "2100:level2.png",    "2160:board.png",
-                              "2240:continue.png", "2300:map-again.png", "2420:menu.png"};
+const char* const kShots[] = {"970:story.png",       "1130:tutorial.png", "1370:summary.png",
+                              "1405:book.png",      "1815:map.png",      "1845:goals.png",
+                              "2205:level2.png",    "2265:board.png",    "2345:continue.png",
+                              "2405:map-again.png", "2525:menu.png"};
 
 using CareerReplay = ProgramRunTest;
 
@@ -45,7 +50,7 @@ TEST_F(CareerReplay, OpeningLevelsMapQuitAndContinueToTheSameMap) {
   Write("career.replay", kScript);
   std::string shots;
   for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=career.replay QUILLOMAR_MAX_FRAMES=2700 QUILLOMAR_SHOTS=" +
+  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=career.replay QUILLOMAR_MAX_FRAMES=2805 QUILLOMAR_SHOTS=" +
                        shots),
             0)
       << Read("stderr.txt");

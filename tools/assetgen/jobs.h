@@ -31,3 +31,4 @@ void addMinigamesJobs(std::vector<Job>& jobs);
 void addCupsJobs(std::vector<Job>& jobs);
 void addMapJobs(std::vector<Job>& jobs);
 void addShopJobs(std::vector<Job>& jobs);
+void addStoryJobs(std::vector<Job>& jobs);

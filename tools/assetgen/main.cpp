@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
   addCupsJobs(jobs);
   addMapJobs(jobs);
   addShopJobs(jobs);
+  addStoryJobs(jobs);
   if (!only.empty()) {
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
                               [&](const Job& j) { return j.name.find(only) == std::string::npos; }),
