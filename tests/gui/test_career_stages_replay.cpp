@@ -19,14 +19,18 @@ namespace fs = std::filesystem;
 
 // A new player "Ala" passes the two opening levels and leaves at the map of level 2.
 const char kToLevel2[] =
-    "920 move 400 220\n925 down 1\n926 up 1\n"
-    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"
-    "1000 char 13\n1040 char 13\n1060 char 13\n1100 press 32\n"
-    "1160 char 13\n1200 char 13\n1240 char 13\n1280 char 13\n"
-    "1320 char 13\n1360 char 13\n1450 press 80\n1470 press 81\n1490 press 80\n"
-    "1530 char 13\n1570 char 13\n1610 char 13\n1650 char 13\n1690 char 13\n"
-    "1730 char 13\n1760 move 50 566\n1765 down 1\n1766 up 1\n"  // the map's Menu button
-    "1850 press 27\n";                                         // leave the game
+    "920 move 400 220\n925 down 1\n926 up 1\n"               // Start: new player box
+    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"  // "Ala", Enter: a new career
+    "975 char 32\n1000 char 32\n1025 char 32\n"              // the story's three spreads
+    "1060 char 13\n1100 char 13\n1120 char 13\n"             // instructions, goals, READY
+    "1160 press 32\n"                                        // skip the tutorial
+    "1220 char 13\n1260 char 13\n1300 char 13\n1340 char 13\n1380 char 13\n"  // summary
+    "1395 char 32\n1410 char 32\n"                           // chapter 1, the book of eggs
+    "1450 char 13\n1540 press 80\n1560 press 81\n1580 press 80\n"  // level 1 passed by Q
+    "1620 char 13\n1660 char 13\n1700 char 13\n1740 char 13\n1780 char 13\n"  // summary
+    "1795 char 32\n"                                          // chapter 2
+    "1835 move 50 566\n1840 down 1\n1841 up 1\n"             // the map's Menu button
+    "1935 press 27\n";                                        // leave the game
 
 // Start opens the continue dialog; Continue resumes the saved stage.
 const char kContinue[] =
@@ -39,7 +43,7 @@ class CareerStageReplay : public ProgramRunTest {
   template <typename Edit>
   void SavedCareer(Edit edit) {
     Write("to-level2.replay", kToLevel2);
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=to-level2.replay QUILLOMAR_MAX_FRAMES=2000"), 0)
+    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=to-level2.replay QUILLOMAR_MAX_FRAMES=2100"), 0)
         << Read("stderr.txt");
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     auto player = TProfile::Konstruktor("data");
