@@ -38,10 +38,6 @@ constexpr int kMaxExtraTime = 45;
 constexpr int kFirstSeasonEnd = 21;
 constexpr int kSecondSeasonStart = 22;
 
-// Each perch's hens, big to small: the small one is the chicken a new career starts with.
-constexpr std::array<std::array<int, 3>, 4> kPerchHens = {
-    {{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}};
-
 bool OneOf(float value, std::initializer_list<float> allowed) {
   return std::any_of(allowed.begin(), allowed.end(),
                      [value](float a) { return std::fabs(value - a) < 1e-4f; });
@@ -130,8 +126,8 @@ void CheckSavedCareer(TProfile& p) {
   if (p.karieraOstatniPodetap < -1 || p.karieraOstatniPodetap > 4 ||
       (p.karieraOstatniPodetap == -1 && p.karieraEtap >= 2))
     p.karieraOstatniPodetap = 1;
-  for (size_t i = 0; i < kPerchHens.size(); ++i) {
-    const auto& hens = kPerchHens[i];
+  for (size_t i = 0; i < kPerchHenIds.size(); ++i) {
+    const auto& hens = kPerchHenIds[i];
     if (std::find(hens.begin(), hens.end(), p.kury[i]) == hens.end()) {
       p.kury[i] = hens[2];
       p.kuryP[i] = 1;

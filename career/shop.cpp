@@ -67,16 +67,12 @@ const GoodsRow kGoodsTable[TSklep::kGoods] = {
 const int kShelfTable[TSklep::kShelfPlaces][2] = {{205, 199}, {260, 199}, {400, 199}, {445, 199},
                                                   {205, 280}, {260, 280}, {405, 280}, {445, 280}};
 
-// The hen-table id of the big hen on each perch; the average (medium) and small ones follow.
-constexpr int kBigHenId[4] = {1, 4, 10, 7};
-
 // Size code of a hen-table id or of a hen item: 1 big, 2 average or medium, 0 small.
 int SizeCode(int id) { return id % 3; }
 
 // The id on perch p of the size code t.
 int HenId(int p, int t) {
-  const int big = kBigHenId[p];
-  return t == 1 ? big : t == 2 ? big + 1 : big + 2;
+  return kPerchHenIds[static_cast<size_t>(p)][t == 1 ? 0 : t == 2 ? 1 : 2];
 }
 
 // A perch's bird for the colour choice: 1 big, 2 average, 3 small (a chicken counts as small).

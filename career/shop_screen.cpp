@@ -169,11 +169,10 @@ void TSklep::rysujZakupione() {
   if (gracz->cloverLevel > 0) slot(kClover, 20, 80);
 
   // Each perch's hen by size (big, average, small); a perch with only a chicken shows none.
-  const int bigId[4] = {1, 4, 10, 7};
   const int bigItem[4] = {7, 7, 10, 10};
   for (size_t p = 0; p < 4; ++p) {
     if (gracz->perchChicken[p] != 0) continue;
-    const int size = gracz->perchHen[p] - bigId[p];  // 0 big, 1 average, 2 small
+    const int size = gracz->perchHen[p] - kPerchHenIds[p][0];  // 0 big, 1 average, 2 small
     if (size < 0 || size > 2) continue;
     slot(bigItem[p] + size, 15, size == 0 ? 83 : 80);
   }

@@ -18,6 +18,10 @@ inline constexpr int kHeroPlaces = 5;
 inline constexpr int kHeroPaths = 16;
 inline constexpr int kHeroStrips = 6;
 inline constexpr int kCentre = 5;
+// The hen-table ids each perch can hold, big, average (medium) and small; the small one is the
+// chicken a new career starts with. Perches 0 and 1 hold brown hens, 2 and 3 white ones.
+inline constexpr std::array<std::array<int, 3>, 4> kPerchHenIds = {
+    {{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}};
 
 // A standing pose.
 struct TPozycja {
