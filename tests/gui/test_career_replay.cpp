@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/profile.h"
+#include "tests/gui/career_opening.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/gui/program_run.h"
 
@@ -16,20 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kScript[] =
-    "920 move 400 220\n925 down 1\n926 up 1\n"                  // Start: new player box
-    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"     // "Ala", Enter: a new career
-    "975 char 32\n1000 char 32\n1025 char 32\n"                 // the story's three spreads
-    "1060 char 13\n"                                            // the instructions
-    "1100 char 13\n1120 char 13\n"                              // goals board, READY / GO
-    "1160 press 32\n"                                           // skip the tutorial
-    "1220 char 13\n1260 char 13\n1300 char 13\n1340 char 13\n"  // the summary's pages
-    "1380 char 13\n"                                            // the summary's last page
-    "1395 char 32\n1410 char 32\n"                              // chapter 1, the book of eggs
-    "1450 char 13\n"                                            // level 1: goals, READY / GO
-    "1540 press 80\n1560 press 81\n1580 press 80\n"             // pause, Q passes the level
-    "1620 char 13\n1660 char 13\n1700 char 13\n1740 char 13\n1780 char 13\n"  // summary
-    "1795 char 32\n"                                            // chapter 2
+const std::string kScript =
+    std::string(kNewCareerToTheFirstMap) +
     "1835 char 13\n1875 char 13\n1915 char 13\n"                    // map: goals, into the coop
     "1945 press 33\n1975 press 34\n2005 press 35\n2035 press 36\n"  // the hero to the corners
     "2065 press 33\n2095 press 34\n2125 press 35\n2155 press 36\n2185 press 33\n2215 press 34\n"
@@ -39,7 +28,7 @@ const char kScript[] =
     "2505 move 50 566\n2510 down 1\n2511 up 1\n"                  // the map's Menu button
     "2605 press 27\n";                                            // leave the game
 
-const char* const kShots[] = {"970:story.png",       "1130:tutorial.png", "1370:summary.png",
+const char* const kShots[] = {"970:story.png",      "1130:tutorial.png", "1370:summary.png",
                               "1405:book.png",      "1815:map.png",      "1845:goals.png",
                               "2205:level2.png",    "2265:board.png",    "2345:continue.png",
                               "2405:map-again.png", "2525:menu.png"};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/profile.h"
+#include "tests/gui/career_opening.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/gui/program_run.h"
 
@@ -18,19 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A new player "Ala" passes the two opening levels and leaves at the map of level 2.
-const char kToLevel2[] =
-    "920 move 400 220\n925 down 1\n926 up 1\n"               // Start: new player box
-    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"  // "Ala", Enter: a new career
-    "975 char 32\n1000 char 32\n1025 char 32\n"              // the story's three spreads
-    "1060 char 13\n1100 char 13\n1120 char 13\n"             // instructions, goals, READY
-    "1160 press 32\n"                                        // skip the tutorial
-    "1220 char 13\n1260 char 13\n1300 char 13\n1340 char 13\n1380 char 13\n"  // summary
-    "1395 char 32\n1410 char 32\n"                           // chapter 1, the book of eggs
-    "1450 char 13\n1540 press 80\n1560 press 81\n1580 press 80\n"  // level 1 passed by Q
-    "1620 char 13\n1660 char 13\n1700 char 13\n1740 char 13\n1780 char 13\n"  // summary
-    "1795 char 32\n"                                          // chapter 2
-    "1835 move 50 566\n1840 down 1\n1841 up 1\n"             // the map's Menu button
-    "1935 press 27\n";                                        // leave the game
+const std::string kToLevel2 = std::string(kNewCareerToTheFirstMap) +
+                              "1835 move 50 566\n1840 down 1\n1841 up 1\n"  // the map's Menu button
+                              "1935 press 27\n";                            // leave the game
 
 // Start opens the continue dialog; Continue resumes the saved stage.
 const char kContinue[] =
@@ -55,8 +46,8 @@ class CareerStageReplay : public ProgramRunTest {
   }
 
   // Continues the saved career with `script` after the continue dialog, saving the shots.
-  void ContinueWith(const std::string& script, const std::vector<std::string>& shots,
-                    int frames, const std::string& keptPrefix) {
+  void ContinueWith(const std::string& script, const std::vector<std::string>& shots, int frames,
+                    const std::string& keptPrefix) {
     Write("continue.replay", std::string(kContinue) + script);
     std::string list;
     for (const std::string& shot : shots) list += (list.empty() ? "" : ",") + shot;
@@ -88,8 +79,9 @@ TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
     script += std::to_string(frame) + " press " + std::to_string(33 + frame / 40 % 4) + "\n";
   // Two summary pages, the standings, the game-over board and the new high score; then the
   // failed level's board.
-  script += "7300 char 13\n7360 char 13\n7420 char 13\n7480 char 13\n7540 char 13\n"
-            "7640 move 400 289\n7645 down 1\n7646 up 1\n";
+  script +=
+      "7300 char 13\n7360 char 13\n7420 char 13\n7480 char 13\n7540 char 13\n"
+      "7640 move 400 289\n7645 down 1\n7646 up 1\n";
   ContinueWith(script,
                {"4640:speed-up.png", "7040:last-seconds.png", "7100:well-done.png",
                 "7280:failed.png", "7600:failed-board.png"},
