@@ -70,6 +70,7 @@ int trybClassic() {
   PrepareEggScene(kClassicHens);
   menu->ustawPozycje(1);
   pokazGetReady(1, 0);
+  gracz->ustawMysz();
   // The clock runs but is never advanced or shown: classic play has no time limit.
   zegar->start();
 

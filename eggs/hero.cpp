@@ -105,6 +105,9 @@ void TGracz::ustaw() {
   progress = -1.0f;
   frameDir = 0;
   frame = static_cast<float>(poses[kCentre].frame);
+  // A play may end in the middle of a corner move; the next one starts with a hero who takes
+  // commands.
+  directCommand = 0;
   przeliczAktualneParametry();
   endOfLevel = 0;
 }

@@ -54,7 +54,7 @@ class TGracz {
   virtual void grzedyKlasyka();
   // Clears the upgrades bought for one level; strength and the perches stay.
   virtual void wyzerujParametry();
-  // Standing at the centre for a new level.
+  // Standing at the centre for a new level, taking commands.
   virtual void ustaw();
   // The pointer back to the middle of the picture.
   virtual void ustawMysz();

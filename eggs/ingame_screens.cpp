@@ -52,6 +52,20 @@ void DrawGetReadyScene(int mode) {
 
 bool TypedOrClicked() { return GetChar() != 0 || MouseHit(1) != 0; }
 
+// The key or click that ended a screen is its own: the play or screen that follows does not
+// see it again.
+void UseUpInput() {
+  FlushKeys();
+  FlushMouse();
+}
+
+// Play goes on with the pointer where it is now: the hero measures its next motion from here,
+// so the way it came here is not taken for a flick.
+void HeroSeesThePointerHere() {
+  gracz->lastMouseX = MouseX();
+  gracz->lastMouseY = MouseY();
+}
+
 float StepUp(float value, float step) { return std::min(value + step, 1.0f); }
 float StepDown(float value, float step) { return std::max(value - step, 1.0f); }
 
@@ -118,6 +132,7 @@ int pokazGetReady(int mode, int showGoals) {
   float readyAlpha = 0.0f, goAlpha = 0.0f;
   float readyScale = 3.125f, goScale = 3.125f;
   int phase = 0, counter = 0, done = 0;
+  bool skipped = false;
   do {
     DrawGetReadyScene(mode);
     if (phase == 0) {
@@ -153,7 +168,9 @@ int pokazGetReady(int mode, int showGoals) {
       if (++counter > 30) phase = 2;
     }
     EndFrame();
-  } while (!TypedOrClicked() && done != 1);
+    skipped = TypedOrClicked();
+  } while (!skipped && done != 1);
+  if (skipped) UseUpInput();
   return 0;
 }
 
@@ -196,8 +213,9 @@ int wyswietlPauze(int mode) {
   poziomAdv->speedStepStart = static_cast<int>(MilliSecs() - stepAgo);
   if (menu->hover == 1) {
     menu->clicked = 1;
+    HeroSeesThePointerHere();
   } else {
-    MoveMouse(400, 300);
+    gracz->ustawMysz();
   }
   return 0;
 }
@@ -220,6 +238,7 @@ int pokazTablice(int mode) {
     punkty->wyswietlStatystyke(timer);
     EndFrame();
   } while (!TypedOrClicked());
+  UseUpInput();
   StopTimer(timer);
   return 0;
 }
@@ -272,13 +291,28 @@ int pokazTabliceResume(int mode) {
 
     // Only a press that begins over an answer counts: a press held elsewhere is forgotten.
     const bool down = MouseDown(1) != 0;
-    if (quit && down) return kQuitToMenuAnswer;
-    if (shop && mode == 2 && down) return kBackToShopAnswer;
-    if (resume && down) {
-      if (mode == 1 || mode == 2) MoveMouse(400, 300);
-      return kResumeAnswer;
+    int chosen = -1;
+    if (down && quit) {
+      chosen = kQuitToMenuAnswer;
+    } else if (down && shop && mode == 2) {
+      chosen = kBackToShopAnswer;
+    } else if (down && resume) {
+      chosen = kResumeAnswer;
     }
-    if (down) FlushMouse();
+    if (chosen < 0) {
+      if (down) FlushMouse();
+      continue;
+    }
+    // The answering press, and any key hit while the board was up, stay with the board.
+    UseUpInput();
+    if (chosen == kResumeAnswer) {
+      if (mode == 1 || mode == 2) {
+        gracz->ustawMysz();  // the pointer back in the middle
+      } else {
+        HeroSeesThePointerHere();
+      }
+    }
+    return chosen;
   }
 }
 

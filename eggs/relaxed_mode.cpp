@@ -52,6 +52,7 @@ int kurnikRelax() {
   SetImageFont(fontComic16);
   menu->ustawPozycje(1);
   pokazGetReady(1, 0);
+  gracz->ustawMysz();
   zegar->start();
 
   // The lives are neither drawn nor tested: a lost egg still takes one, and the count may run

@@ -66,7 +66,7 @@ TEST_F(HeroTest, StandingPosesAndTheLevelStart) {
   EXPECT_EQ(gracz->frame, 10.0f);
   EXPECT_EQ(gracz->frameDir, 0);
   EXPECT_EQ(gracz->endOfLevel, 0);
-  EXPECT_EQ(gracz->directCommand, 1);
+  EXPECT_EQ(gracz->directCommand, 0);
 }
 
 TEST_F(HeroTest, UpgradesSetTheSpeedAndTheLaunchersPools) {
