@@ -41,7 +41,10 @@ void RunLoadingStep(int step) {
       speedUp = std::make_shared<TSpeedUp>();
       kurnik->wczytaj();
       break;
-    case 7: punkty->wczytaj(); break;
+    case 7:
+      punkty->wczytaj();
+      punkty->wyzeruj();  // the display at rest before any screen shows it
+      break;
     case 8: defKury->wczytaj(); break;
     case 9: mapa->wczytajObrazki(); break;
     case 10: mapa->wczytajDzwieki(); break;

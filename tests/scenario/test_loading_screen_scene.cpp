@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "eggs/score.h"
 #include "frontend/loader.h"
 #include "frontend/loading_steps.h"
 #include "frontend/options.h"
@@ -116,6 +117,18 @@ TEST_F(LoadingScreenScene, CloseRequestEndsTheFadeOut) {
   const ScenarioOutcome outcome = Run([] { loader->finish(); });
   EXPECT_EQ(outcome.how, ScenarioOutcome::Ended);
   EXPECT_EQ(outcome.frames, 3);
+}
+
+// Behind the loading screen the score is reset after its digits load: its display at rest and
+// its statistics fresh before any screen shows it.
+TEST_F(LoadingScreenScene, TheScoreIsResetBehindTheLoadingScreen) {
+  DestroyGameObjects();
+  StartGame(false);
+  RunAllLoadingSteps();
+  EXPECT_FLOAT_EQ(punkty->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(punkty->scaleY, 1.0f);
+  EXPECT_EQ(punkty->flagOnlyGood + punkty->flagAllBonuses + punkty->flagNoBroken, 3);
+  EXPECT_EQ(punkty->score + punkty->levelScore + punkty->money, 0);
 }
 
 }  // namespace
