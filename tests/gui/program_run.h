@@ -52,6 +52,26 @@ class ProgramRunTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Plays `script` for `frames` frames, saving the shots ("<frame>:<name>", given as strings) and
+  // keeping a copy of each in the build folder named keptPrefix + name. Call it under
+  // ASSERT_NO_FATAL_FAILURE: a run that fails or misses a shot stops the test.
+  template <typename Shots>
+  void RunReplay(const std::string& script, int frames, const Shots& shots,
+                 const std::string& keptPrefix) const {
+    Write("run.replay", script);
+    std::string list;
+    for (const auto& shot : shots) list += (list.empty() ? "" : ",") + std::string(shot);
+    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=run.replay QUILLOMAR_MAX_FRAMES=" +
+                         std::to_string(frames) + " QUILLOMAR_SHOTS=" + list),
+              0)
+        << Read("stderr.txt");
+    for (const auto& shot : shots) {
+      const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
+      ASSERT_TRUE(std::filesystem::exists(Path(name))) << name;
+      KeepShot(name, keptPrefix + name);
+    }
+  }
+
   // A screenshot the run saved, as 800x600 RGBA rows.
   std::vector<uint8_t> Shot(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);

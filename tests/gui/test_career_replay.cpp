@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frontend/profile.h"
@@ -14,8 +13,6 @@
 #include "tests/gui/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kScript =
     std::string(kNewCareerToTheFirstMap) +
@@ -36,18 +33,7 @@ const char* const kShots[] = {"970:story.png",      "1130:tutorial.png", "1370:s
 using CareerReplay = ProgramRunTest;
 
 TEST_F(CareerReplay, OpeningLevelsMapQuitAndContinueToTheSameMap) {
-  Write("career.replay", kScript);
-  std::string shots;
-  for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=career.replay QUILLOMAR_MAX_FRAMES=2805 QUILLOMAR_SHOTS=" +
-                       shots),
-            0)
-      << Read("stderr.txt");
-  for (const char* shot : kShots) {
-    const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
-    ASSERT_TRUE(fs::exists(Path(name))) << name;
-    KeepShot(name, "career-replay-" + name);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 2805, kShots, "career-replay-"));
   // Continue comes back to the map of the level that was quit: the same village and label
   // (only the clouds drift).
   const Box label{"level label", 0, 0, 120, 40};

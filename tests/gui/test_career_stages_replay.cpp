@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,6 @@
 #include "tests/gui/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A new player "Ala" passes the two opening levels and leaves at the map of level 2.
 const std::string kToLevel2 = std::string(kNewCareerToTheFirstMap) +
@@ -48,18 +45,7 @@ class CareerStageReplay : public ProgramRunTest {
   // Continues the saved career with `script` after the continue dialog, saving the shots.
   void ContinueWith(const std::string& script, const std::vector<std::string>& shots, int frames,
                     const std::string& keptPrefix) {
-    Write("continue.replay", std::string(kContinue) + script);
-    std::string list;
-    for (const std::string& shot : shots) list += (list.empty() ? "" : ",") + shot;
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=continue.replay QUILLOMAR_MAX_FRAMES=" +
-                         std::to_string(frames) + " QUILLOMAR_SHOTS=" + list),
-              0)
-        << Read("stderr.txt");
-    for (const std::string& shot : shots) {
-      const std::string name = shot.substr(shot.find(':') + 1);
-      ASSERT_TRUE(fs::exists(Path(name))) << name;
-      KeepShot(name, keptPrefix + name);
-    }
+    RunReplay(std::string(kContinue) + script, frames, shots, keptPrefix);
   }
 };
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,8 +16,6 @@
 #include "tests/gui/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The egg's places follow from the replay's fixed clock: the first egg ends under the left cup
 // (clicked at 1400), the second not under the middle one (key 2 at 2175).
@@ -42,19 +39,7 @@ const char* const kShots[] = {"1005:bet.png",     "1100:reveal.png", "1250:swap.
 using CupsReplay = ProgramRunTest;
 
 TEST_F(CupsReplay, FreeCupsWinLossAndBackToTheMenu) {
-  Write("cups.replay", kScript);
-  std::string shots;
-  for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=cups.replay QUILLOMAR_MAX_FRAMES=3000 QUILLOMAR_SHOTS=" +
-                       shots),
-            0)
-      << Read("stderr.txt");
-
-  for (const char* shot : kShots) {
-    const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
-    ASSERT_TRUE(fs::exists(Path(name))) << name;
-    KeepShot(name, "cups-replay-" + name);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 3000, kShots, "cups-replay-"));
   // The bet panel stood where the menu's buttons stand, and the menu came back after Esc.
   const Box panel{"panel", 160, 210, 640, 390};
   EXPECT_GT(ChangedPixels(Shot("bet.png"), Shot("menu.png"), panel, 80), 20000);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frontend/profile.h"
@@ -15,8 +14,6 @@
 #include "tests/gui/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char kScript[] =
     "900 move 400 280\n905 down 1\n906 up 1\n910 down 1\n911 up 1\n"  // mode switch: relaxed
@@ -60,18 +57,7 @@ const char* const kShots[] = {
 using PlayHandoverReplay = ProgramRunTest;
 
 TEST_F(PlayHandoverReplay, RelaxedVisitsAndAContinuedClassicGameTakeCommandsAndStandStill) {
-  Write("play.replay", kScript);
-  std::string shots;
-  for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  ASSERT_EQ(
-      RunProgram("QUILLOMAR_REPLAY=play.replay QUILLOMAR_MAX_FRAMES=2300 QUILLOMAR_SHOTS=" + shots),
-      0)
-      << Read("stderr.txt");
-  for (const char* shot : kShots) {
-    const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
-    ASSERT_TRUE(fs::exists(Path(name))) << name;
-    KeepShot(name, "play-handover-" + name);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 2300, kShots, "play-handover-"));
 
   // Where the hero stands: the middle of the coop around his body, and the four corners.
   const Box centre{"hero in the centre", 330, 300, 470, 460};

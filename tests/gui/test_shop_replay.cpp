@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frontend/homedir.h"
@@ -15,8 +14,6 @@
 #include "tests/gui/program_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char kScript[] =
     "920 move 400 220\n925 down 1\n926 up 1\n"  // Start: the continue dialog
@@ -58,18 +55,7 @@ TEST_F(ShopReplay, ContinueAtTheShopThenNextLevelLeadsToTheMap) {
     WriteLastProfileName("Ala");
   });
 
-  Write("shop.replay", kScript);
-  std::string shots;
-  for (const char* shot : kShots) shots += std::string(shots.empty() ? "" : ",") + shot;
-  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=shop.replay QUILLOMAR_MAX_FRAMES=1700 QUILLOMAR_SHOTS=" +
-                       shots),
-            0)
-      << Read("stderr.txt");
-  for (const char* shot : kShots) {
-    const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);
-    ASSERT_TRUE(fs::exists(Path(name))) << name;
-    KeepShot(name, "shop-replay-" + name);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 1700, kShots, "shop-replay-"));
   // The shop and the map are different pictures.
   const Box middle{"middle", 200, 150, 600, 450};
   EXPECT_GT(ChangedPixels(Shot("map.png"), Shot("shop.png"), middle, 80), 20000);
