@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frontend/profile.h"
 #include "platform/internal/hooks.h"
 
 class ProgramRunTest : public ::testing::Test {
@@ -70,6 +72,15 @@ class ProgramRunTest : public ::testing::Test {
       ASSERT_TRUE(std::filesystem::exists(Path(name))) << name;
       KeepShot(name, keptPrefix + name);
     }
+  }
+
+  // The player's profile as the run left it in its per-user data; null when it cannot be read.
+  std::shared_ptr<TProfile> SavedPlayer(const std::string& name) const {
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    auto player = TProfile::Konstruktor("data");
+    const bool read = player->WczytajProfil(name) == 1;
+    unsetenv("XDG_DATA_HOME");
+    return read ? player : nullptr;
   }
 
   // A screenshot the run saved, as 800x600 RGBA rows.

@@ -43,10 +43,8 @@ TEST_F(CareerReplay, OpeningLevelsMapQuitAndContinueToTheSameMap) {
   EXPECT_GT(ChangedPixels(Shot("level2.png"), Shot("map.png"), middle, 80), 20000);
 
   // The quit level saved nothing: the profile still holds the map stage of level 2.
-  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-  auto player = TProfile::Konstruktor("data");
-  ASSERT_EQ(player->WczytajProfil("Ala"), 1);
-  unsetenv("XDG_DATA_HOME");
+  const auto player = SavedPlayer("Ala");
+  ASSERT_TRUE(player);
   EXPECT_EQ(player->karieraEtap, 2);
   EXPECT_EQ(player->karieraOstatniPodetap, 1);
   EXPECT_EQ(player->karieraIloscZyc, 3);

@@ -48,18 +48,18 @@ const char kScript[] =
     "2120 press 27\n";  // leave the game
 
 const char* const kShots[] = {
-    "975:relaxed-ready.png",    "1030:relaxed-board.png",   "1215:relaxed-go.png",
-    "1300:relaxed-still.png",
-    "1345:relaxed-home.png",    "1390:relaxed-flick.png",   "1500:classic-space.png",
-    "1700:continued-go.png",    "1900:continued-still.png", "1935:continued-end.png",
-    "1975:continued-pageup.png", "2005:continued-flick.png", "2060:continued-resume.png"};
+    "975:relaxed-ready.png",     "1030:relaxed-board.png",    "1215:relaxed-go.png",
+    "1300:relaxed-still.png",    "1345:relaxed-home.png",     "1390:relaxed-flick.png",
+    "1500:classic-space.png",    "1700:continued-go.png",     "1900:continued-still.png",
+    "1935:continued-end.png",    "1975:continued-pageup.png", "2005:continued-flick.png",
+    "2060:continued-resume.png"};
 
 using PlayHandoverReplay = ProgramRunTest;
 
 TEST_F(PlayHandoverReplay, RelaxedVisitsAndAContinuedClassicGameTakeCommandsAndStandStill) {
   ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 2300, kShots, "play-handover-"));
 
-  // Where the hero stands: the middle of the coop around his body, and the four corners.
+  // The middle of the coop, around the hero's body when he stands in the centre.
   const Box centre{"hero in the centre", 330, 300, 470, 460};
   // The hero stood still after GO and after Resume: his region hardly changes.
   EXPECT_LT(ChangedPixels(Shot("relaxed-still.png"), Shot("relaxed-go.png"), centre, 80), 800);
@@ -77,10 +77,8 @@ TEST_F(PlayHandoverReplay, RelaxedVisitsAndAContinuedClassicGameTakeCommandsAndS
     EXPECT_GT(ChangedPixels(Shot(after), Shot(before), coop, 80), 3000) << after;
 
   // The game was quit at its first level, Space at READY notwithstanding, and continued there.
-  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-  auto player = TProfile::Konstruktor("data");
-  ASSERT_EQ(player->WczytajProfil("Ala"), 1);
-  unsetenv("XDG_DATA_HOME");
+  const auto player = SavedPlayer("Ala");
+  ASSERT_TRUE(player);
   EXPECT_EQ(player->klasycznyEtap, 0);
   EXPECT_GE(player->klasycznyIloscZyc, 0);
 }
