@@ -93,6 +93,13 @@ void PlayLevel(int showGoals, int podetap) {
   }
 }
 
+// The one-level shop effects end and the next level begins.
+void StepToNextLevel() {
+  gracz->wyzerujParametry();
+  poziomAdv->nastepny();
+  mapa->mapPosition = poziomAdv->level - 2;
+}
+
 void EndCareer() {
   zycia->count = -1;
   ZapiszProfilAdventure(1, 0);
@@ -195,8 +202,10 @@ int startAdventure(int nowaGra) {
 
   for (;;) {
     int level = poziomAdv->level;
-    // A continued career that saved past the season's start already has the new standings.
-    if (level == kSecondSeasonStart && podetap != 2 && podetap != 3) klasyfikacja->wyzeruj();
+    // The season starts afresh at its map. A career continued past that point (the level, its
+    // mini-game, or the shop and finale before the map) keeps its standings: the finale names
+    // the leader of the season just played.
+    if (level == kSecondSeasonStart && (podetap == 0 || podetap == 1)) klasyfikacja->wyzeruj();
 
     if (podetap == 0 || podetap == 1) {
       if (sklep->henBought != 0) {
@@ -220,8 +229,11 @@ int startAdventure(int nowaGra) {
       if (level >= TPoziomAdv::kLastLevel) EndCareer();
     }
 
+    bool stepped = false;
     if (podetap == 0 || podetap == 3) {
       if (podetap == 0 && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
+      const int scoreBefore = punkty->score;
+      const int cashBefore = punkty->money;
       if (level != kFirstSeasonEnd && level != TPoziomAdv::kLastLevel) {
         if (level % 2 == 1) {
           careerScreens.cups();
@@ -229,16 +241,24 @@ int startAdventure(int nowaGra) {
           careerScreens.target();
         }
       }
-      ZapiszProfilAdventure(3, 0);
+      // A round whose result was paid (or whose stakes were taken) is not played again: the
+      // save already stands at the next level's shop. A round left with nothing paid is
+      // offered again by Continue.
+      if (punkty->score != scoreBefore || punkty->money != cashBefore) {
+        StepToNextLevel();
+        level = poziomAdv->level;
+        stepped = true;
+        ZapiszProfilAdventure(4, 0);
+      } else {
+        ZapiszProfilAdventure(3, 0);
+      }
       if (LeaveRequested()) break;
       podetap = 0;
     }
 
-    if (podetap == 0) {
-      gracz->wyzerujParametry();
-      poziomAdv->nastepny();
+    if (podetap == 0 && !stepped) {
+      StepToNextLevel();
       level = poziomAdv->level;
-      mapa->mapPosition = level - 2;
     }
 
     if (podetap == 0 || podetap == 4) {

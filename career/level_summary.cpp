@@ -13,7 +13,6 @@
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -95,9 +94,7 @@ class Summary {
         fade_ = 0.0f;
         stepStart_ = MilliSecs();
       }
-      SetAlpha(1.0f);
-      SetColor(255, 255, 255);
-      myszka->rysuj(1.0f, 1.0f);
+      // No pointer: the board is read, not pointed at.
       SetAlpha(1.0f);
       SetColor(255, 255, 255);
       EndFrame(-1);

@@ -7,6 +7,7 @@
 #include "eggs/score.h"
 #include "frontend/cursor.h"
 #include "frontend/options.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -47,7 +48,7 @@ void TSklep::pokaz(const std::vector<std::string>* /*list*/) {
     rysuj();
     punkty->wyswietlKase();
     myszka->rysuj(1.0f, 1.0f);
-    if (AppTerminate()) End(0);
+    EndOnCloseRequest();
     Flip(-1);
     if (KeyHit(27) != 0 || leave == 1 || menu->clicked != 0) break;
   }

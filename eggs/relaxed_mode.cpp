@@ -17,6 +17,7 @@
 #include "eggs/small_points.h"
 #include "frontend/cursor.h"
 #include "frontend/main_menu.h"
+#include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -75,7 +76,7 @@ int kurnikRelax() {
       poziom->zmien();
     }
     if (KeyHit(KEY_P)) wyswietlPauze(1);
-    if (AppTerminate()) End(0);
+    EndOnCloseRequest();
     Flip(-1);
   }
 

@@ -129,6 +129,14 @@ int THiscores::DodajWynik(const std::string& name, int score, int tryb, int pozi
 void THiscores::wczytajGrafe() { background = LoadImage2("gfx/backgrounds/", "tablica", "png", 0); }
 
 void THiscores::pokaz() {
+  // The mode switch says 1 for career; classic and relaxed show the classic tables.
+  pokaz(mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb == 1 ? 2 : 1,
+        mainMenu->przyciski[TMainMenu::kDifficultySwitch]->wybranaTrudnosc);
+}
+
+void THiscores::pokaz(int tryb, int poziom) {
+  tryb = tryb == 2 ? 2 : 1;
+  poziom = std::clamp(poziom, 1, 3);
   prevHover = 0;
   nextHover = 0;
   nextButton = LoadImage("gfx/story/next.png", -1);
@@ -137,9 +145,6 @@ void THiscores::pokaz() {
   menu->ustawPozycje(0);
   wjazdEkranu();
 
-  int poziom = mainMenu->przyciski[TMainMenu::kDifficultySwitch]->wybranaTrudnosc;
-  // The mode switch says 1 for career; classic and relaxed show the classic tables.
-  int tryb = mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb == 1 ? 2 : 1;
   int lastTurnMs = MilliSecs();
   int direction = 1;
   FlushKeys();

@@ -42,6 +42,8 @@ class THiscores {
   // page every five seconds, and pages both ways with the page buttons or the arrow keys.
   // A close request ends the program after that frame.
   virtual void pokaz();
+  // The same, starting at the table of mode tryb (1 classic, 2 career) and difficulty poziom.
+  virtual void pokaz(int tryb, int poziom);
   // The background rising over the main menu in 46 frames; a left click cuts it short. The
   // first page then fades in.
   virtual void wjazdEkranu();

@@ -11,6 +11,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
+#include "frontend/screen_frame.h"
 #include "frontend/tiled_picture.h"
 #include "platform/platform.h"
 #include "tools/assetgen/embedded_assets.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/career_driver.h"
+#include "career/level_state.h"
 #include "eggs/classic_mode.h"
 #include "eggs/relaxed_mode.h"
 #include "frontend/continue_dialog.h"
@@ -10,7 +11,6 @@
 #include "frontend/cursor.h"
 #include "frontend/eyes.h"
 #include "frontend/hiscores.h"
-#include "frontend/last_player.h"
 #include "frontend/main_menu.h"
 #include "frontend/music.h"
 #include "frontend/options_screen.h"
@@ -45,11 +45,6 @@ int MenuMode() { return mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb
 std::shared_ptr<TContinueDlg> MakeContinueDialog() {
   return std::make_shared<TContinueDlg>(profileLoader->wideButtonImage,
                                         profileLoader->wideButtonHoverImage);
-}
-
-void ShutDown() {
-  WriteLastProfileName(profile->nazwaGracza);
-  End(0);
 }
 
 MainMenuLoop::MainMenuLoop(TImage logo, std::shared_ptr<TContinueDlg> continueDialog)
@@ -91,10 +86,11 @@ bool MainMenuLoop::Frame() {
   if (continueMode != 0) ContinueDialog(esc);
 
   Cls();
-  // A career that entered the high-score table shows it before the menu is drawn again.
+  // A career that entered the high-score table shows it before the menu is drawn again: the
+  // career table of the career's own difficulty, where the entry went.
   if (showHiscore != 0) {
     showHiscore = 0;
-    hiscores->pokaz();
+    hiscores->pokaz(2, poziomAdv->difficulty + 1);
     FlushKeys();
     FlushMouse();
   }
@@ -220,7 +216,8 @@ void MainMenuLoop::ContinueDialog(bool& esc) {
     profileLoader->inactive = 0;
     if (mode == 2) zagrajTytulowaMuzyczke();
   }
-  if (esc && continueMode != 0) {
+  // An Esc of this frame is the dialog's, answered or not: it never reaches the bare menu.
+  if (esc) {
     continueMode = 0;
     mainMenu->Unlock();
     profileLoader->inactive = 0;

@@ -23,8 +23,6 @@ inline constexpr int kIdleMoveFrames = 180;
 // The continue dialog, made with the player panel's button pictures.
 std::shared_ptr<TContinueDlg> MakeContinueDialog();
 
-// After the loop: the active player's name into the last-player file, then the end.
-[[noreturn]] void ShutDown();
 
 class MainMenuLoop {
  public:

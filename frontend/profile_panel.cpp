@@ -292,6 +292,8 @@ int TProfileLoader::Paint() {
     const auto& names = profile->playerNames;
     for (size_t i = 0; i < names.size(); ++i) {
       const int top = listY + rowHeight * static_cast<int>(i);
+      // The row's picture in its own colours, whatever colour the name above it left set.
+      SetColor(255, 255, 255);
       DrawImage(rowImage, static_cast<float>(listX), static_cast<float>(top), 0);
       if (names[i] == selectedName)
         DrawOutlinedCentred(names[i], listX + 120, top, kGreenR, kGreenG, kGreenB);

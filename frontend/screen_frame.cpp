@@ -1,8 +1,19 @@
 #include "frontend/screen_frame.h"
 
+#include "frontend/last_player.h"
+#include "frontend/profile.h"
 #include "platform/platform.h"
 
 void EndFrame(int sync) {
   Flip(sync);
-  if (AppTerminate()) End(0);
+  EndOnCloseRequest();
+}
+
+void EndOnCloseRequest() {
+  if (AppTerminate()) ShutDown();
+}
+
+void ShutDown() {
+  WriteLastProfileName(profile ? profile->nazwaGracza : std::string());
+  End(0);
 }

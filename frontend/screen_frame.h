@@ -1,5 +1,13 @@
-// The end of every screen's frame: the picture is shown and paced, and a closed window (or a
-// quit request) ends the program at once, writing nothing.
+// The end of every screen's frame, and the ways out of the program. However the program is
+// left (Exit or Esc on the menu, a closed window, a quit request), the active player's name is
+// written to the last-player file first, so that the next start greets the same player.
 #pragma once
 
+// Shows the frame (paced), then ends the program when the window was closed or a quit was
+// requested.
 void EndFrame(int sync = -1);
+// Ends the program when the window was closed or a quit was requested; for loops that ask
+// before their Flip.
+void EndOnCloseRequest();
+// The last player remembered, then the end.
+[[noreturn]] void ShutDown();

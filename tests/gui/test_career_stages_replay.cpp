@@ -25,6 +25,19 @@ const char kContinue[] =
     "920 move 400 220\n925 down 1\n926 up 1\n"
     "950 move 400 275\n955 down 1\n956 up 1\n";
 
+// The target round after a continue: five throws aimed at the rings (aim, strength, scatter),
+// a click after the last egg opens the offer of more eggs, and No ends the round; its summary
+// shows from about frame 2200.
+std::string TargetRoundThrows() {
+  std::string script;
+  for (int throwStart = 1000; throwStart <= 1800; throwStart += 200) {
+    const auto at = [&](int dt) { return std::to_string(throwStart + dt); };
+    script += at(0) + " move 409 273\n";
+    for (int dt : {5, 55, 65}) script += at(dt) + " down 1\n" + at(dt + 1) + " up 1\n";
+  }
+  return script + "2030 move 316 320\n2035 down 1\n2036 up 1\n2100 down 1\n2101 up 1\n";
+}
+
 class CareerStageReplay : public ProgramRunTest {
  protected:
   // Makes the player and her save, then lets `edit` move the save.
@@ -85,15 +98,7 @@ TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
 // answered No, and the round's summary.
 TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
   SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = 3; });
-  std::string script;
-  for (int throwStart = 1000; throwStart <= 1800; throwStart += 200) {
-    const auto at = [&](int dt) { return std::to_string(throwStart + dt); };
-    script += at(0) + " move 409 273\n";  // aim, strength, scatter
-    for (int dt : {5, 55, 65}) script += at(dt) + " down 1\n" + at(dt + 1) + " up 1\n";
-  }
-  // A click after the last egg opens the offer of more eggs; No ends the round.
-  script += "2030 move 316 320\n2035 down 1\n2036 up 1\n2100 down 1\n2101 up 1\n";
-  ContinueWith(script,
+  ContinueWith(TargetRoundThrows(),
                {"995:target.png", "1030:strength.png", "1100:flight.png", "1230:hit.png",
                 "2060:more-eggs.png", "2220:summary.png"},
                2300, "career-target-");
@@ -118,6 +123,36 @@ TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
   const Box panel{"panel", 160, 210, 640, 390};
   EXPECT_GT(ChangedPixels(Shot("bet.png"), Shot("reveal.png"), panel, 80), 20000);
   EXPECT_GT(ChangedPixels(Shot("again.png"), Shot("pick.png"), panel, 80), 20000);
+}
+
+// The target round after level 2 played to its end and paid; the window is closed in the shop
+// of level 3 that follows. Continue opens that shop again: the round is not played (nor paid)
+// a second time.
+TEST_F(CareerStageReplay, APaidTargetRoundIsNotPlayedAgainAfterTheWindowClosesInTheShop) {
+  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = 3; });
+  // The round's summary closed by a click: the shop of level 3.
+  ContinueWith(TargetRoundThrows() + "2300 down 1\n2301 up 1\n", {"995:target.png", "2400:shop.png"}, 2450, "paid-round-");
+  const auto Saved = [this] {
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    auto player = TProfile::Konstruktor("data");
+    EXPECT_EQ(player->WczytajProfil("Ala"), 1);
+    unsetenv("XDG_DATA_HOME");
+    return player;
+  };
+  const auto afterRound = Saved();
+  EXPECT_EQ(afterRound->karieraOstatniPodetap, 4);
+  EXPECT_EQ(afterRound->karieraEtap, 3);
+  const int score = afterRound->karieraIloscPunktow;
+  const int cash = afterRound->kasa;
+
+  // Continue, and the window closed again in the shop.
+  ContinueWith("", {"995:continued.png"}, 1100, "paid-round-");
+  const Box screen{"screen", 0, 0, 800, 600};
+  EXPECT_LT(ChangedPixels(Shot("continued.png"), Shot("shop.png"), screen, 80), 20000);
+  EXPECT_GT(ChangedPixels(Shot("continued.png"), Shot("target.png"), screen, 80), 100000);
+  const auto afterContinue = Saved();
+  EXPECT_EQ(afterContinue->karieraIloscPunktow, score);
+  EXPECT_EQ(afterContinue->kasa, cash);
 }
 
 }  // namespace

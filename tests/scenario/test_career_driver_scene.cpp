@@ -2,6 +2,7 @@
 // which order, where it stops, and what the profile file holds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <string>
@@ -43,8 +44,10 @@ class ShopLog : public TSklep {
     screenLog->push_back(list ? "shop " + std::to_string(poziomAdv->level) + " saved"
                               : "shop " + std::to_string(poziomAdv->level));
     if (buyHen) henBought = 1;
+    if (closeWindow) End(0);
   }
   bool buyHen = false;
+  bool closeWindow = false;  // the window is closed in the shop
 };
 
 struct DriverCase {
@@ -307,12 +310,17 @@ INSTANTIATE_TEST_SUITE_P(
                    2}),
     [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
 
-// A career continued at level 22 starts the season's standings afresh unless it saved past
-// that point (the level or the mini-game); the score and cash come after a clean reset.
-TEST_F(CareerDriverTest, ContinueAtLevel22ResetsTheStandingsUnlessSavedPastTheirStart) {
+// A career continued at level 22 starts the season's standings afresh at its map. One saved
+// past that point (the level, the mini-game) keeps them, and so does one saved at the shop
+// stage that closes the first season: its finale names the first season's leader, and the
+// next pass starts the new season. The score and cash come after a clean reset.
+TEST_F(CareerDriverTest, ContinueAtLevel22ResetsTheStandingsOnlyAtTheSeasonsMap) {
   for (const auto& [podetap, reset] :
        {std::pair{1, true}, std::pair{2, false}, std::pair{3, false}, std::pair{4, true}}) {
     SaveCareer(22, podetap);
+    log_.clear();
+    klasyfikacja->standings[1].name = "Tester";
+    klasyfikacja->standings[1].points = 300;
     klasyfikacja->standings[5].points = 77;
     punkty->levelScore = 555;
     int levelPointsSeen = -1;
@@ -327,7 +335,74 @@ TEST_F(CareerDriverTest, ContinueAtLevel22ResetsTheStandingsUnlessSavedPastTheir
     if (podetap == 1) {
       EXPECT_EQ(levelPointsSeen, 0);
     }
+    if (podetap == 4) {
+      ASSERT_FALSE(log_.empty());
+      EXPECT_EQ(log_.front(), "chapter 5 Tester");
+    }
     EXPECT_EQ(punkty->score, 50000) << podetap;
+  }
+}
+
+// A mini-game round that paid (or took a stake) is saved as played: the window closed in the
+// shop that follows, Continue opens that shop again with the round paid once. A round left with
+// nothing paid is offered again.
+TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
+  const struct {
+    const char* what;
+    int level;
+    int scoreWon, cashWon;
+    std::vector<std::string> firstRun, secondRun;
+    int savedStage, savedLevel;
+  } cases[] = {
+      {"target round paid", 8, 250, 250, {"target", "shop 9"}, {"shop 9 saved", "map 9"}, 4, 9},
+      {"cup stake lost", 7, 0, -100, {"cups", "shop 8"}, {"shop 8 saved", "map 8"}, 4, 8},
+      {"left with nothing paid", 8, 0, 0, {"target"}, {"target", "shop 9"}, 3, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    profile->kasa = 1000;
+    SaveCareer(c.level, 3);
+    log_.clear();
+    const auto round = [&] {
+      log_.push_back(c.level % 2 == 1 ? "cups" : "target");
+      punkty->score += c.scoreWon;
+      punkty->money += c.cashWon;
+      if (c.scoreWon == 0 && c.cashWon == 0) menu->clicked = 1;  // the Menu button at once
+      return 0;
+    };
+    careerScreens.cups = careerScreens.target = round;
+    shop_->closeWindow = true;
+    Run([] { startAdventure(0); });
+    EXPECT_EQ(log_, c.firstRun);
+    auto saved = TProfile::Konstruktor("data");
+    ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+    EXPECT_EQ(saved->karieraOstatniPodetap, c.savedStage);
+    EXPECT_EQ(saved->karieraEtap, c.savedLevel);
+    EXPECT_EQ(saved->karieraIloscPunktow, 50000 + c.scoreWon);
+    EXPECT_EQ(saved->kasa, 1000 + c.cashWon);
+
+    // Continue: the map of the next level shows the round paid once.
+    log_.clear();
+    shop_->closeWindow = false;
+    int scoreAtMap = -1, cashAtMap = -1;
+    careerScreens.map = [&] {
+      log_.push_back("map " + std::to_string(poziomAdv->level));
+      scoreAtMap = punkty->score;
+      cashAtMap = punkty->money;
+      menu->clicked = 1;
+    };
+    careerScreens.cups = careerScreens.target = [&] {
+      log_.push_back(c.level % 2 == 1 ? "cups" : "target");
+      return 0;
+    };
+    Run([] { startAdventure(0); });
+    const std::vector<std::string> secondRun(
+        log_.begin(), log_.begin() + std::min(log_.size(), c.secondRun.size()));
+    EXPECT_EQ(secondRun, c.secondRun);
+    if (c.savedStage == 4) {
+      EXPECT_EQ(scoreAtMap, 50000 + c.scoreWon);
+      EXPECT_EQ(cashAtMap, 1000 + c.cashWon);
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "career/standings.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
+#include "frontend/cursor.h"
 #include "frontend/profile.h"
 #include "frontend/shadowed_text.h"
 #include "tests/scenario/scenario.h"
@@ -167,6 +168,16 @@ TEST_F(LevelSummaryScene, TheGoalsTheirResultsTheTotalAndTheRank) {
     EXPECT_EQ(punkty->score, c.total);
     EXPECT_EQ(punkty->levelScore, c.levelScore);
   }
+}
+
+// The board is read, not pointed at: no frame of the summary draws the pointer.
+TEST_F(LevelSummaryScene, NoFrameDrawsThePointer) {
+  Played(5, Goal(1000, 1, 1500, "Score more than 1500 points."), 2000, 400);
+  Summary(PagesAfterTheSteps);
+  ASSERT_GT(Frames(), kAllShown);
+  for (int n = 1; n <= Frames(); ++n)
+    for (const DrawRecord& r : Frame(n))
+      ASSERT_FALSE(r.kind == DrawRecord::Image && r.image == myszka->cursorImage.get()) << "frame " << n;
 }
 
 TEST_F(LevelSummaryScene, ADueBonusIsAddedOnceHoweverFastThePlayerPages) {

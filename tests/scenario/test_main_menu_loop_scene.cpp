@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "career/level_state.h"
 #include "eggs/classic_levels.h"
+#include "eggs/hens.h"
 #include "frontend/credits.h"
 #include "frontend/display_mode.h"
 #include "frontend/hiscores.h"
@@ -17,6 +19,7 @@
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
+#include "frontend/screen_frame.h"
 #include "minigames/cups.h"
 #include "tests/scenario/scenario.h"
 
@@ -60,17 +63,11 @@ TEST_F(MainMenuLoopTest, TheMenuFadesInOverTenFramesAndEscOnItQuitsSavingTheLast
   EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
 }
 
-TEST_F(MainMenuLoopTest, ExitQuitsAndAClosedWindowWritesNothing) {
+TEST_F(MainMenuLoopTest, ExitQuitsSavingTheLastPlayer) {
   Script("0 move 400 520\n3 down 1\n4 up 1\n");  // the Exit entry
   ASSERT_EQ(Run([this] { RunMenu(); }, 100).how, ScenarioOutcome::Ended);
   EXPECT_EQ(Frames(), 4);
   EXPECT_EQ(ReadUserFile("profiles.ini"), "\r\n");  // no active player
-
-  std::filesystem::remove(UserData() + "profiles.ini");
-  Script("5 quit\n");
-  ASSERT_EQ(Run([this] { RunMenu(); }, 100).how, ScenarioOutcome::Ended);
-  EXPECT_EQ(Frames(), 5);
-  EXPECT_FALSE(std::filesystem::exists(UserData() + "profiles.ini"));
 }
 
 TEST_F(MainMenuLoopTest, OnlyPointerMovesCountAgainstIdlenessAndAStillMenuTakesTurnsAttracting) {
@@ -195,6 +192,70 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
   EXPECT_EQ(saved->klasycznyIloscPunktow, 0);
 }
 
+// The window closed anywhere: on the menu, in a game begun by a player named just before, in
+// relaxed play (a loop of its own). The program ends at once and the next start greets the
+// player who was playing.
+TEST_F(MainMenuLoopTest, AClosedWindowEndsTheProgramRememberingThePlayer) {
+  const struct {
+    const char* what;
+    bool player;  // "Tester" made before the menu
+    int mode;     // the mode switch: 2 classic, 3 relaxed
+    std::string script;
+    bool inPlay;  // hens on their perches when the window closed
+    const char* remembered;
+  } cases[] = {
+      {"in a first game", false, 2,
+       ClickAt(4, kStart) + "12 char 65\n13 char 108\n14 char 97\n16 char 13\n30 char 13\n"
+                            "60 quit\n",
+       true, "Ala"},
+      {"on the menu", true, 2, "5 quit\n", false, "Tester"},
+      {"in relaxed play", true, 3,
+       ClickAt(4, kStart) + ClickAt(10, "350 200") + "40 char 13\n70 quit\n", true, "Tester"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.player && profile->nazwaGracza != "Tester") MakePlayer();
+    mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = c.mode;
+    std::filesystem::remove(UserData() + "profiles.ini");
+    listaKur.clear();  // a game ended by the close leaves its hens
+    bool inPlay = false;
+    OnFrame([&](int) { inPlay = !listaKur.empty(); });
+    Script(c.script);
+    const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 400);
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_EQ(outcome.endCode, 0);
+    EXPECT_EQ(inPlay, c.inPlay);
+    EXPECT_EQ(ReadUserFile("profiles.ini"), std::string(c.remembered) + "\r\n");
+  }
+}
+
+// An Esc hit in the very frame that answers the continue dialog is the dialog's: the game is
+// played and the menu stays when it returns.
+TEST_F(MainMenuLoopTest, AnEscWithTheContinueDialogsAnswerLeavesTheMenuOpenAfterTheGame) {
+  MakePlayer();
+  for (const char* answer : {kContinue, kNewGame}) {
+    SCOPED_TRACE(answer);
+    profile->klasycznyIloscZyc = 2;
+    profile->klasycznyEtap = 3;
+    profile->klasycznyPoziom = 0;  // the dialog names the saved difficulty: its long layout
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    bool played = false;
+    OnFrame([&](int) {
+      if (!listaKur.empty()) played = true;  // hens on their perches
+    });
+    // The dialog's button goes down (its answer) in frame 16 with an Esc.
+    mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = 2;  // classic
+    Script(ClickAt(4, kStart) + "14 move " + answer +
+           "\n16 down 1\n16 press 27\n17 up 1\n"
+           "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "150 press 27\n");
+    const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 300);
+    EXPECT_TRUE(played);
+    // The menu stayed until the Esc hit on it.
+    EXPECT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_EQ(outcome.frames, 151);
+  }
+}
+
 TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) {
   MakePlayer();
   bool relaxedPlayed = false;
@@ -234,10 +295,25 @@ TEST_F(MainMenuLoopTest, HighScoresShowTheTableAndACareerRecordShowsItAtOnce) {
 
   // A career result that entered the table: shown in the first frame, before the menu.
   showHiscore = 1;
+  poziomAdv->difficulty = 1;
   Script("100 press 27\n130 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
   EXPECT_EQ(showHiscore, 0);
   EXPECT_TRUE(shown(60, 99));
+
+  // A career played at another difficulty than the switch's shows the table of its entry.
+  hiscores->DodajWynik("Tester", 4321, 2, 3);
+  poziomAdv->difficulty = 2;
+  showHiscore = 1;
+  Script("100 press 27\n130 press 27\n");
+  ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
+  const auto titled = [this](const std::string& title) {
+    for (const DrawRecord& r : Frame(80))
+      if (r.kind == DrawRecord::Text && r.text == title) return true;
+    return false;
+  };
+  EXPECT_TRUE(titled("Career mode - hard"));
+  EXPECT_FALSE(titled("Career mode - medium"));
 }
 
 TEST_F(MainMenuLoopTest, OptionsOpenTheirScreenAndEscBringsTheMenuBackWithTheFileWritten) {

@@ -218,6 +218,12 @@ TEST_F(ProfilePanelTest, APressSelectsARowAndASeparatePressOnItLoadsThePlayer) {
   EXPECT_TRUE(Shows(2, "Cid"));
   EXPECT_TRUE(Shows(2, "New player"));
   for (int n = 3; n <= 9; ++n) EXPECT_TRUE(ShowsGreen(n, "Bob")) << "frame " << n;
+  // The green of the selected name stays on its text: every row's picture keeps its colours.
+  for (const DrawRecord& r : Frame(5)) {
+    if (r.kind == DrawRecord::Image && r.image == profileLoader->rowImage.get()) {
+      EXPECT_TRUE(r.state.r == 255 && r.state.g == 255 && r.state.b == 255) << "row at " << r.y;
+    }
+  }
   EXPECT_FALSE(ShowsGreen(3, "Ann"));
   EXPECT_EQ(profile->nazwaGracza, "Bob");
   EXPECT_EQ(profileLoader->state, TProfileLoader::kResting);
