@@ -360,7 +360,7 @@ void titlePicture(Output& out) {
   hero(cr, kHeroHX, kHeroHY, kHeroScale, true, true);
   // The game's name across the top, high enough to stay clear of the menu's sign when the
   // sign is drawn stretched.
-  gameTitle(cr, 400, 68, 84);
+  gameTitle(cr, 400, 64, 84);
   writeTiled(out, "gfx/start/", "start_screen", c, TileFormat::KeyedPng);
 }
 
