@@ -1,6 +1,6 @@
 // The story's chapters and pages. Odd pages are left pages, even pages right pages; gaps in
-// the line ys are blank lines between paragraphs. Lines are short enough to stay inside their
-// slanted page at 0.9 of the 16-point font.
+// the line ys are blank lines between paragraphs, so a sentence ends before every gap. Lines
+// are short enough to stay inside their slanted page at 0.9 of the 16-point font.
 #include "career/story_pages.h"
 
 namespace {
@@ -28,8 +28,8 @@ const StoryTableItem kStoryPageTable[] = {
     N(128), S("town far away, there lived a"),
     N(146), S("little boy called Pelko."),
     N(180), S("One night he climbed out of the"),
-    N(198), S("orphanage window and ran off"),
-    N(232), S("into the fields, all on his own."),
+    N(198), S("orphanage window and ran away."),
+    N(232), S("Now he was all on his own."),
     N(2), S("page2.png"), N(428), N(97), N(6),
     N(330), S("He walked until sunrise and came"),
     N(348), S("to a small farm, where an old man"),

@@ -8,49 +8,16 @@
 #include <vector>
 
 #include "career/season_map_tables.h"
-#include "frontend/tiled_picture.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/assets/screen_picture.h"
 #include "tools/assetgen/map_art.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-// The landscape as the game draws it: its tiles put together through the draw log.
-class MapPicture {
- public:
-  MapPicture() {
-    ResetPlatformForTest();
-    SetResourceFolders({QUILLOMAR_RESOURCE_DIR});
-    Graphics(800, 600, 0, 60, 0);
-    tiles_ = LoadImage2("gfx/backgrounds/", "mapa", "jpg", 0);
-    DrawImage2(tiles_, 0, 0);
-    for (const DrawRecord& r : CurrentDrawLog()) {
-      if (r.kind != DrawRecord::Image || !r.image) continue;
-      for (int y = 0; y < r.image->height; ++y)
-        for (int x = 0; x < r.image->width; ++x) {
-          const int px = static_cast<int>(r.x) + x, py = static_cast<int>(r.y) + y;
-          if (px < 0 || py < 0 || px >= 800 || py >= 600) continue;
-          const uint8_t* p = r.image->Pixel(r.frame, x, y);
-          pixels_[static_cast<size_t>(py * 800 + px)] = {p[0], p[1], p[2]};
-        }
-    }
-    EndGraphics();
-    ResetPlatformForTest();
-    SetResourceFolders({});
-  }
-  Rgb At(int x, int y) const { return pixels_[static_cast<size_t>(y * 800 + x)]; }
-
- private:
-  TTiledPicture tiles_;
-  std::vector<Rgb> pixels_ = std::vector<Rgb>(800 * 600, Rgb{-1, -1, -1});
-};
-
-const MapPicture& Map() {
-  static const MapPicture map;
+// The landscape as the game draws it.
+const ScreenPicture& Map() {
+  static const ScreenPicture map("gfx/backgrounds/", "mapa", "jpg");
   return map;
 }
 

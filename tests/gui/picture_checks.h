@@ -1,8 +1,9 @@
 // Checks on pictures grabbed from the real backend: how many pixels of a box differ clearly
-// from a reference picture (what was there before something was drawn), and saving a picture
-// into the build folder to be looked at.
+// from a reference picture (what was there before something was drawn), how much of a box is
+// sun-yellow, and saving a picture into the build folder to be looked at.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,24 @@ inline int ChangedPixels(const std::vector<uint8_t>& picture, const std::vector<
       if (d > threshold) ++changed;
     }
   return changed;
+}
+
+// The share (0..1) of the box's pixels that are sun-yellow: hue 38-68 degrees, saturation at
+// least 0.30 and value at least 0.75, as the sun's disc and the warm core of its glow are,
+// and not the sky, the clouds or the grass. The picture is 800x600 RGBA.
+inline double SunYellowShare(const std::vector<uint8_t>& picture, const Box& b) {
+  int yellow = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      const uint8_t* p = &picture[(static_cast<size_t>(y) * 800 + x) * 4];
+      const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+      if (hi < 0.75 * 255 || hi - lo < 0.30 * hi || p[2] != lo) continue;
+      // Blue is the least: the hue lies between red (0) and green (120 degrees).
+      const double hue = 60.0 * (p[0] == hi ? double(p[1] - p[2]) / (hi - lo)
+                                            : 2.0 - double(p[0] - p[2]) / (hi - lo));
+      if (hue >= 38 && hue <= 68) ++yellow;
+    }
+  return double(yellow) / ((b.x1 - b.x0) * (b.y1 - b.y0));
 }
 
 inline void SaveForLooking(const std::vector<uint8_t>& picture, const std::string& name) {

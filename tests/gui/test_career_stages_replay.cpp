@@ -105,6 +105,10 @@ TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
 
   const Box board{"board", 180, 150, 620, 460};
   EXPECT_GT(ChangedPixels(Shot("summary.png"), Shot("target.png"), board, 80), 50000);
+  // The score and cash at the upper right stand on the sky, not on the sun.
+  const Box score{"behind the score and cash", 690, 20, 796, 96};
+  for (const char* name : {"target.png", "hit.png"})
+    EXPECT_LT(SunYellowShare(Shot(name), score), 0.08) << name;
   EXPECT_GT(ChangedPixels(Shot("more-eggs.png"), Shot("target.png"), board, 80), 30000);
 }
 
@@ -123,6 +127,8 @@ TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
   const Box panel{"panel", 160, 210, 640, 390};
   EXPECT_GT(ChangedPixels(Shot("bet.png"), Shot("reveal.png"), panel, 80), 20000);
   EXPECT_GT(ChangedPixels(Shot("again.png"), Shot("pick.png"), panel, 80), 20000);
+  const Box score{"behind the score and cash", 690, 20, 796, 96};
+  EXPECT_LT(SunYellowShare(Shot("reveal.png"), score), 0.08);
 }
 
 // The target round after level 2 played to its end and paid; the window is closed in the shop

@@ -48,6 +48,9 @@ TEST_F(CupsReplay, FreeCupsWinLossAndBackToTheMenu) {
   const Box felt{"felt", 130, 426, 670, 438};
   for (const char* name : {"reveal.png", "swap.png", "pick.png", "jackpot.png", "missed.png"})
     EXPECT_LT(ChangedPixels(Shot(name), Shot("reveal.png"), felt, 60), 200) << name;
+  // The score and cash at the upper right stand clear of the booth's warm lamp.
+  EXPECT_LT(SunYellowShare(Shot("reveal.png"), Box{"behind the score and cash", 690, 20, 796, 96}),
+            0.08);
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ TEST_F(TargetGamesReplay, FreeHitAndAMinuteOfTheGun) {
   const std::vector<uint8_t> hot = Kept("gun_hot.png");
   const std::vector<uint8_t> board = Kept("gun_board.png");
   Kept("gun_back_on_menu.png");
+  // The score and cash at the upper right stand on the sky, not on the sun.
+  const Box score{"behind the score and cash", 690, 20, 796, 96};
+  for (const auto* shot : {&aim, &splat, &firing, &hot})
+    EXPECT_LT(SunYellowShare(*shot, score), 0.08);
   // The hint under the target changes with the phase; the points pop-up shows after a hit.
   EXPECT_GT(ChangedPixels(slider, aim, {"the phase hint", 330, 455, 550, 500}, 60), 300);
   EXPECT_GT(ChangedPixels(splat, aim, {"the points pop-up", 700, 500, 796, 556}, 60), 300);

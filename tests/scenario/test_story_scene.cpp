@@ -449,6 +449,30 @@ TEST_F(StoryScene, EveryLineFitsItsSlantedPage) {
   EXPECT_EQ(recipeLines, 35u);
 }
 
+// A blank line (a step in the ys half as tall again as the page's closest two lines) parts two
+// paragraphs, so the line above it ends a sentence: a sentence never runs on across the gap.
+TEST_F(StoryScene, EveryParagraphEndsWithItsSentence) {
+  const auto endsSentence = [](const std::string& line) {
+    std::string tail = line;
+    if (!tail.empty() && tail.back() == '"') tail.pop_back();
+    return !tail.empty() && std::string(".!?").find(tail.back()) != std::string::npos;
+  };
+  for (int n = 1; n <= 16; ++n) {
+    const TStrona& page = Page(n);
+    int closest = 1000;
+    for (int j = 2; j <= page.iloscLinii; ++j)
+      closest = std::min(closest, page.linieY[static_cast<size_t>(j)] -
+                                      page.linieY[static_cast<size_t>(j - 1)]);
+    for (int j = 2; j <= page.iloscLinii; ++j) {
+      const int step = page.linieY[static_cast<size_t>(j)] - page.linieY[static_cast<size_t>(j - 1)];
+      if (2 * step >= 3 * closest)
+        EXPECT_TRUE(endsSentence(page.linie[static_cast<size_t>(j - 1)]))
+            << "page " << n << ": \"" << page.linie[static_cast<size_t>(j - 1)] << "\" / \""
+            << page.linie[static_cast<size_t>(j)] << "\"";
+    }
+  }
+}
+
 TEST_F(StoryScene, EveryPictureStaysClearOfItsSpreadsLines) {
   SetImageFont(LoadImageFont("gfx/comic.ttf", 16, SMOOTHFONT));
   for (int c = 0; c < 6; ++c) {

@@ -60,22 +60,25 @@ void menuWords(Output& out) {
   switchPicture(out, "gfx/start/hard.png", 250, 52, "Hard", colorText(34, pal::hex(0xf2553f)));
 }
 
-// The menu frame: a tall wooden sign the entries stand on.
+// The menu frame: a tall wooden sign the entries stand on. The game stands it on its bottom
+// edge, stretched to 1.2 of its height while a box of the player panel is open: the sign
+// starts kFrameTop rows down the picture so that, stretched, it still ends below the title.
 void menuFrame(Output& out) {
+  constexpr double kFrameTop = 15;
   Canvas c(294, 423);
   cairo_t* cr = c.cr();
-  board(cr, 4, 4, 286, 414, 22, pal::wood, true, 12, 41);
-  roundRect(cr, 18, 20, 258, 382, 14);
+  board(cr, 4, 4 + kFrameTop, 286, 414 - kFrameTop, 22, pal::wood, true, 12, 41);
+  roundRect(cr, 18, 20 + kFrameTop, 258, 382 - kFrameTop, 14);
   setColor(cr, pal::woodDeep, 0.35);
   cairo_fill(cr);
-  roundRect(cr, 18, 20, 258, 382, 14);
+  roundRect(cr, 18, 20 + kFrameTop, 258, 382 - kFrameTop, 14);
   setColor(cr, pal::woodDeep, 0.8);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // Little eggs as corner ornaments along the top.
-  egg(cr, 147, 13, 16, 20, 0, pal::cream, 1.8);
-  egg(cr, 128, 14, 13, 17, -18, pal::brownEgg, 1.6);
-  egg(cr, 166, 14, 13, 17, 18, pal::brownEgg, 1.6);
+  egg(cr, 147, 13 + kFrameTop, 16, 20, 0, pal::cream, 1.8);
+  egg(cr, 128, 14 + kFrameTop, 13, 17, -18, pal::brownEgg, 1.6);
+  egg(cr, 166, 14 + kFrameTop, 13, 17, 18, pal::brownEgg, 1.6);
   out.png("gfx/start/ramka.png", c);
 }
 
@@ -90,10 +93,12 @@ void skyPicture(Output& out) {
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
-  // The sun high on the right; the picture is stretched to 800x600, so it is drawn squeezed.
+  // The sun high on the left, clear of the score and cash the target games write at the upper
+  // right and of the title lettering; the picture is stretched to 800x600, so it is drawn
+  // squeezed.
   cairo_save(cr);
   cairo_scale(cr, 1 / 1.5625, 1 / 1.171875);
-  sun(cr, 735, 62, 30);
+  sun(cr, 105, 92, 30);
   cairo_restore(cr);
   out.jpeg("gfx/start/niebo.jpg", c, pal::skyMid, 92);
 }
@@ -353,8 +358,9 @@ void titlePicture(Output& out) {
   // The hero, with his eyes where the blink pictures go.
   groundShadow(cr, kHeroHX, 600, 90, 14, 0.35);
   hero(cr, kHeroHX, kHeroHY, kHeroScale, true, true);
-  // The game's name across the top.
-  gameTitle(cr, 400, 86, 92);
+  // The game's name across the top, high enough to stay clear of the menu's sign when the
+  // sign is drawn stretched.
+  gameTitle(cr, 400, 64, 84);
   writeTiled(out, "gfx/start/", "start_screen", c, TileFormat::KeyedPng);
 }
 
@@ -627,7 +633,27 @@ void logoPieces(Output& out) {
       {"gfx/logo/litera5.png", "*", 40, 40, 0},  {"gfx/logo/litera6.png", "T", 80, 91, 15},
       {"gfx/logo/litera7.png", "I", 44, 91, 15},
   };
-  TextStyle st = logoLetterStyle(76);
+  // The letters rest 30 px below the bar's top and must stay inside its white frame, whose
+  // inner edge runs 7 px in from the bar's sides and bottom: the largest size at which the
+  // tallest glyph with its outline and shadow fits the 63 rows down to there is used, and the
+  // last letter is narrowed, if need be, to the 33 px from its slot to the frame's right edge.
+  constexpr double kLetterRows = 100 - 7 - 30, kLastSlotRoom = 529 - 7 - (622 - 133);
+  TextStyle st;
+  double inkTop = 0;
+  for (double size = 76;; size -= 0.5) {
+    st = logoLetterStyle(size);
+    double top = 0, bottom = 0;
+    for (char ch : std::string("ORVANTI")) {
+      const Ink ink = measure(std::string(1, ch), size);
+      top = std::min(top, ink.y - st.lineW);
+      bottom = std::max(bottom, ink.y + ink.h + st.lineW + st.shadowDy);
+    }
+    inkTop = top;
+    if (bottom - top <= kLetterRows) break;
+  }
+  const Ink last = measure("I", st.size);
+  const double lastNarrowing =
+      std::min(1.0, (kLastSlotRoom - 1) / (1 + last.w + 2 * st.lineW + st.shadowDy * 0.5));
   for (int i = 0; i < 7; ++i) {
     const Slot& s = slots[i];
     Canvas c(s.w, s.h);
@@ -641,7 +667,14 @@ void logoPieces(Output& out) {
         Ink ink = measure(ch, st.size);
         // Glyphs (with their outline) start 2 px into their 80-px cell, so the name spans
         // the bar evenly.
-        textAt(cr, ch, 80 * k + st.lineW + 2 - ink.x, s.pad + 64, st);
+        if (i == 6) {
+          cairo_save(cr);
+          cairo_scale(cr, lastNarrowing, 1);
+          textAt(cr, ch, st.lineW + 1 - ink.x, s.pad - inkTop, st);
+          cairo_restore(cr);
+        } else {
+          textAt(cr, ch, 80 * k + st.lineW + 2 - ink.x, s.pad - inkTop, st);
+        }
       }
     }
     out.png(s.file, c, Mask::White);
@@ -679,15 +712,24 @@ void embeddedLogo(Output& out) {
 
 // ---- credits ----
 
-// Lines of words centred one under another, each shrunk to fit the width, from row top down.
+// Lines of words centred one under another on a wooden board, each shrunk to fit the width,
+// from row top down. The board keeps them legible over whatever stands behind the picture.
 void linesPicture(Output& out, const std::string& path, int w, int h, double top, double step,
                   const std::vector<std::string>& lines, const TextStyle& style) {
-  Canvas c(w, h);
-  for (size_t i = 0; i < lines.size(); ++i) {
+  constexpr double kPadX = 14, kPadY = 9;
+  std::vector<TextStyle> styles;
+  double widest = 0;
+  for (const std::string& line : lines) {
     TextStyle st = style;
-    st.size = fitSize(lines[i], st, w - 4, step + 2);
-    textCentered(c.cr(), lines[i], w / 2.0, top + step * (i + 0.5) - st.shadowDy / 2, st);
+    st.size = fitSize(line, st, w - 2 * kPadX - 4, step + 2);
+    widest = std::max(widest, measure(line, st.size).w + 2 * st.lineW);
+    styles.push_back(st);
   }
+  Canvas c(w, h);
+  const double boardW = widest + 2 * kPadX, boardH = step * lines.size() + 2 * kPadY;
+  board(c.cr(), (w - boardW) / 2, top - kPadY, boardW, boardH, 14, pal::woodDark, false, 0, 23);
+  for (size_t i = 0; i < lines.size(); ++i)
+    textCentered(c.cr(), lines[i], w / 2.0, top + step * (i + 0.5) - styles[i].shadowDy / 2, styles[i]);
   out.png(path, c);
 }
 

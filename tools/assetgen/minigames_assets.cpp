@@ -366,9 +366,10 @@ void dialog(Output& out) {
   {
     Canvas c(528, 224);
     cairo_t* cr = c.cr();
-    board(cr, 2, 2, 524, 220, 18, pal::wood, true, 4, 31);
-    // A chalkboard face: the dialogs write on it in white.
-    shaded(cr, [](cairo_t* k) { roundRect(k, 22, 20, 484, 184, 12); }, pal::chalk, 2.5, 0.15, 0.2);
+    // A slate in a narrow wooden frame. The shop writes its descriptions from 20 px in, so the
+    // slate starts 11 px in and its writing keeps clear of the frame.
+    board(cr, 2, 2, 524, 220, 14, pal::wood, false, 4, 31);
+    shaded(cr, [](cairo_t* k) { roundRect(k, 11, 11, 506, 202, 10); }, pal::chalk, 2.5, 0.15, 0.2);
     out.png("gfx/3kubki/ramka.png", c);
   }
   {
