@@ -4,14 +4,11 @@
 // cost the whole process (GL's worker threads included) and the main thread alone, and the
 // heap allocations made while drawing it.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/frame_costs.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
 #include "frontend/fades.h"
@@ -25,64 +22,7 @@
 #error "the frame benchmarks need QUILLOMAR_RESOURCE_DIR (the generated resource folder)"
 #endif
 
-// Every global operator new of the process, whichever thread makes it.
 namespace {
-std::atomic<unsigned long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// This operator new takes from malloc, so free is its match (GCC cannot see the pair).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
-
-double CpuMs(int who) {
-  rusage usage{};
-  getrusage(who, &usage);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// CPU and allocations from construction to Report, per frame.
-class FrameCosts {
- public:
-  FrameCosts()
-      : process_(CpuMs(RUSAGE_SELF)),
-        thread_(CpuMs(RUSAGE_THREAD)),
-        allocations_(g_allocations.load()) {}
-  void Report(benchmark::State& state) const {
-    // Everything is read before the counters are stored: storing them allocates.
-    const unsigned long allocations = g_allocations.load() - allocations_;
-    const double process = CpuMs(RUSAGE_SELF) - process_;
-    const double thread = CpuMs(RUSAGE_THREAD) - thread_;
-    const double frames = static_cast<double>(state.iterations());
-    if (frames <= 0) return;
-    state.counters["process_cpu_ms_per_frame"] = process / frames;
-    state.counters["main_thread_cpu_ms_per_frame"] = thread / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-  }
-
- private:
-  double process_, thread_;
-  unsigned long allocations_;
-};
-
-bool OpenRealDisplay(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  UseSdlBackend();
-  UseVirtualClock(false);
-  if (Graphics(800, 600, 0, 60, 0)) return true;
-  state.SkipWithError("no display");
-  return false;
-}
 
 struct Egg {
   float x, y, dx, dy, angle, turn;

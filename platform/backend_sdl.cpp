@@ -195,6 +195,7 @@ class SdlBackend final : public Backend {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       soft_ = std::make_unique<SoftwarePicture>(width, height);
       shown_ = Shown{};
+      pointerKnown_ = false;
       if (fullscreen) AwaitDesktopSize();
       return true;
     }
@@ -207,6 +208,7 @@ class SdlBackend final : public Backend {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(0);
+    pointerKnown_ = false;
     ++g_contextGeneration;
     g_contextAlive = true;
     generateMipmap_ = reinterpret_cast<void(APIENTRY*)(GLenum)>(
@@ -276,11 +278,18 @@ class SdlBackend final : public Backend {
     if (!window_ || ReplayActive()) return;
     // The game re-centres the pointer while playing; when another window has the focus the
     // player's pointer is theirs, so only the game's own idea of it moves.
-    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) return;
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
+      pointerKnown_ = false;
+      return;
+    }
+    // Already there (the game re-centres it on every frame the mouse rests): a warp would only
+    // cost a round trip to the display server.
+    if (pointerKnown_ && pointerX_ == x && pointerY_ == y) return;
     int ww = 0, wh = 0, wx = 0, wy = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     GameToWindow(x, y, ww, wh, wx, wy, width_, height_);
     SDL_WarpMouseInWindow(window_, wx, wy);
+    PointerAt(x, y);
   }
 
   void Clear(int r, int g, int b) override {
@@ -324,6 +333,7 @@ class SdlBackend final : public Backend {
   void Present(int) override {
     if (!window_) return;
     if (soft_) {
+      soft_->EndFrame();
       ShowSoftware();
       SDL_PumpEvents();
       return;
@@ -378,6 +388,7 @@ class SdlBackend final : public Backend {
       rgba.assign(static_cast<size_t>(width) * height * 4, 0);
       pixman_image_t* target = pixman_image_create_bits(
           PIXMAN_x8b8g8r8, width, height, reinterpret_cast<uint32_t*>(rgba.data()), width * 4);
+      soft_->Resolve();
       soft_->Show(target, true);
       pixman_image_unref(target);
       for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
@@ -399,6 +410,18 @@ class SdlBackend final : public Backend {
       if (e.type == SDL_QUIT) {
         InputQuitRequest();
         continue;
+      }
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          // The desktop lost what the window showed: all of it is shown again.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: wholeShowDue_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_LEAVE: pointerKnown_ = false; break;
+          default: break;
+        }
       }
       if (scripted) continue;
       switch (e.type) {
@@ -467,6 +490,13 @@ class SdlBackend final : public Backend {
     SDL_GetWindowSize(window_, &ww, &wh);
     WindowToGame(wx, wy, ww, wh, gx, gy, width_, height_);
     InputMouseMoved(gx, gy);
+    PointerAt(gx, gy);
+  }
+
+  void PointerAt(int x, int y) {
+    pointerKnown_ = true;
+    pointerX_ = x;
+    pointerY_ = y;
   }
 
   // A window manager may size a full-screen window a little after it appears; the first frame
@@ -508,34 +538,85 @@ class SdlBackend final : public Backend {
     bool operator==(const Shown&) const = default;
   };
 
-  // Shows the software picture through the window's surface, letterboxed.
+  // Shows the software picture through the window's surface, letterboxed: on a new surface, or
+  // when the desktop lost the window's pixels, all of it; else only what changed, and nothing
+  // at all (not even a word to the display server) when nothing did.
   void ShowSoftware() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    const Shown now{surface->pixels, surface->w, surface->h};
-    const bool fresh = !(now == shown_);
-    shown_ = now;
-    const pixman_format_code_t format = PixmanFormat(surface->format->format);
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    if (format) {
-      pixman_image_t* target = pixman_image_create_bits(
-          format, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
-          surface->pitch);
-      soft_->Show(target, fresh);
-      pixman_image_unref(target);
+    pixman_region32_t changed, region;
+    pixman_region32_init(&changed);
+    pixman_region32_init(&region);
+    soft_->TakeDamage(&changed);
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+      const Shown now{surface->pixels, surface->w, surface->h};
+      const bool whole = !(now == shown_) || wholeShowDue_;
+      shown_ = now;
+      wholeShowDue_ = false;
+      const pixman_format_code_t format = PixmanFormat(surface->format->format);
+      if (!whole && format) soft_->TargetRegion(surface->w, surface->h, &changed, &region);
+      if (whole || !format || pixman_region32_not_empty(&region)) {
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        if (format) {
+          pixman_image_t* target = pixman_image_create_bits(
+              format, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
+              surface->pitch);
+          soft_->Show(target, whole, whole ? nullptr : &region);
+          if (soft_->Checking()) CheckWindow(surface, format);
+          pixman_image_unref(target);
+        } else {
+          // An unusual surface format: shown into a picture of our own, then converted by SDL.
+          std::vector<uint32_t> words(static_cast<size_t>(surface->w) * surface->h);
+          pixman_image_t* target = pixman_image_create_bits(
+              PIXMAN_x8r8g8b8, surface->w, surface->h, words.data(), surface->w * 4);
+          soft_->Show(target, true);
+          pixman_image_unref(target);
+          SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, words.data(),
+                            surface->w * 4, surface->format->format, surface->pixels,
+                            surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (whole || !format) {
+          SDL_UpdateWindowSurface(window_);
+        } else {
+          int count = 0;
+          const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
+          rects_.clear();
+          for (int i = 0; i < count; ++i)
+            rects_.push_back(SDL_Rect{boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1,
+                                      boxes[i].y2 - boxes[i].y1});
+          SDL_UpdateWindowSurfaceRects(window_, rects_.data(), count);
+        }
+      }
     } else {
-      // An unusual surface format: shown into a picture of our own, then converted by SDL.
-      std::vector<uint32_t> words(static_cast<size_t>(surface->w) * surface->h);
-      pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
-                                                        words.data(), surface->w * 4);
-      soft_->Show(target, true);
-      pixman_image_unref(target);
-      SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, words.data(),
-                        surface->w * 4, surface->format->format, surface->pixels,
-                        surface->pitch);
+      wholeShowDue_ = true;
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
+    pixman_region32_fini(&region);
+    pixman_region32_fini(&changed);
+  }
+
+  // QUILLOMAR_CHECK_DAMAGE: the window surface must hold what showing the whole picture gives.
+  void CheckWindow(SDL_Surface* surface, pixman_format_code_t format) {
+    if (PIXMAN_FORMAT_BPP(format) != 32) return;
+    std::vector<uint32_t> whole(static_cast<size_t>(surface->w) * surface->h);
+    pixman_image_t* target = pixman_image_create_bits(format, surface->w, surface->h,
+                                                      whole.data(), surface->w * 4);
+    soft_->Show(target, true);
+    pixman_image_unref(target);
+    const uint32_t colour = PIXMAN_FORMAT_A(format) != 0 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(
+                                                              surface->pixels) +
+                                                          static_cast<size_t>(y) * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        const uint32_t expected = whole[static_cast<size_t>(y) * surface->w + x];
+        if (((row[x] ^ expected) & colour) == 0) continue;
+        std::fprintf(stderr,
+                     "quillomar: QUILLOMAR_CHECK_DAMAGE: the window shows 0x%08x at (%d,%d) of "
+                     "%dx%d where the whole picture gives 0x%08x\n",
+                     row[x], x, y, surface->w, surface->h, expected);
+        std::fflush(stderr);
+        std::abort();
+      }
+    }
   }
 
   // Where the picture lives: a texture attached to a framebuffer object. Without them (or
@@ -756,6 +837,12 @@ class SdlBackend final : public Backend {
   std::string title_ = "Quillomar";
   std::unique_ptr<SoftwarePicture> soft_;  // set on the software path, which has no context
   Shown shown_;
+  bool wholeShowDue_ = false;
+  std::vector<SDL_Rect> rects_;  // of the window surface to update
+  // Where the pointer is known to be (picture coordinates): where a motion event or a warp
+  // left it while the window had it.
+  bool pointerKnown_ = false;
+  int pointerX_ = 0, pointerY_ = 0;
   int width_ = 800, height_ = 600;
   Letterbox box_;
   GLint maxTextureSize_ = 2048;
