@@ -14,8 +14,8 @@ int pokazGetReady(int mode, int showGoals);
 // Until P or a click; the launcher's timing and the career speed-up resume where they stood.
 // Closed with the pointer on the Menu button it raises the Menu button's leave flag; otherwise
 // the pointer goes back to the middle. Either way the hero measures his next flick from where
-// the pointer is then. Q ends a
-// career level (mode 2) crediting its goal; in other modes Q does nothing. Always 0.
+// the pointer is then. Q ends a career level (mode 2) crediting its goal; in other modes Q does
+// nothing. Always 0.
 int wyswietlPauze(int mode);
 // The statistics board until a typed key or a click, which it uses up. Always 0.
 int pokazTablice(int mode);
