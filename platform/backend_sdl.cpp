@@ -596,7 +596,8 @@ class SdlBackend final : public Backend {
   // QUILLOMAR_CHECK_DAMAGE: the window surface must hold what showing the whole picture gives.
   void CheckWindow(SDL_Surface* surface, pixman_format_code_t format) {
     if (PIXMAN_FORMAT_BPP(format) != 32) return;
-    std::vector<uint32_t> whole(static_cast<size_t>(surface->w) * surface->h);
+    std::vector<uint32_t>& whole = checkWindow_;
+    whole.resize(static_cast<size_t>(surface->w) * surface->h);
     pixman_image_t* target = pixman_image_create_bits(format, surface->w, surface->h,
                                                       whole.data(), surface->w * 4);
     soft_->Show(target, true);
@@ -606,6 +607,9 @@ class SdlBackend final : public Backend {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(
                                                               surface->pixels) +
                                                           static_cast<size_t>(y) * surface->pitch);
+      if (std::memcmp(row, &whole[static_cast<size_t>(y) * surface->w],
+                      static_cast<size_t>(surface->w) * 4) == 0)
+        continue;
       for (int x = 0; x < surface->w; ++x) {
         const uint32_t expected = whole[static_cast<size_t>(y) * surface->w + x];
         if (((row[x] ^ expected) & colour) == 0) continue;
@@ -839,6 +843,7 @@ class SdlBackend final : public Backend {
   Shown shown_;
   bool wholeShowDue_ = false;
   std::vector<SDL_Rect> rects_;  // of the window surface to update
+  std::vector<uint32_t> checkWindow_;  // QUILLOMAR_CHECK_DAMAGE: the window shown whole
   // Where the pointer is known to be (picture coordinates): where a motion event or a warp
   // left it while the window had it.
   bool pointerKnown_ = false;

@@ -449,6 +449,8 @@ void SoftwarePicture::TakeDamage(pixman_region32_t* region) {
 }
 
 void SoftwarePicture::CheckAgainstWhole() {
+  ++resolves_;
+  if (std::memcmp(bits_.data(), checkBits_.data(), bits_.size() * sizeof(uint32_t)) == 0) return;
   size_t differing = 0, first = 0;
   int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
   for (size_t i = 0; i < bits_.size(); ++i) {
@@ -460,7 +462,6 @@ void SoftwarePicture::CheckAgainstWhole() {
     x1 = std::max(x1, x);
     y1 = std::max(y1, y);
   }
-  ++resolves_;
   if (differing == 0) return;
   std::fprintf(stderr,
                "quillomar: QUILLOMAR_CHECK_DAMAGE: the picture composited from what changed "
