@@ -14,6 +14,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -156,7 +157,7 @@ class Summary {
         DrawShadowedText("BONUS POINTS", 400, y + 55, nullptr, 1, 255, 192, 192);
         DrawShadowedText(std::to_string(bonus_), 400, y + 75, nullptr, 1, 255, 192, 192);
         if (!bonusAdded_) {
-          punkty->score += bonus_;
+          AddPoints(punkty->score, bonus_);
           bonusAdded_ = true;
         }
       } else {
