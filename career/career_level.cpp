@@ -26,6 +26,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -77,9 +78,9 @@ int LevelGoal() {
 void SkipTutorial(int goal) {
   zegar->ustaw(0);
   const int gain = std::max(goal - punkty->levelScore, 0);
-  punkty->money += gain;
-  punkty->score += gain;
-  punkty->levelScore += gain;
+  AddPoints(punkty->money, gain);
+  AddPoints(punkty->score, gain);
+  AddPoints(punkty->levelScore, gain);
 }
 
 void PlayFrame() {

@@ -13,6 +13,7 @@
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -153,7 +154,7 @@ class Summary {
         DrawShadowedText("BONUS POINTS", 400, y + 55, nullptr, 1, 255, 192, 192);
         DrawShadowedText(std::to_string(bonus_), 400, y + 75, nullptr, 1, 255, 192, 192);
         if (!bonusAdded_) {
-          punkty->score += bonus_;
+          AddPoints(punkty->score, bonus_);
           bonusAdded_ = true;
         }
       } else {

@@ -6,6 +6,7 @@
 #include "career/level_state.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
+#include "frontend/save_ranges.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -81,8 +82,8 @@ void TKlasyfikacja::poZawodach() {
   std::array<bool, kSlots> taken{};
 
   const int playerPlace = PlayerPlace();
-  standings[static_cast<size_t>(playerIndex)].points +=
-      pointsPerPlace[static_cast<size_t>(playerPlace)];
+  AddStandingsPoints(standings[static_cast<size_t>(playerIndex)].points,
+                     pointsPerPlace[static_cast<size_t>(playerPlace)]);
   taken[static_cast<size_t>(playerPlace)] = true;
 
   // From the leader down, so that the higher-placed rivals choose first.
@@ -90,7 +91,8 @@ void TKlasyfikacja::poZawodach() {
     if (i == playerIndex) continue;
     const int p = DrawRivalPlace(i, taken);
     taken[static_cast<size_t>(p)] = true;
-    standings[static_cast<size_t>(i)].points += pointsPerPlace[static_cast<size_t>(p)];
+    AddStandingsPoints(standings[static_cast<size_t>(i)].points,
+                       pointsPerPlace[static_cast<size_t>(p)]);
   }
 
   SortByPoints();

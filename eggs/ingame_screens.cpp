@@ -17,6 +17,7 @@
 #include "eggs/score.h"
 #include "frontend/cursor.h"
 #include "frontend/options.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -202,9 +203,9 @@ int wyswietlPauze(int mode) {
                          [static_cast<size_t>(std::clamp(poziomAdv->level, 0, TCele::kLevels - 1))];
       const int d = (goal ? goal->primaryPoints : 0) - punkty->levelScore;
       if (d > 0) {
-        punkty->money += d;
-        punkty->levelScore += d;
-        punkty->score += d;
+        AddPoints(punkty->money, d);
+        AddPoints(punkty->levelScore, d);
+        AddPoints(punkty->score, d);
       }
     }
     EndFrame();

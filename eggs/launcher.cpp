@@ -72,7 +72,7 @@ int TWyrzutnia::wybierzJajko(int g) {
   const auto p = static_cast<size_t>(kPerchOfGutter[static_cast<size_t>(g - 1)]);
   // A damaged profile may hold a negative hen id; its pool is still one of the three.
   const int henPool = ((gracz->perchHen[p] % 3) + 3) % 3;
-  const int pool = gracz->perchChicken[p] == 1 ? 3 : henPool;
+  const int pool = gracz->perchChicken[p] != 0 ? 3 : henPool;
   const int type = DrawType(pools[static_cast<size_t>(pool)] + grainPool + cloverPool);
   if (poziomAdv) {
     if (type == 11 && poziomAdv->speedStep == 2) return 1;

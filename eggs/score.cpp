@@ -3,6 +3,7 @@
 #include "eggs/digit_row.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
+#include "frontend/save_ranges.h"
 #include "frontend/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -91,9 +92,9 @@ int TPunkty::podaj() { return score; }
 
 void TPunkty::dodaj(int kind) {
   const int v = EggPoints(kind);
-  money += v;
-  score += v;
-  levelScore += v;
+  AddPoints(money, v);
+  AddPoints(score, v);
+  AddPoints(levelScore, v);
   if (v > 0) {
     pulseUp = 1;
   } else {

@@ -6,6 +6,7 @@
 #include "frontend/homedir.h"
 #include "frontend/main_menu.h"
 #include "frontend/save_lines.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
@@ -14,6 +15,9 @@ namespace {
 
 const char* const kTableKeys[6] = {"klasyczny1", "klasyczny2", "klasyczny3",
                                    "kariera1",   "kariera2",   "kariera3"};
+
+// The rows a table keeps in its file and shows.
+constexpr size_t kTableRows = 10;
 
 const char* const kModeTitles[2] = {"Classic mode - ", "Career mode - "};
 const char* const kDifficultyTitles[3] = {"easy", "medium", "hard"};
@@ -79,24 +83,31 @@ std::vector<TWynik>* THiscores::Table(int tryb, int poziom) {
 }
 
 int THiscores::ZaladujWyniki(const std::string& file) {
-  std::vector<std::string> lines;
-  if (!ReadScrambledLines(PerUserPath(file), lines)) return 0;
-  for (const std::string& line : lines) {
+  return ForEachScrambledLine(PerUserPath(file), [this](const std::string& line) {
     const std::string key = FirstString(line, "=");
     const std::string rest = SecondString(line, "=");
     // The score follows the last ':', so a ':' in the name cannot move it.
     const size_t colon = rest.find_last_of(':');
     const std::string name = rest.substr(0, colon);
-    const int score = colon == std::string::npos ? 0 : TextToInt(rest.substr(colon + 1));
+    const int score =
+        colon == std::string::npos ? 0 : SavedPoints(TextToInt(rest.substr(colon + 1)));
     if (key == "mg") {
       mgBestScore = score;
       mgBestName = name;
-      continue;
+      return true;
     }
-    for (int i = 0; i < 6; ++i)
-      if (key == kTableKeys[i]) TableByIndex(*this, i)->push_back(TWynik::Dodaj(name, score));
-  }
-  return 1;
+    for (int i = 0; i < 6; ++i) {
+      if (key != kTableKeys[i]) continue;
+      std::vector<TWynik>& table = *TableByIndex(*this, i);
+      table.push_back(TWynik::Dodaj(name, score));
+      // Entries below the best ten are never placed, written or shown: none is kept.
+      if (table.size() > kTableRows) {
+        SortTable(table);
+        table.resize(kTableRows);
+      }
+    }
+    return true;
+  }) ? 1 : 0;
 }
 
 std::vector<std::string> HiscoreFileLines(const THiscores& h) {
@@ -104,7 +115,7 @@ std::vector<std::string> HiscoreFileLines(const THiscores& h) {
   for (int i = 0; i < 6; ++i) {
     std::vector<TWynik> table = *TableByIndex(h, i);
     SortTable(table);
-    for (size_t k = 0; k < table.size() && k < 10; ++k)
+    for (size_t k = 0; k < table.size() && k < kTableRows; ++k)
       lines.push_back(std::string(kTableKeys[i]) + "=" + table[k].name + ":" + IntToText(table[k].score));
   }
   lines.push_back("mg=" + h.mgBestName + ":" + IntToText(h.mgBestScore));
@@ -117,7 +128,7 @@ int THiscores::ZapiszWyniki(const std::string& file) {
 
 int THiscores::DodajWynik(const std::string& name, int score, int tryb, int poziom) {
   std::vector<TWynik>* table = Table(tryb, poziom);
-  if (!table) return -1;
+  if (!table || !ScrambleCarries(name)) return -1;
   // After a stable sort the new entry stands below every entry scoring as much or more.
   int place = 1 + static_cast<int>(std::count_if(table->begin(), table->end(),
                                                  [&](const TWynik& w) { return w.score >= score; }));

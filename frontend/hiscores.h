@@ -27,14 +27,16 @@ class THiscores {
   virtual void wczytajGrafe();
 
   // Appends the file's entries ("key=name:score", the score after the last ':') to the
-  // tables; 1 when read, 0 when it cannot be opened.
+  // tables, each score held to the points range (frontend/save_ranges.h); 1 when read, 0 when
+  // it cannot be opened. Only the file's first kMaxSaveFileBytes bytes are read.
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
   virtual int ZaladujWyniki(const std::string& file);
   // Rewrites the whole file (atomically) with each table sorted, its first ten: 1 written,
   // 0 failed (said on standard error).
   virtual int ZapiszWyniki(const std::string& file);
   // Enters a result: its place 1..10, or -1 when it is not among the first ten. A mode other
-  // than 1 (classic) or 2 (career), or a difficulty outside 1..3, stores nothing: -1.
+  // than 1 (classic) or 2 (career), a difficulty outside 1..3, or a name the file's lines
+  // cannot carry (ScrambleCarries) stores nothing: -1.
   virtual int DodajWynik(const std::string& name, int score, int tryb, int poziom);
 
   // The high-score screen over the main menu, one table a page, until Esc or the Menu button.

@@ -14,7 +14,7 @@ int WriteLastProfileName(const std::string& name) {
 }
 
 std::string ReadLastProfileName() {
-  StreamPtr in = ReadFile(profilesFile);
+  StreamPtr in = ReadFile(profilesFile, kMaxSaveFileBytes);
   if (!in) return std::string();
   std::string line = ReadLine(in);
   CloseFile(in);

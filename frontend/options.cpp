@@ -48,7 +48,7 @@ void SetDefaultOptions() {
 void readIniFile() {
   SetDefaultOptions();
 
-  StreamPtr in = ReadFile(iniFile);
+  StreamPtr in = ReadFile(iniFile, kMaxSaveFileBytes);
   if (!in) return;
   std::string lines[7];
   for (std::string& line : lines) line = ReadLine(in);  // past the end reads ""

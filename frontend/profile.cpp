@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "career/shop.h"
 #include "career/standings.h"
 #include "frontend/homedir.h"
 #include "frontend/save_lines.h"
+#include "frontend/save_ranges.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -28,7 +31,7 @@ void ReadStandingsLine(const std::string& line, TZawodnik& z) {
   z.name = items[1];
   for (size_t i = 2; i + 2 < n; ++i) z.name += "=" + items[i];
   z.extra = TextToInt(items[n - 2]);
-  z.points = TextToInt(items[n - 1]);
+  z.points = SavedStandingsPoints(TextToInt(items[n - 1]));
 }
 
 // The player's own line among the file's standings lines (the first kSlots of them, as the
@@ -55,30 +58,33 @@ void RenameStandingsEntry(std::vector<std::string>& lines, const std::string& ol
 // The value of the file's first name line; false when there is none or the file cannot be
 // opened. Reading stops at that line, which leads every file the game writes.
 bool ReadNameLine(const std::string& path, std::string& name) {
-  std::vector<std::string> lines;
-  auto isName = [](const std::string& line) { return FirstString(line, "=") == kNameKey; };
-  if (!ReadScrambledLines(path, lines, isName) || lines.empty() || !isName(lines.back()))
-    return false;
-  name = SecondString(lines.back(), "=");
-  return true;
+  bool found = false;
+  ForEachScrambledLine(path, [&](const std::string& line) {
+    found = FirstString(line, "=") == kNameKey;
+    if (found) name = SecondString(line, "=");
+    return !found;
+  });
+  return found;
 }
 
-// Int fields by file key, in the order of the file.
+// Int fields by file key, in the order of the file, each with what a read value becomes
+// (none: the value as read, held where the saved game is continued).
 struct IntField {
   const char* key;
   int TProfile::*field;
+  int (*held)(int) = nullptr;
 };
 
 const IntField kIntFieldsHead[] = {
-    {"klasycznyIloscPunktow", &TProfile::klasycznyIloscPunktow},
-    {"klasycznyIloscPunktowMax", &TProfile::klasycznyIloscPunktowMax},
+    {"klasycznyIloscPunktow", &TProfile::klasycznyIloscPunktow, SavedPoints},
+    {"klasycznyIloscPunktowMax", &TProfile::klasycznyIloscPunktowMax, SavedPoints},
     {"klasycznyEtap", &TProfile::klasycznyEtap},
     {"klasycznyCzas", &TProfile::klasycznyCzas},
     {"klasycznyIloscZyc", &TProfile::klasycznyIloscZyc},
     {"klasycznyPoziom", &TProfile::klasycznyPoziom},
     {"karieraIloscZyc", &TProfile::karieraIloscZyc},
-    {"karieraIloscPunktow", &TProfile::karieraIloscPunktow},
-    {"karieraIloscPunktowMax", &TProfile::karieraIloscPunktowMax},
+    {"karieraIloscPunktow", &TProfile::karieraIloscPunktow, SavedPoints},
+    {"karieraIloscPunktowMax", &TProfile::karieraIloscPunktowMax, SavedPoints},
     {"karieraEtap", &TProfile::karieraEtap},
     {"karieraCzas", &TProfile::karieraCzas},
     {"karieraPoziom", &TProfile::karieraPoziom},
@@ -87,11 +93,11 @@ const IntField kIntFieldsHead[] = {
 };
 
 const IntField kIntFieldsTail[] = {
-    {"kasa", &TProfile::kasa},
+    {"kasa", &TProfile::kasa, SavedPoints},
     {"instrukcja", &TProfile::instrukcja},
     {"iloscOdznak", &TProfile::iloscOdznak},
-    {"kurnikLocalPoints", &TProfile::kurnikLocalPoints},
-    {"mgPunktowMax", &TProfile::mgPunktowMax},
+    {"kurnikLocalPoints", &TProfile::kurnikLocalPoints, SavedPoints},
+    {"mgPunktowMax", &TProfile::mgPunktowMax, SavedPoints},
 };
 
 const IntField kIntFieldsUpgrades[] = {
@@ -100,26 +106,47 @@ const IntField kIntFieldsUpgrades[] = {
     {"extraTime", &TProfile::extraTime},
 };
 
-int* IntFieldFor(TProfile& p, const std::string& key) {
-  for (const auto& f : kIntFieldsHead)
-    if (key == f.key) return &(p.*f.field);
-  for (const auto& f : kIntFieldsUpgrades)
-    if (key == f.key) return &(p.*f.field);
-  for (const auto& f : kIntFieldsTail)
-    if (key == f.key) return &(p.*f.field);
-  return nullptr;
+// The Int field of a key takes the value read, held to its range; false for another key.
+bool ReadIntField(TProfile& p, const std::string& key, int value) {
+  for (std::span<const IntField> fields : {std::span<const IntField>(kIntFieldsHead),
+                                           std::span<const IntField>(kIntFieldsUpgrades),
+                                           std::span<const IntField>(kIntFieldsTail)})
+    for (const IntField& f : fields)
+      if (key == f.key) {
+        p.*f.field = f.held ? f.held(value) : value;
+        return true;
+      }
+  return false;
 }
 
-// "kury0".."kury3" and "kuryP0".."kuryP3".
-int* PerchFieldFor(TProfile& p, const std::string& key) {
+// "kury0".."kury3" (hen ids, held when the career is continued) and "kuryP0".."kuryP3" (chick
+// flags, 0 or 1) take the value read; false for another key.
+bool ReadPerchField(TProfile& p, const std::string& key, int value) {
   auto match = [&](const std::string& prefix, std::array<int, 4>& arr) -> int* {
     if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) return nullptr;
     char d = key.back();
     return d >= '0' && d <= '3' ? &arr[static_cast<size_t>(d - '0')] : nullptr;
   };
-  if (int* f = match("kuryP", p.kuryP)) return f;
-  return match("kury", p.kury);
+  if (int* flag = match("kuryP", p.kuryP)) {
+    *flag = SavedFlag(value);
+  } else if (int* hen = match("kury", p.kury)) {
+    *hen = value;
+  } else {
+    return false;
+  }
+  return true;
 }
+
+// The names the game gives the players' files: "profil" + 1..maxFiles + ".dat".
+bool IsPlayerFileName(const std::string& name, int maxFiles) {
+  for (int n = 1; n <= maxFiles; ++n)
+    if (name == "profil" + IntToText(n) + ".dat") return true;
+  return false;
+}
+
+// The most lines a player's file has: the fixed lines, one for each shelf place of the coop
+// offer and the standings.
+constexpr size_t kMaxProfileLines = 35 + TSklep::kShelfPlaces + TKlasyfikacja::kSlots;
 
 }  // namespace
 
@@ -167,10 +194,8 @@ std::vector<std::string> TProfile::ListFolder() const {
   std::vector<std::string> names;
   DirPtr dir = ReadDir(folder);
   if (!dir) return names;
-  for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir)) {
-    if (name == "." || name == ".." || IsAtomicTempName(name)) continue;
-    names.push_back(name);
-  }
+  for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir))
+    if (IsPlayerFileName(name, maxFiles)) names.push_back(name);
   CloseDir(dir);
   std::sort(names.begin(), names.end(), NaturalLess);
   return names;
@@ -242,42 +267,48 @@ int TProfile::StworzNowyProfil(const std::string& name) {
 int TProfile::WczytajProfil(const std::string& name) {
   std::string found = ZnajdzProfil(name);
   if (found.empty()) return 0;
-  std::vector<std::string> lines;
-  if (!ReadScrambledLines(folder + found, lines)) return 0;
 
   // Every field starts from its default, so that nothing of the previous player is kept
   // where this file lacks a line.
-  TProfile fresh;
-  fresh.folder = folder;
-  fresh.maxFiles = maxFiles;
-  fresh.playerNames.swap(playerNames);
-  *this = fresh;
-  fileName = found;
-  if (klasyfikacja) klasyfikacja->wyzeruj();
-  int standingsRead = 0;
-  for (const std::string& line : lines) {
+  TProfile read;
+  read.folder = folder;
+  read.maxFiles = maxFiles;
+  read.fileName = found;
+  std::vector<std::string> standingsLines;
+  bool named = false;
+  const bool opened = ForEachScrambledLine(folder + found, [&](const std::string& line) {
     const std::string key = FirstString(line, "=");
     const std::string value = SecondString(line, "=");
     if (key == kNameKey) {
-      nazwaGracza = value;
+      // The first name line is the one the player was found by.
+      if (!named) read.nazwaGracza = value;
+      named = true;
     } else if (key == "wersjaGry") {
-      wersjaGry = value;
+      read.wersjaGry = value;
     } else if (key == "dataZapisu") {
-      dataZapisu = value;
+      read.dataZapisu = value;
     } else if (key == "wspomaganie") {
-      wspomaganie = TextToFloat(value);
+      read.wspomaganie = TextToFloat(value);
     } else if (key == "sila") {
-      sila = TextToFloat(value);
-    } else if (int* perch = PerchFieldFor(*this, key)) {
-      *perch = TextToInt(value);
-    } else if (int* field = IntFieldFor(*this, key)) {
-      *field = TextToInt(value);
+      read.sila = TextToFloat(value);
+    } else if (ReadPerchField(read, key, TextToInt(value)) ||
+               ReadIntField(read, key, TextToInt(value))) {
+      // a number field took its value
     } else if (key == "zawartoscKurnika") {
-      zawartoscKurnika.push_back(value);
-    } else if (key == "klasyfikacja" && klasyfikacja) {
-      if (standingsRead < TKlasyfikacja::kSlots)
-        ReadStandingsLine(line, klasyfikacja->standings[static_cast<size_t>(standingsRead++)]);
+      if (read.zawartoscKurnika.size() < static_cast<size_t>(TSklep::kShelfPlaces))
+        read.zawartoscKurnika.push_back(value);
+    } else if (key == "klasyfikacja") {
+      if (standingsLines.size() < static_cast<size_t>(TKlasyfikacja::kSlots)) standingsLines.push_back(line);
     }
+    return true;
+  });
+  if (!opened) return 0;
+  read.playerNames.swap(playerNames);
+  *this = std::move(read);
+  if (klasyfikacja) {
+    klasyfikacja->wyzeruj();
+    for (size_t i = 0; i < standingsLines.size(); ++i)
+      ReadStandingsLine(standingsLines[i], klasyfikacja->standings[i]);
   }
   // The lines hold no position: the player's own entry is found by its mark or his name.
   if (klasyfikacja) klasyfikacja->FindPlayer(nazwaGracza);
@@ -325,7 +356,7 @@ int TProfile::ZmienNazwe(const std::string& oldName, const std::string& newName)
   if (found.empty()) return 0;
   const std::string path = folder + found;
   std::vector<std::string> lines;
-  if (!ReadScrambledLines(path, lines)) return 0;
+  if (!ReadScrambledLines(path, lines, kMaxProfileLines)) return 0;
   // The first name line is the one the search went by; every other line stays as it is.
   auto name = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
     return FirstString(line, "=") == kNameKey;

@@ -20,7 +20,9 @@ class TProfile {
   // Reads the player's file into this object: 1, or 0 (nothing changed) when no file holds
   // the name. Every field the file lacks gets its default, as do the game-wide standings
   // when there are any (without them the standings lines are skipped); then the standings'
-  // playerIndex finds the player's own entry.
+  // playerIndex finds the player's own entry. The first name line names the player; scores,
+  // cash, level points, chick flags and standings points are held to their ranges
+  // (frontend/save_ranges.h), and no more coop entries are kept than the shop has places.
   virtual int WczytajProfil(const std::string& name);
   // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed
   // (said on standard error). Without game-wide standings no standings lines are written.
@@ -34,13 +36,14 @@ class TProfile {
   // Deletes the player's file when there is one. Always 0.
   virtual int UsunProfil(const std::string& name);
   // Rewrites the player's file with its first name line and his own standings line holding the
-  // new name, every other line kept byte for byte: 1 done, 0 not (also for a new name that is
-  // not a valid player name).
+  // new name, every other line kept byte for byte (as many lines as a player's file has at
+  // most): 1 done, 0 not (also for a new name that is not a valid player name).
   virtual int ZmienNazwe(const std::string& oldName, const std::string& newName);
   // Sends the classic (tryb 1) or career (tryb 2) result to a score service. Always 0.
   virtual int WyslijDaneNaSerwer(const std::string& host, int tryb);
 
-  // The folder's entries that may be player files, in natural order of their names.
+  // The players' files in the folder ("profil1.dat" .. "profil" + maxFiles + ".dat"), in
+  // natural order of their names; no other entry is ever opened as a player's file.
   std::vector<std::string> ListFolder() const;
 
   int loaded = 0;

@@ -1,5 +1,6 @@
 #include "frontend/save_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -34,17 +35,27 @@ std::string Decode(const std::string& line) {
   return out;
 }
 
-bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
-                        const std::function<bool(const std::string&)>& stopAfter) {
-  lines.clear();
-  StreamPtr in = ReadFile(path);
+bool ScrambleCarries(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+bool ForEachScrambledLine(const std::string& path,
+                          const std::function<bool(const std::string&)>& take) {
+  StreamPtr in = ReadFile(path, kMaxSaveFileBytes);
   if (!in) return false;
-  while (!Eof(in)) {
-    lines.push_back(Decode(ReadLine(in)));
-    if (stopAfter && stopAfter(lines.back())) break;
+  while (!Eof(in) && take(Decode(ReadLine(in)))) {
   }
   CloseFile(in);
   return true;
+}
+
+bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
+                        size_t maxLines) {
+  lines.clear();
+  return ForEachScrambledLine(path, [&](const std::string& line) {
+    if (lines.size() < maxLines) lines.push_back(line);
+    return lines.size() < maxLines;
+  });
 }
 
 bool WriteScrambledLines(const std::string& path, const std::vector<std::string>& plainLines) {

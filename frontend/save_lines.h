@@ -17,12 +17,22 @@ constexpr int kScrambleOffset = 23;
 std::string Encode(const std::string& line);
 // Undoes Encode. The last k scrambled characters give the first k plain ones.
 std::string Decode(const std::string& line);
+// True when every character of text is printable ASCII (space to "~"): such text inside a
+// line that starts with a key is scrambled, written and read back unchanged.
+bool ScrambleCarries(const std::string& text);
 
-// Reads a scrambled file into `lines`, decoded, stopping after the first line for which
-// `stopAfter` holds when one is given. False when the file cannot be opened (missing, or not
-// a regular file); an empty file gives true and no lines.
+// No profile or high-score file the game writes comes near this size (they take a few KiB):
+// a longer file is damaged, and only its first kMaxSaveFileBytes bytes are read.
+constexpr size_t kMaxSaveFileBytes = 64 * 1024;
+
+// Hands the decoded lines of a scrambled file to `take`, one at a time, until it returns
+// false or the first kMaxSaveFileBytes bytes are read. False when the file cannot be opened
+// (missing, or not a regular file); an empty file gives true and no lines.
+bool ForEachScrambledLine(const std::string& path,
+                          const std::function<bool(const std::string&)>& take);
+// The first `maxLines` decoded lines of a scrambled file (as ForEachScrambledLine) into `lines`.
 bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
-                        const std::function<bool(const std::string&)>& stopAfter = nullptr);
+                        size_t maxLines);
 // Replaces the file (atomically) with the scrambled lines, CR LF after each. As SaveFile.
 bool WriteScrambledLines(const std::string& path, const std::vector<std::string>& plainLines);
 // Replaces the file (atomically) with `content`; on failure one line on standard error,

@@ -5,6 +5,7 @@
 
 #include "eggs/score.h"
 #include "frontend/options.h"
+#include "frontend/save_ranges.h"
 
 std::shared_ptr<TTrzyKubki> trzyKubki;
 
@@ -395,8 +396,8 @@ void TTrzyKubki::nastepnyZaklad() {
 
 void TTrzyKubki::dodajWygrana() {
   if (selectedCup >= 0 && selectedCup < 3 && cups[selectedCup].hasEgg != 0) {
-    punkty->score += payout;
-    punkty->money += payout;
+    AddPoints(punkty->score, payout);
+    AddPoints(punkty->money, payout);
     zagrajWygrana(1);
   } else {
     zagrajWygrana(0);
@@ -405,7 +406,7 @@ void TTrzyKubki::dodajWygrana() {
 
 void TTrzyKubki::dodajWygranaRelax(int stake) {
   if (selectedCup >= 0 && selectedCup < 3 && cups[selectedCup].hasEgg != 0) {
-    punkty->score += 2 * stake;
+    AddPoints(punkty->score, 2 * stake);
     zagrajWygrana(1);
   }
 }
@@ -458,7 +459,7 @@ int TTrzyKubki::obstawZaklad(int relax) {
     stake = stakes[first + panelChoice - 1];
     if (relax == 0) {
       payout = stake * multipliers[multiplierIndex];
-      punkty->money -= stake;
+      AddPoints(punkty->money, -stake);
       punkty->pointsToGain += payout;
     }
   }

@@ -7,6 +7,7 @@
 #include "career/level_state.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "minigames/cups.h"
@@ -214,7 +215,7 @@ int zagrajWKubkiRelax() {
     while (k.panelChoice == -1 && !out());
     if (out()) break;
     const RelaxOption& option = kRelaxOptions[k.panelChoice - 1];
-    punkty->score -= stake;
+    AddPoints(punkty->score, -stake);
     k.swapSpeed = Rand(option.speedMin, option.speedMax);
     k.swapsLeft = Rand(option.swapsMin, option.swapsMax);
     do RevealFrame(speedAndEsc);

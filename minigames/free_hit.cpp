@@ -2,6 +2,7 @@
 // throw of a round; the hits add up to a running score.
 #include "eggs/score.h"
 #include "frontend/clouds.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
@@ -52,7 +53,7 @@ int TTarcza::relax() {
       lastResult = egg->CheckCollisions();
       egg->Move();
       eggMoving = 1;
-      punkty->score += 10 * lastResult;
+      AddPoints(punkty->score, 10 * lastResult);
     }
     if (eggsThrown == 0) lastResult = 0;
 

@@ -8,6 +8,7 @@
 #include "eggs/score.h"
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
+#include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
 #include "minigames/reticle.h"
@@ -212,7 +213,7 @@ int TTarcza::CheckBuyDialog() {
       for (int i = 0; i < kEggsPerTray; ++i) eggs.push_back(TEgg::Constructor(target, 1));
       container->Reset();
       // Bought on credit: the cash may go below 0 and is shown as 0 until earned back.
-      punkty->money -= eggPrice;
+      AddPoints(punkty->money, -eggPrice);
       eggPrice += kEggPriceRise;
     }
     return 0;
@@ -373,8 +374,8 @@ int TTarcza::rozgrywka() {
     if (menuButton->clicked) {
       menuButton->clicked = 0;
       if (pokazTabliceResume() == 1) {
-        punkty->score -= roundPoints;
-        punkty->money -= roundPoints;
+        AddPoints(punkty->score, -roundPoints);
+        AddPoints(punkty->money, -roundPoints);
         over = true;
         menu->clicked = 1;
       } else {
@@ -398,8 +399,8 @@ int TTarcza::rozgrywka() {
       egg->Move();
       eggMoving = 1;
       const int payment = 10 * lastResult;
-      punkty->score += payment;
-      punkty->money += payment;
+      AddPoints(punkty->score, payment);
+      AddPoints(punkty->money, payment);
       roundPoints += payment;
     }
 

@@ -27,6 +27,8 @@ class TStream {
     file = nullptr;
   }
   FILE* file;
+  // Bytes the stream may still give; -1 without a limit.
+  long long left = -1;
 };
 
 class TDir {
@@ -73,6 +75,14 @@ StreamPtr OpenForWriting(const std::string& path) { return Open(path, O_WRONLY |
 
 FILE* FileOf(const StreamPtr& stream) { return stream ? stream->file : nullptr; }
 
+// The next byte, or EOF at the end of the file or of the stream's limit.
+int NextByte(TStream& stream) {
+  if (stream.left == 0) return EOF;
+  const int c = std::getc(stream.file);
+  if (c != EOF && stream.left > 0) --stream.left;
+  return c;
+}
+
 AtomicWriteHook& WriteHook() {
   static AtomicWriteHook hook;
   return hook;
@@ -107,6 +117,12 @@ bool WriteAll(int fd, const std::string& content) {
 }  // namespace
 
 StreamPtr ReadFile(const std::string& path) { return OpenForReading(path); }
+StreamPtr ReadFile(const std::string& path, size_t maxBytes) {
+  StreamPtr stream = OpenForReading(path);
+  const auto most = static_cast<size_t>(std::numeric_limits<long long>::max());
+  if (stream && maxBytes <= most) stream->left = static_cast<long long>(maxBytes);
+  return stream;
+}
 StreamPtr ReadStream(const std::string& path) { return OpenForReading(path); }
 StreamPtr WriteFile(const std::string& path) { return OpenForWriting(path); }
 
@@ -124,10 +140,9 @@ void CloseStream(const StreamPtr& stream) { CloseFile(stream); }
 
 std::string ReadLine(const StreamPtr& stream) {
   std::string line;
-  FILE* f = FileOf(stream);
-  if (!f) return line;
+  if (!FileOf(stream)) return line;
   for (;;) {
-    int c = std::getc(f);
+    int c = NextByte(*stream);
     if (c == EOF || c == '\n' || c == 0) break;
     if (c == '\r') continue;
     line.push_back(static_cast<char>(c));
@@ -147,7 +162,7 @@ bool WriteLine(const StreamPtr& stream, const std::string& line) {
 
 bool Eof(const StreamPtr& stream) {
   FILE* f = FileOf(stream);
-  if (!f) return true;
+  if (!f || stream->left == 0) return true;
   int c = std::getc(f);
   if (c == EOF) return true;
   std::ungetc(c, f);

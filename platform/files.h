@@ -14,6 +14,9 @@ using StreamPtr = std::shared_ptr<TStream>;
 // existing file ("r+b"). Only regular files open: a folder, pipe, device or socket gives null
 // at once, never a blocked open or read.
 StreamPtr ReadFile(const std::string& path);
+// As ReadFile, but the stream ends after the first `maxBytes` bytes of the file: a longer file
+// reads as its first part, so a reader of a small file never takes in more than that.
+StreamPtr ReadFile(const std::string& path, size_t maxBytes);
 StreamPtr ReadStream(const std::string& path);
 StreamPtr WriteFile(const std::string& path);
 StreamPtr OpenFile(const std::string& path, bool readable = true, bool writeable = true);

@@ -9,6 +9,7 @@
 #include "career/standings.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
+#include "frontend/save_ranges.h"
 #include "platform/random.h"
 
 namespace {
@@ -117,6 +118,18 @@ TEST_F(StandingsUpdate, AfterAResetEveryoneStandsAtThePlaceHeWasGiven) {
     EXPECT_EQ(klasyfikacja->standings[21].points, 0);
     EXPECT_EQ(klasyfikacja->standings[21].name, RivalName(21));
   }
+}
+
+TEST_F(StandingsUpdate, PointsStopAtTheirCeilingInsteadOfWrapping) {
+  klasyfikacja->wyzeruj();
+  for (TZawodnik& z : klasyfikacja->standings) z.points = kMaxStandingsPoints - 10;
+  punkty->levelScore = 20000;
+  klasyfikacja->poZawodach();
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_EQ(klasyfikacja->standings[i].points,
+              std::min(kMaxStandingsPoints - 10 + klasyfikacja->pointsPerPlace[i],
+                       kMaxStandingsPoints))
+        << i;
 }
 
 TEST_F(StandingsUpdate, EqualPointsExchangeOnlyWhenPassedAndThePlayerFollowsHisEntry) {

@@ -7,6 +7,7 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/score.h"
+#include "frontend/save_ranges.h"
 #include "frontend/shadowed_text.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/scenario/scenario.h"
@@ -128,6 +129,20 @@ TEST_F(ScoreTest, CatchesMoveScoreLevelPointsAndCashAndStartAPulse) {
   EXPECT_EQ(punkty->pulseDown, 1);
   EXPECT_EQ(punkty->flagOnlyGood, 0);
   EXPECT_EQ(punkty->podaj(), -15);
+}
+
+TEST_F(ScoreTest, CatchesStopAtThePointsRangeInsteadOfWrapping) {
+  punkty->money = kMaxPoints - 5;
+  punkty->score = kMaxPoints;
+  punkty->levelScore = kMaxPoints - 149;
+  punkty->dodaj(10);  // a diamond, 150
+  EXPECT_EQ(punkty->money, kMaxPoints);
+  EXPECT_EQ(punkty->score, kMaxPoints);
+  EXPECT_EQ(punkty->levelScore, kMaxPoints);
+  punkty->score = -kMaxPoints + 3;
+  punkty->dodaj(8);  // a stone, -25
+  EXPECT_EQ(punkty->score, -kMaxPoints);
+  EXPECT_EQ(punkty->money, kMaxPoints - 25);
 }
 
 TEST_F(ScoreTest, AGainPulseLastsEightUpdatesAndALossPulseNine) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "frontend/hiscores.h"
+#include "frontend/save_lines.h"
+#include "frontend/save_ranges.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/testing.h"
@@ -141,7 +143,7 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
   EXPECT_EQ(t[2].name, "NoColon");
   EXPECT_EQ(t[2].score, 0);
   EXPECT_EQ(t[3].score, 0);
-  EXPECT_EQ(hiscores->careerEasy.at(0).score, 2147483647);
+  EXPECT_EQ(hiscores->careerEasy.at(0).score, 0);  // no game scores that much
   EXPECT_EQ(hiscores->mgBestName, "Ela");
   EXPECT_EQ(hiscores->mgBestScore, 20);
   EXPECT_TRUE(hiscores->classicEasy.empty());  // the unscrambled line is skipped
@@ -178,12 +180,12 @@ TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
   EXPECT_EQ(back.mgBestScore, 8);
 }
 
-TEST_F(HiscoreTables, MoreThanTenLinesLoadWholeAndSaveTheBestTen) {
+TEST_F(HiscoreTables, MoreThanTenLinesKeepTheBestTenAndPlaceAsTheWholeTable) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 14; ++i) lines.push_back("kariera2=P" + std::to_string(i) + ":" + std::to_string(i));
   Put("hiscores.dat", ScrambleLines(lines));
   hiscores->ZaladujWyniki(kFile);
-  EXPECT_EQ(hiscores->careerMedium.size(), 14u);
+  EXPECT_EQ(Scores(hiscores->careerMedium), (std::vector<int>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5}));
   EXPECT_EQ(hiscores->DodajWynik("New", 6, 2, 2), 10);  // below the 6 already there
   hiscores->ZapiszWyniki(kFile);
   auto written = DecodeScrambledFile(Get("hiscores.dat"));
@@ -237,4 +239,37 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
   ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
   ASSERT_EQ(back.classicEasy.size(), 1u);
   EXPECT_EQ(back.classicEasy[0].name, "Ola");
+}
+
+TEST_F(HiscoreTables, ANameTheFileCannotCarryIsRefusedAndNotSaved) {
+  ASSERT_EQ(hiscores->DodajWynik("Ola", 500, 1, 1), 1);
+  for (const std::string& name : {std::string("Ga\xc3\xabl"), std::string("a\rb"),
+                                 std::string("a\nb"), std::string("a\0b", 3),
+                                 std::string("\x7f"), std::string("\x80")}) {
+    EXPECT_EQ(hiscores->DodajWynik(name, 900, 1, 1), -1);
+    EXPECT_EQ(hiscores->classicEasy.size(), 1u);
+  }
+  // Every printable character is carried, and comes back as it went.
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable.push_back(c);
+  EXPECT_EQ(hiscores->DodajWynik(printable, 400, 1, 1), 2);
+  ASSERT_EQ(hiscores->ZapiszWyniki(kFile), 1);
+  THiscores back;
+  ASSERT_EQ(back.ZaladujWyniki(kFile), 1);
+  ASSERT_EQ(back.classicEasy.size(), 2u);
+  EXPECT_EQ(back.classicEasy[0].name, "Ola");
+  EXPECT_EQ(back.classicEasy[1].name, printable);
+  EXPECT_EQ(back.classicEasy[1].score, 400);
+}
+
+TEST_F(HiscoreTables, ScoresNoGameMakesReadAsZero) {
+  const std::string top = std::to_string(kMaxPoints);
+  Put("hiscores.dat",
+      ScrambleLines({"klasyczny1=A:-2147483648", "klasyczny1=B:2147483647",
+                     "klasyczny1=C:99999999999999999999", "klasyczny1=D:" + top,
+                     "kariera1=E:-25", "mg=F:-2147483648"}));
+  ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
+  EXPECT_EQ(Scores(hiscores->classicEasy), (std::vector<int>{0, 0, 0, kMaxPoints}));
+  EXPECT_EQ(Scores(hiscores->careerEasy), std::vector<int>{-25});
+  EXPECT_EQ(hiscores->mgBestScore, 0);
 }

@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <limits>
 
+#include "career/shop.h"
 #include "career/standings.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
 #include "frontend/save_lines.h"
+#include "frontend/save_ranges.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/testing.h"
@@ -46,7 +48,7 @@ class ProfileFiles : public TempHome {
     p.karieraOstatniPodetap = 4;
     p.karieraIloscZycNaStarcie = 5;
     p.kury = {1, 2, 14, 20};
-    p.kuryP = {0, 1, 0, 2};
+    p.kuryP = {0, 1, 0, 1};
     p.extraTime = 45;
     p.wspomaganie = 0.2f;
     p.szczescie = 3;
@@ -54,8 +56,8 @@ class ProfileFiles : public TempHome {
     p.pasza = 2;
     p.zawartoscKurnika = {"3", "17", "8"};
     p.iloscOdznak = 6;
-    p.kurnikLocalPoints = -15;
-    p.kasa = 2147483647;
+    p.kurnikLocalPoints = -kMaxPoints;
+    p.kasa = kMaxPoints;
     p.mgPunktowMax = 880;
     p.instrukcja = 0;
   }
@@ -223,8 +225,14 @@ TEST_F(ProfileFiles, OnlyTheFirstNameLineOfAFileCounts) {
   Put("profil1.dat", ScrambleLines({"kasa=5", "nazwaGracza=First", "nazwaGracza=Second"}));
   EXPECT_EQ(profile->ZnajdzProfil("First"), "profil1.dat");
   EXPECT_EQ(profile->ZnajdzProfil("Second"), "");
+  profile->PobierzListeGraczy();
+  EXPECT_EQ(profile->playerNames, std::vector<std::string>{"First"});
+  // Loaded and saved back under the name it is listed by.
   ASSERT_EQ(profile->WczytajProfil("First"), 1);
-  EXPECT_EQ(profile->nazwaGracza, "Second");  // the reader keeps the last value of a key
+  EXPECT_EQ(profile->nazwaGracza, "First");
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  EXPECT_EQ(DecodeScrambledFile(Get("profil1.dat"))[0], "nazwaGracza=First");
+  EXPECT_EQ(profile->ZnajdzProfil("First"), "profil1.dat");
 }
 
 TEST_F(ProfileFiles, ReorderedAndMissingKeys) {
@@ -487,7 +495,7 @@ TEST_F(ProfileFiles, DamagedFilesLoadWhatIsReadableWithoutACrash) {
       {good.substr(0, good.size() - 9), true, 42},           // truncated in the last line
       {good + noise, true, 42},                               // garbage after good lines
       {ScrambleLines({"nazwaGracza=Ala"}) + "kasa=5\r\n", true, 0},  // an unscrambled line
-      {ScrambleLines({"nazwaGracza=Ala", "kasa=99999999999999999999"}), true, 2147483647},
+      {ScrambleLines({"nazwaGracza=Ala", "kasa=99999999999999999999"}), true, 0},
       {ScrambleLines({"nazwaGracza=Ala", "kasa=-12abc", "sila=x"}), true, -12},
   };
   for (const auto& c : cases) {
@@ -603,3 +611,86 @@ TEST_F(ProfileFiles, AFileWithoutThePlayersMarkFindsHimByName) {
 }
 
 }  // namespace
+
+TEST_F(ProfileFiles, NumbersPlayTakesAreHeldToTheirRangesOnLoading) {
+  const std::string intMin = std::to_string(std::numeric_limits<int>::min());
+  const std::string intMax = std::to_string(std::numeric_limits<int>::max());
+  const std::string top = std::to_string(kMaxPoints);
+  const std::string bottom = std::to_string(-kMaxPoints);
+  struct Case { std::string value; int points, flag, standings; };
+  // Points are kept within the range and are no game's beyond it; standings points are held
+  // to theirs; a chick flag is 1 for anything but 0.
+  const Case cases[] = {
+      {intMin, 0, 1, 0},
+      {intMax, 0, 1, kMaxStandingsPoints},
+      {"-5", -5, 1, 0},
+      {"99999999999999999999", 0, 1, kMaxStandingsPoints},
+      {"-99999999999999999999", 0, 1, 0},
+      {top, kMaxPoints, 1, kMaxStandingsPoints},
+      {bottom, -kMaxPoints, 1, 0},
+      {std::to_string(kMaxPoints + 1), 0, 1, kMaxStandingsPoints},
+      {"0", 0, 0, 0},
+      {"1200", 1200, 1, 1200},
+  };
+  int TProfile::*const pointFields[] = {
+      &TProfile::klasycznyIloscPunktow, &TProfile::klasycznyIloscPunktowMax,
+      &TProfile::karieraIloscPunktow,   &TProfile::karieraIloscPunktowMax,
+      &TProfile::kasa,                  &TProfile::kurnikLocalPoints,
+      &TProfile::mgPunktowMax};
+  const char* const pointKeys[] = {"klasycznyIloscPunktow", "klasycznyIloscPunktowMax",
+                                   "karieraIloscPunktow",   "karieraIloscPunktowMax",
+                                   "kasa",                  "kurnikLocalPoints",
+                                   "mgPunktowMax"};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = {"nazwaGracza=Ala"};
+    for (const char* key : pointKeys) lines.push_back(std::string(key) + "=" + c.value);
+    for (int i = 0; i < 4; ++i) lines.push_back("kuryP" + std::to_string(i) + "=" + c.value);
+    lines.push_back("klasyfikacja=Ala=1=" + c.value);
+    Put("profil1.dat", ScrambleLines(lines));
+    ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+    for (size_t i = 0; i < std::size(pointFields); ++i)
+      EXPECT_EQ((*profile).*pointFields[i], c.points) << pointKeys[i] << "=" << c.value;
+    EXPECT_EQ(profile->kuryP, (std::array<int, 4>{c.flag, c.flag, c.flag, c.flag})) << c.value;
+    EXPECT_EQ(klasyfikacja->standings[0].points, c.standings) << c.value;
+  }
+}
+
+TEST_F(ProfileFiles, OnlyThePlayersFilesAreOpenedForTheList) {
+  for (const char* other : {"profil0.dat", "profil11.dat", "profil01.dat", "profil1.dat.bak",
+                            "xprofil2.dat", "hiscores.dat", "notes"})
+    Put(other, ScrambleLines({"nazwaGracza=Ghost"}));
+  Put("profil7.dat", ScrambleLines({"nazwaGracza=Ola"}));
+  profile->PobierzListeGraczy();
+  EXPECT_EQ(profile->playerNames, std::vector<std::string>{"Ola"});
+  EXPECT_EQ(profile->ZnajdzProfil("Ghost"), "");
+  EXPECT_EQ(profile->WczytajProfil("Ghost"), 0);
+  EXPECT_EQ(profile->ZnajdzProfil("Ola"), "profil7.dat");
+}
+
+TEST_F(ProfileFiles, AFileLargerThanAnyTheGameWritesIsReadAsFarAsItFits) {
+  // Good lines, then more junk lines than the file may hold.
+  std::vector<std::string> lines = {"nazwaGracza=Ala", "kasa=42"};
+  for (int i = 0; i < 30; ++i) lines.push_back("zawartoscKurnika=" + std::to_string(i));
+  while (lines.size() < 20000) lines.push_back("junk=" + std::to_string(lines.size()));
+  lines.push_back("kasa=7");
+  const std::string big = ScrambleLines(lines);
+  ASSERT_GT(big.size(), kMaxSaveFileBytes);
+  Put("profil1.dat", big);
+  // A name line past the part that is read is none.
+  Put("profil2.dat", std::string(kMaxSaveFileBytes, '\0') + ScrambleLines({"nazwaGracza=Ola"}));
+  profile->PobierzListeGraczy();
+  EXPECT_EQ(profile->playerNames, std::vector<std::string>{"Ala"});
+  ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
+  EXPECT_EQ(profile->kasa, 42);  // the last line lies beyond
+  EXPECT_EQ(profile->zawartoscKurnika.size(), static_cast<size_t>(TSklep::kShelfPlaces));
+  EXPECT_EQ(profile->zawartoscKurnika.front(), "0");
+  EXPECT_EQ(profile->WczytajProfil("Ola"), 0);
+
+  // Renaming keeps no more lines than a player's file has, and the player stays whole.
+  ASSERT_EQ(profile->ZmienNazwe("Ala", "Ela"), 1);
+  const std::vector<std::string> renamed = DecodeScrambledFile(Get("profil1.dat"));
+  EXPECT_EQ(renamed.size(), 35u + TSklep::kShelfPlaces + TKlasyfikacja::kSlots);
+  EXPECT_EQ(renamed[0], "nazwaGracza=Ela");
+  ASSERT_EQ(profile->WczytajProfil("Ela"), 1);
+  EXPECT_EQ(profile->kasa, 42);
+}

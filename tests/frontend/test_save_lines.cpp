@@ -89,19 +89,50 @@ TEST_F(ScrambledFiles, WrittenLinesReadBackAndAMissingFileIsToldFromAnEmptyOne) 
   ASSERT_TRUE(WriteScrambledLines(data + "f.dat", plain));
   EXPECT_EQ(Get("f.dat"), ScrambleLines(plain));
   std::vector<std::string> lines = {"stale"};
-  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines));
+  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines, 10));
   EXPECT_EQ(lines, plain);
-  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines,
-                                 [](const std::string& l) { return l.rfind("kasa", 0) == 0; }));
+  ASSERT_TRUE(ReadScrambledLines(data + "f.dat", lines, 3));
   EXPECT_EQ(lines, (std::vector<std::string>{"nazwaGracza=Ola", "", "kasa=250"}));
+  std::vector<std::string> taken;
+  ASSERT_TRUE(ForEachScrambledLine(data + "f.dat", [&](const std::string& l) {
+    taken.push_back(l);
+    return l.rfind("kasa", 0) != 0;  // stop after the kasa line
+  }));
+  EXPECT_EQ(taken, (std::vector<std::string>{"nazwaGracza=Ola", "", "kasa=250"}));
 
   Put("empty.dat", "");
-  EXPECT_TRUE(ReadScrambledLines(data + "empty.dat", lines));
+  EXPECT_TRUE(ReadScrambledLines(data + "empty.dat", lines, 10));
   EXPECT_TRUE(lines.empty());
   lines = {"stale"};
-  EXPECT_FALSE(ReadScrambledLines(data + "missing.dat", lines));
+  EXPECT_FALSE(ReadScrambledLines(data + "missing.dat", lines, 10));
   EXPECT_TRUE(lines.empty());
-  EXPECT_FALSE(ReadScrambledLines(data, lines));  // a folder
+  EXPECT_FALSE(ReadScrambledLines(data, lines, 10));  // a folder
+}
+
+TEST_F(ScrambledFiles, OnlyTheFirstPartOfAFileLargerThanAnySaveIsRead) {
+  // Lines of 16 bytes with their CR LF: the part read ends with line kMaxSaveFileBytes / 16.
+  std::vector<std::string> plain;
+  for (size_t i = 0; plain.size() * 16 < 3 * kMaxSaveFileBytes; ++i) {
+    const std::string n = std::to_string(100000 + i);
+    plain.push_back("line=" + n + "123");
+  }
+  ASSERT_EQ(Encode(plain[0]).size() + 2, 16u);
+  Put("big.dat", ScrambleLines(plain));
+  size_t count = 0;
+  std::string last;
+  ASSERT_TRUE(ForEachScrambledLine(data + "big.dat", [&](const std::string& l) {
+    ++count;
+    last = l;
+    return true;
+  }));
+  EXPECT_EQ(count, kMaxSaveFileBytes / 16);
+  EXPECT_EQ(last, plain[count - 1]);
+  // A file of NUL bytes, one empty line each, gives no more lines than fit either.
+  Put("nul.dat", std::string(3 * kMaxSaveFileBytes, '\0'));
+  count = 0;
+  ASSERT_TRUE(
+      ForEachScrambledLine(data + "nul.dat", [&](const std::string&) { return ++count > 0; }));
+  EXPECT_EQ(count, kMaxSaveFileBytes);
 }
 
 TEST_F(ScrambledFiles, AFailedSaveSaysSoInOneLine) {

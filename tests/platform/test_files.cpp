@@ -73,6 +73,21 @@ TEST_F(FilesTest, ReadLineSplitsAtLfAndZeroAndDropsEveryCr) {
   EXPECT_TRUE(Lines("c").empty());
 }
 
+TEST_F(FilesTest, AStreamWithALimitEndsThereInTheMiddleOfALine) {
+  Put("a", "one\r\ntwo\r\nthree\r\n");
+  auto linesOf = [](const StreamPtr& s) {
+    std::vector<std::string> out;
+    while (!Eof(s)) out.push_back(ReadLine(s));
+    return out;
+  };
+  EXPECT_EQ(linesOf(ReadFile(Path("a"), 7)), (std::vector<std::string>{"one", "tw"}));
+  EXPECT_EQ(linesOf(ReadFile(Path("a"), 5)), std::vector<std::string>{"one"});
+  EXPECT_TRUE(linesOf(ReadFile(Path("a"), 0)).empty());
+  EXPECT_EQ(linesOf(ReadFile(Path("a"), 1000)),
+            (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(ReadFile(Path("missing"), 10), nullptr);
+}
+
 TEST_F(FilesTest, EightBitTextRoundTripsThroughWriteLine) {
   std::string all;
   for (int c = 1; c < 256; ++c)
