@@ -215,6 +215,7 @@ double Channel::position() const {
 TSound LoadSound(const std::string& path, int flags) {
   const std::string found = FindResource(path);
   if (found.empty()) FatalMissingResource(path);
+  NoteDecodedResource(path);
   FILE* file = std::fopen(found.c_str(), "rb");
   if (file == nullptr) {
     std::fprintf(stderr, "LoadSound: cannot open sound file \"%s\": %s\n", found.c_str(),

@@ -264,6 +264,7 @@ void ResetPlatformForTest() {
   ResetImageSettings();
   CloseAudio();
   ClearChannelLog();
+  SetDecodeLog(false);
   SetImageFont(nullptr);
   SetVirtualTime(0.0);
 }
