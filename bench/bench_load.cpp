@@ -110,15 +110,18 @@ std::vector<int16_t> PlainOgg(const std::string& file) {
 
 bool IsSound(const std::string& path) { return path.ends_with(".ogg"); }
 
+// What one file decodes to, kept as a loader keeps it.
+struct Decoded {
+  std::unique_ptr<uint8_t[]> pixels;
+  std::vector<int16_t> samples;
+};
+
 // One file of the decode log, decoded plainly.
-void PlainDecode(const std::string& path) {
-  if (IsSound(path)) {
-    benchmark::DoNotOptimize(PlainOgg(FindResource(path)));
-    return;
-  }
+Decoded PlainDecode(const std::string& path) {
+  if (IsSound(path)) return {nullptr, PlainOgg(FindResource(path))};
   const std::vector<uint8_t> bytes = ReadResourceBytes(path);
   const bool jpeg = bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-  benchmark::DoNotOptimize(jpeg ? PlainJpeg(bytes) : PlainPng(bytes));
+  return {jpeg ? PlainJpeg(bytes) : PlainPng(bytes), {}};
 }
 
 double Ms(std::chrono::steady_clock::duration d) {
@@ -248,9 +251,12 @@ void BM_LoadingSteps(benchmark::State& state) {
     const std::vector<std::string> decoded = DecodeLog();
     files = decoded.size();
     sounds = 0;
+    // Kept until all are decoded, as the loading steps keep theirs.
+    std::vector<Decoded> kept;
+    kept.reserve(decoded.size());
     for (const std::string& path : decoded) {
       const double before = ProcessCpuMs();
-      PlainDecode(path);
+      kept.push_back(PlainDecode(path));
       const double spent = ProcessCpuMs() - before;
       if (IsSound(path)) {
         plainSoundsMs += spent;
@@ -287,12 +293,18 @@ void BM_LoadingStepSounds(benchmark::State& state) {
   for (auto _ : state) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs();
-    for (const std::string& path : sounds) benchmark::DoNotOptimize(LoadSound(path));
+    std::vector<TSound> loaded;
+    for (const std::string& path : sounds) loaded.push_back(LoadSound(path));
     const double cpuLoaded = ProcessCpuMs();
     state.SetIterationTime(Ms(std::chrono::steady_clock::now() - wallStart) / 1000.0);
-    for (const std::string& path : sounds) PlainDecode(path);
+    std::vector<Decoded> kept;
+    for (const std::string& path : sounds) kept.push_back(PlainDecode(path));
     loadMs += cpuLoaded - cpuStart;
     plainMs += ProcessCpuMs() - cpuLoaded;
+    state.PauseTiming();
+    loaded.clear();
+    kept.clear();
+    state.ResumeTiming();
   }
   using benchmark::Counter;
   state.counters["load_cpu_ms"] = Counter(loadMs, Counter::kAvgIterations);
