@@ -24,6 +24,10 @@ bool HeadlessBackend();
 // window instead. Tests force that way here; it applies from the next display opened.
 void ForceDirectDrawingForTest(bool direct);
 
+// Whether the open display composites in software (where OpenGL runs on the processor, or as
+// QUILLOMAR_RENDERER=software asks) rather than drawing with OpenGL.
+bool SoftwareDrawing();
+
 // Thrown instead of ending the process when the headless backend is in use, by End and by
 // FatalMissingResource, so that a test sees the program end.
 struct EndProgram : std::runtime_error {
