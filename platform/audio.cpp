@@ -136,15 +136,17 @@ bool OpenDevice() {
   return true;
 }
 
+// Both decode paths scale and round as vorbisfile's own 16-bit output does.
+int16_t ToSample(float s) {
+  return static_cast<int16_t>(std::clamp(std::lrint(s * 32768.0f), -32768L, 32767L));
+}
+
 std::vector<int16_t> ToMixFormat(const std::vector<float>& stereo, long rate) {
   const size_t inFrames = stereo.size() / 2;
   std::vector<int16_t> out;
-  auto put = [&out](float s) {
-    out.push_back(static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
-  };
   if (rate == kMixRate || inFrames == 0) {
     out.reserve(stereo.size());
-    for (float s : stereo) put(s);
+    for (float s : stereo) out.push_back(ToSample(s));
     return out;
   }
   const size_t outFrames = static_cast<size_t>(
@@ -158,10 +160,83 @@ std::vector<int16_t> ToMixFormat(const std::vector<float>& stereo, long rate) {
     const float frac = static_cast<float>(pos - static_cast<double>(i));
     for (int ch = 0; ch < 2; ++ch) {
       const float a = stereo[i * 2 + ch], b = stereo[j * 2 + ch];
-      put(a + (b - a) * frac);
+      out.push_back(ToSample(a + (b - a) * frac));
     }
   }
   return out;
+}
+
+// The channel count shared by every link of the stream when each is mono or stereo at the mix
+// rate (what the game's own files are); 0 otherwise.
+int ChannelsAtMixRate(OggVorbis_File& vf) {
+  int channels = 0;
+  for (long link = 0; link < ov_streams(&vf); ++link) {
+    const vorbis_info* info = ov_info(&vf, static_cast<int>(link));
+    if (info == nullptr || info->rate != kMixRate || info->channels < 1 || info->channels > 2 ||
+        (channels != 0 && info->channels != channels))
+      return 0;
+    channels = info->channels;
+  }
+  return channels;
+}
+
+// Mono or stereo at the mix rate: vorbisfile writes 16-bit samples straight into the sound's
+// buffer, sized once from the claimed length, and mono frames are spread to both sides where
+// they lie. Returns false for a damaged stream.
+bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
+                     std::vector<int16_t>& out) {
+  constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  constexpr size_t kGrowFrames = size_t{1} << 16;
+  constexpr size_t kMostBytesARead = size_t{1} << 20;
+  out.resize(claimedFrames * kMixChannels);
+  size_t frames = 0;
+  for (int link = 0;;) {
+    // A short claim just grows.
+    if (frames * kMixChannels == out.size()) out.resize(out.size() + kGrowFrames * kMixChannels);
+    int16_t* at = out.data() + frames * kMixChannels;
+    const size_t room = (out.size() / kMixChannels - frames) * channels * sizeof(int16_t);
+    const long got = ov_read(&vf, reinterpret_cast<char*>(at),
+                             static_cast<int>(std::min(room, kMostBytesARead)), kBigEndian,
+                             sizeof(int16_t), 1, &link);
+    if (got == 0) break;
+    if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
+    if (got < 0) return false;
+    const size_t n = static_cast<size_t>(got) / (sizeof(int16_t) * channels);
+    if (channels == 1)
+      for (size_t i = n; i-- > 0;) {
+        const int16_t sample = at[i];
+        at[i * 2] = sample;
+        at[i * 2 + 1] = sample;
+      }
+    frames += n;
+  }
+  out.resize(frames * kMixChannels);
+  out.shrink_to_fit();  // only where the claim was long
+  return true;
+}
+
+// Any other stream: decoded to float, the first two channels kept (mono on both sides), then
+// resampled to the mix rate from the first link's rate.
+bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames,
+                       std::vector<int16_t>& out) {
+  std::vector<float> stereo;
+  stereo.reserve(claimedFrames * 2);
+  for (int link = 0;;) {
+    float** pcm = nullptr;
+    const long got = ov_read_float(&vf, &pcm, 4096, &link);
+    if (got == 0) break;
+    if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
+    if (got < 0) return false;
+    const vorbis_info* info = ov_info(&vf, link);
+    const int channels = info != nullptr ? info->channels : 0;
+    if (channels < 1) return false;
+    for (long i = 0; i < got; ++i) {
+      stereo.push_back(pcm[0][i]);
+      stereo.push_back(pcm[channels > 1 ? 1 : 0][i]);
+    }
+  }
+  out = ToMixFormat(stereo, rate);
+  return true;
 }
 
 }  // namespace
@@ -215,6 +290,7 @@ double Channel::position() const {
 TSound LoadSound(const std::string& path, int flags) {
   const std::string found = FindResource(path);
   if (found.empty()) FatalMissingResource(path);
+  NoteDecodedResource(path);
   FILE* file = std::fopen(found.c_str(), "rb");
   if (file == nullptr) {
     std::fprintf(stderr, "LoadSound: cannot open sound file \"%s\": %s\n", found.c_str(),
@@ -229,41 +305,28 @@ TSound LoadSound(const std::string& path, int flags) {
   }
   const vorbis_info* first = ov_info(&vf, -1);
   const long rate = first != nullptr ? first->rate : 0;
-  std::vector<float> stereo;
   // Sized once from the stream's length; a damaged header's claim is held to what the file's
   // bytes could hold (far beyond what Vorbis packs into a byte), and a short claim just grows.
   const ogg_int64_t total = ov_pcm_total(&vf, -1);
   std::error_code sizeError;
   const auto fileBytes = std::filesystem::file_size(found, sizeError);
-  if (!sizeError && total > 0 && static_cast<uintmax_t>(total) <= fileBytes * 256)
-    stereo.reserve(static_cast<size_t>(total) * 2);
+  const size_t claimedFrames =
+      !sizeError && total > 0 && static_cast<uintmax_t>(total) <= fileBytes * 256
+          ? static_cast<size_t>(total)
+          : 0;
+  std::vector<int16_t> samples;
   bool damaged = rate <= 0;
-  for (int link = 0; !damaged;) {
-    float** pcm = nullptr;
-    const long got = ov_read_float(&vf, &pcm, 4096, &link);
-    if (got == 0) break;
-    if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
-    if (got < 0) {
-      damaged = true;
-      break;
-    }
-    const vorbis_info* info = ov_info(&vf, link);
-    const int channels = info != nullptr ? info->channels : 0;
-    if (channels < 1) {
-      damaged = true;
-      break;
-    }
-    for (long i = 0; i < got; ++i) {
-      stereo.push_back(pcm[0][i]);
-      stereo.push_back(pcm[channels > 1 ? 1 : 0][i]);
-    }
+  if (!damaged) {
+    const int channels = ChannelsAtMixRate(vf);
+    damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, samples)
+                            : !DecodeAndResample(vf, rate, claimedFrames, samples);
   }
   ov_clear(&vf);
   if (damaged) {
     std::fprintf(stderr, "LoadSound: sound file \"%s\" is damaged\n", found.c_str());
     return nullptr;
   }
-  return std::make_shared<Sound>(path, ToMixFormat(stereo, rate), (flags & 1) != 0);
+  return std::make_shared<Sound>(path, std::move(samples), (flags & 1) != 0);
 }
 
 TChannel PlaySound(const TSound& sound) {

@@ -7,9 +7,16 @@
 // (software_picture.h) and shown through the window's SDL surface, without OpenGL.
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,26 +38,142 @@ unsigned g_contextGeneration = 0;
 bool g_contextAlive = false;
 bool g_forceDirect = false;
 
+// The program links no OpenGL library: SDL loads one with the first OpenGL window, and these
+// pointers, named as the functions they stand for, are taken from it once a context exists. So
+// a process that draws in software never maps OpenGL (Mesa's CPU rasterizer alone is tens of
+// megabytes and a dozen threads).
+#define QUILLOMAR_GL_FUNCTIONS(X)                                                              \
+  X(glBindTexture) X(glBlendFunc) X(glClear) X(glClearColor) X(glColorPointer)                \
+  X(glDeleteTextures) X(glDisable) X(glDrawArrays) X(glEnable) X(glEnableClientState)         \
+  X(glGenTextures) X(glGetIntegerv) X(glGetString) X(glLoadIdentity) X(glMatrixMode)          \
+  X(glOrtho) X(glPixelStorei) X(glReadBuffer) X(glReadPixels) X(glScissor)                    \
+  X(glTexCoordPointer) X(glTexEnvi) X(glTexImage2D) X(glTexParameteri) X(glVertexPointer)     \
+  X(glViewport)
+#define QUILLOMAR_GL_POINTER(name) decltype(&::name) name = nullptr;
+QUILLOMAR_GL_FUNCTIONS(QUILLOMAR_GL_POINTER)
+#undef QUILLOMAR_GL_POINTER
+
+// Needs a current context. False when the library lacks any of them.
+bool LoadGlFunctions() {
+  bool all = true;
+#define QUILLOMAR_GL_LOAD(name)                                                \
+  name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress(#name));       \
+  all = all && name != nullptr;
+  QUILLOMAR_GL_FUNCTIONS(QUILLOMAR_GL_LOAD)
+#undef QUILLOMAR_GL_LOAD
+  return all;
+}
+
 // The OpenGL renderer's kind, probed once at the first display opened.
 enum class Renderer { Unknown, Gl, Software };
 Renderer g_probed = Renderer::Unknown;
 
-// A hidden window with a context, only to read GL_RENDERER. Without any OpenGL the software
-// path is the one that can draw.
-Renderer ProbeRenderer() {
-  SDL_Window* window =
-      SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window) return Renderer::Software;
-  Renderer found = Renderer::Software;
-  if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-    SDL_GL_MakeCurrent(window, context);
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (name && !IsSoftwareRenderer(name)) found = Renderer::Gl;
-    SDL_GL_MakeCurrent(window, nullptr);
-    SDL_GL_DeleteContext(context);
+// The probe runs in a child process: the program itself, started again with this variable set,
+// which makes a hidden window with a context, writes GL_RENDERER to its standard output and
+// exits before main. What OpenGL loads to answer stays in the child.
+constexpr char kProbeVariable[] = "QUILLOMAR_GL_PROBE";
+constexpr int kProbeTimeLimitMs = 5000;
+
+[[noreturn]] void AnswerProbeAndExit() {
+  int status = 1;
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window =
+        SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window) {
+      if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        SDL_GL_MakeCurrent(window, context);
+        const auto getString =
+            reinterpret_cast<decltype(&::glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+        const auto* name =
+            getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+        if (name && *name && std::fputs(name, stdout) >= 0 && std::fflush(stdout) == 0)
+          status = 0;
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+      }
+      SDL_DestroyWindow(window);
+    }
   }
-  SDL_DestroyWindow(window);
-  return found;
+  _exit(status);
+}
+
+// Every program that holds the sdl backend answers the probe instead of running.
+[[maybe_unused]] const bool g_probeAnswered = [] {
+  const char* probe = std::getenv(kProbeVariable);
+  if (probe && std::strcmp(probe, "1") == 0) AnswerProbeAndExit();
+  return false;
+}();
+
+// GL_RENDERER as a child process reports it; "" when it has no OpenGL, fails or takes longer
+// than the time limit (then it is ended).
+std::string ProbeRendererName() {
+  char exe[4096];
+  const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+  if (length <= 0) return "";
+  exe[length] = '\0';
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return "";
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v)
+    if (std::strncmp(*v, kProbeVariable, sizeof(kProbeVariable) - 1) != 0 ||
+        (*v)[sizeof(kProbeVariable) - 1] != '=')
+      variables.emplace_back(*v);
+  variables.push_back(std::string(kProbeVariable) + "=1");
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  char* argv[] = {exe, nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  // A driver's complaints are the child's business; the answer is what counts.
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const int spawned = posix_spawn(&child, exe, &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string name;
+  bool answered = false;
+  if (spawned == 0) {
+    const double deadline = MonotonicMs() + kProbeTimeLimitMs;
+    for (;;) {
+      const double left = deadline - MonotonicMs();
+      if (left <= 0) break;
+      pollfd wait{out[0], POLLIN, 0};
+      const int ready = poll(&wait, 1, static_cast<int>(std::ceil(left)));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      char buffer[256];
+      const ssize_t got = read(out[0], buffer, sizeof(buffer));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        answered = got == 0;
+        break;
+      }
+      name.append(buffer, static_cast<size_t>(got));
+    }
+    if (!answered) {
+      kill(child, SIGKILL);
+      std::fprintf(stderr, "quillomar: OpenGL gave no answer within %d s; drawing without it\n",
+                   kProbeTimeLimitMs / 1000);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) name.clear();
+  }
+  close(out[0]);
+  return answered ? name : "";
+}
+
+// Without any OpenGL the software path is the one that can draw.
+Renderer ProbeRenderer() {
+  const std::string name = ProbeRendererName();
+  return !name.empty() && !IsSoftwareRenderer(name) ? Renderer::Gl : Renderer::Software;
 }
 
 // QUILLOMAR_RENDERER=gl|software forces a path; forced direct drawing is an OpenGL way.
@@ -156,6 +279,7 @@ class SdlBackend final : public Backend {
 
   bool IsHeadless() const override { return false; }
   SDL_Window* Window() const override { return window_; }
+  bool DrawsInSoftware() const override { return soft_ != nullptr; }
 
   bool OpenDisplay(int width, int height, bool fullscreen) override {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -207,6 +331,14 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    if (!LoadGlFunctions()) {
+      std::fprintf(stderr, "quillomar: the OpenGL library lacks a function the game draws with\n");
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      return false;
+    }
     SDL_GL_SetSwapInterval(0);
     pointerKnown_ = false;
     ++g_contextGeneration;

@@ -71,6 +71,8 @@ void UseHeadlessBackend() {
 
 bool HeadlessBackend() { return D().wantHeadless; }
 
+bool SoftwareDrawing() { return D().open && CurrentBackend().DrawsInSoftware(); }
+
 int CountGraphicsModes() { return 3; }
 
 bool GetGraphicsMode(int index, int& width, int& height, int& depth, int& hz) {
@@ -264,6 +266,7 @@ void ResetPlatformForTest() {
   ResetImageSettings();
   CloseAudio();
   ClearChannelLog();
+  SetDecodeLog(false);
   SetImageFont(nullptr);
   SetVirtualTime(0.0);
 }

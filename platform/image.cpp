@@ -190,6 +190,7 @@ TImage BuildImage(const uint8_t* rgba, PixelBytes* whole, int width, int height,
 
 TImage LoadFrom(const std::string& path, int cellWidth, int cellHeight, int first, int count,
                 int flags, bool wholeImage) {
+  NoteDecodedResource(path);
   const std::vector<uint8_t> bytes = ReadResourceBytes(path);
   PixelBytes rgba;
   int width = 0, height = 0;

@@ -29,6 +29,16 @@ std::vector<std::string>& OverrideFolders() {
   return folders;
 }
 
+struct DecodeLogState {
+  bool on = false;
+  std::vector<std::string> paths;
+};
+
+DecodeLogState& DecodeLogged() {
+  static DecodeLogState log;
+  return log;
+}
+
 std::map<std::string, std::vector<uint8_t>>& Embedded() {
   static std::map<std::string, std::vector<uint8_t>> files;
   return files;
@@ -177,4 +187,16 @@ void RegisterEmbeddedFile(const std::string& name, std::vector<uint8_t> bytes) {
 const std::vector<uint8_t>* FindEmbeddedFile(const std::string& name) {
   auto it = Embedded().find(name);
   return it == Embedded().end() ? nullptr : &it->second;
+}
+
+void SetDecodeLog(bool on) {
+  DecodeLogState& log = DecodeLogged();
+  if (on && !log.on) log.paths.clear();
+  log.on = on;
+}
+
+const std::vector<std::string>& DecodeLog() { return DecodeLogged().paths; }
+
+void NoteDecodedResource(const std::string& path) {
+  if (DecodeLogged().on) DecodeLogged().paths.push_back(path);
 }

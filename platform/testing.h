@@ -24,6 +24,10 @@ bool HeadlessBackend();
 // window instead. Tests force that way here; it applies from the next display opened.
 void ForceDirectDrawingForTest(bool direct);
 
+// Whether the open display composites in software (where OpenGL runs on the processor, or as
+// QUILLOMAR_RENDERER=software asks) rather than drawing with OpenGL.
+bool SoftwareDrawing();
+
 // Thrown instead of ending the process when the headless backend is in use, by End and by
 // FatalMissingResource, so that a test sees the program end.
 struct EndProgram : std::runtime_error {
@@ -32,8 +36,8 @@ struct EndProgram : std::runtime_error {
 };
 
 // A fresh start (headless backend, display closed, input, draw state, timers, collisions,
-// image settings, audio closed and its log cleared, no font, virtual clock at 0, frame count 0,
-// no Flip hook).
+// image settings, audio closed and its log cleared, decode log off, no font, virtual clock at 0,
+// frame count 0, no Flip hook).
 void ResetPlatformForTest();
 
 // --- Display openings ---
@@ -126,6 +130,10 @@ void ClearChannelLog();
 void SetResourceFolders(const std::vector<std::string>& folders);
 // The same for one folder ("" removes it).
 void SetResourceFolder(const std::string& folder);
+// While on (turning it on empties it), the path of every picture and sound file decoded, as
+// LoadImage, LoadAnimImage and LoadSound were given it, in order and once per load.
+void SetDecodeLog(bool on);
+const std::vector<std::string>& DecodeLog();
 
 // --- Files ---
 // When set, every write of ReplaceFileAtomically goes through it instead of write(2). It gets

@@ -56,6 +56,8 @@ class Backend {
     (void)height;
     return false;
   }
+  // Whether the open display composites its frames in software, without OpenGL.
+  virtual bool DrawsInSoftware() const { return false; }
   // The window, for tests that resize it; null without one.
   virtual SDL_Window* Window() const { return nullptr; }
   // Takes in window events (calls the Input* hooks of input.h).

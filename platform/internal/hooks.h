@@ -42,6 +42,10 @@ void RecordText(const void* font, const std::string& text, float x, float y);
 // Ends the frame's log (called by Flip): it becomes LastDrawLog.
 void EndDrawLogFrame();
 
+// --- Resources ---
+// Adds a picture or sound file to the decode log while it is on.
+void NoteDecodedResource(const std::string& path);
+
 // --- Pictures ---
 // From decoded RGBA pixels (width x height, frames stacked in reading order as cells).
 TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,

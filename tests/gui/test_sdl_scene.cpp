@@ -5,13 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/internal/backend.h"
 #include "platform/testing.h"
 #include "tests/gui/sdl_fixtures.h"
 
 namespace {
+
+// Where frames are composited in software, no OpenGL library comes into the process, not even
+// to learn which renderer OpenGL has.
+TEST_F(SdlSceneTest, SoftwareDrawingLeavesOpenGLOutOfTheProcess) {
+  ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+  Cls();
+  Flip(0);
+  if (!SoftwareDrawing()) GTEST_SKIP() << "OpenGL draws on this machine";
+  std::ifstream maps("/proc/self/maps");
+  ASSERT_TRUE(maps);
+  std::set<std::string> loaded;
+  for (std::string line; std::getline(maps, line);)
+    for (const char* gl : {"/libGL", "/libEGL", "/libOpenGL", "/libglapi", "_dri.so",
+                           "/libgallium", "/libLLVM"})
+      if (line.find(gl) != std::string::npos) loaded.insert(line.substr(line.find('/')));
+  std::string names;
+  for (const std::string& name : loaded) names += name + "\n";
+  EXPECT_TRUE(loaded.empty()) << names;
+}
 
 TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   // Loaded before the display exists.

@@ -135,7 +135,10 @@ TEST_F(AudioTest, DecodesOggFilesWholeToStereoAtTheMixRate) {
     int channels;
     size_t frames;          // in the file
     size_t expectedFrames;  // after resampling to 44100
-  } cases[] = {{44100, 2, 11025, 11025}, {22050, 1, 5513, 11026}, {48000, 2, 12000, 11025}};
+  } cases[] = {{44100, 2, 11025, 11025},
+               {44100, 1, 11025, 11025},
+               {22050, 1, 5513, 11026},
+               {48000, 2, 12000, 11025}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
     const std::string path = Path("tone" + std::to_string(c.rate) + ".ogg");
