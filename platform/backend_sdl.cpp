@@ -110,10 +110,8 @@ constexpr int kProbeTimeLimitMs = 5000;
 // GL_RENDERER as a child process reports it; "" when it has no OpenGL, fails or takes longer
 // than the time limit (then it is ended).
 std::string ProbeRendererName() {
-  char exe[4096];
-  const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  if (length <= 0) return "";
-  exe[length] = '\0';
+  std::string exe = ExecutablePath();
+  if (exe.empty()) return "";
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return "";
   std::vector<std::string> variables;
@@ -125,7 +123,7 @@ std::string ProbeRendererName() {
   std::vector<char*> envp;
   for (std::string& v : variables) envp.push_back(v.data());
   envp.push_back(nullptr);
-  char* argv[] = {exe, nullptr};
+  char* argv[] = {exe.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -133,7 +131,7 @@ std::string ProbeRendererName() {
   // A driver's complaints are the child's business; the answer is what counts.
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t child = -1;
-  const int spawned = posix_spawn(&child, exe, &actions, nullptr, argv, envp.data());
+  const int spawned = posix_spawn(&child, exe.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string name;

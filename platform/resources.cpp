@@ -45,11 +45,8 @@ std::map<std::string, std::vector<uint8_t>>& Embedded() {
 }
 
 std::string ExecutableFolder() {
-  char buffer[4096];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  if (n <= 0) return "";
-  buffer[n] = '\0';
-  return std::filesystem::path(buffer).parent_path().string();
+  const std::string exe = ExecutablePath();
+  return exe.empty() ? "" : std::filesystem::path(exe).parent_path().string();
 }
 
 bool IsFile(const std::string& path) {
@@ -63,6 +60,14 @@ std::string Join(const std::string& folder, const std::string& path) {
 }
 
 }  // namespace
+
+std::string ExecutablePath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (n <= 0) return "";
+  buffer[n] = '\0';
+  return buffer;
+}
 
 [[noreturn]] void End(int code) {
   if (HeadlessBackend()) throw EndProgram(code, "End");

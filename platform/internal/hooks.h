@@ -43,6 +43,8 @@ void RecordText(const void* font, const std::string& text, float x, float y);
 void EndDrawLogFrame();
 
 // --- Resources ---
+// The running program's file ("" when unknown).
+std::string ExecutablePath();
 // Adds a picture or sound file to the decode log while it is on.
 void NoteDecodedResource(const std::string& path);
 
