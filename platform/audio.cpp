@@ -16,6 +16,42 @@
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
 
+// What the main thread mixed ahead of the device while channels follow the clock: a ring of
+// stereo frames. When the clock runs ahead of the device (a replay is not paced), the oldest
+// frames make room; when it falls behind, the device plays silence.
+class MixQueue {
+ public:
+  static constexpr size_t kFrames = kMixRate / 4;
+  void Push(const int16_t* frames, size_t count) {
+    for (size_t f = 0; f < count; ++f) {
+      if (size_ == kFrames) {
+        start_ = (start_ + 1) % kFrames;
+        --size_;
+      }
+      const size_t at = (start_ + size_) % kFrames;
+      ring_[at * 2] = frames[f * 2];
+      ring_[at * 2 + 1] = frames[f * 2 + 1];
+      ++size_;
+    }
+  }
+  void Take(int16_t* out, size_t count) {
+    for (size_t f = 0; f < count; ++f) {
+      const bool have = size_ > 0;
+      out[f * 2] = have ? ring_[start_ * 2] : 0;
+      out[f * 2 + 1] = have ? ring_[start_ * 2 + 1] : 0;
+      if (have) {
+        start_ = (start_ + 1) % kFrames;
+        --size_;
+      }
+    }
+  }
+  void Clear() { start_ = size_ = 0; }
+
+ private:
+  std::vector<int16_t> ring_ = std::vector<int16_t>(kFrames * kMixChannels);
+  size_t start_ = 0, size_ = 0;
+};
+
 // Shared with the audio callback; the main thread touches the voices only under the device lock.
 struct AudioState {
   enum class Mode { Closed, Device, Silent };
@@ -27,6 +63,14 @@ struct AudioState {
   std::vector<MixVoice*> voices;    // what the callback mixes, parallel to active
   std::function<double()> clock;
   double lastClock = 0.0;
+  // Channels follow the clock (see OnClock); the device then plays `queued`, which the main
+  // thread mixes from copies of the voices, `owedFrames` being the fraction of a frame due.
+  bool onClock = false;
+  MixQueue queued;
+  double owedFrames = 0.0;
+  std::vector<MixVoice> copies;
+  std::vector<MixVoice*> copyPointers;
+  std::vector<int16_t> mixed;
   bool logOn = false;
   std::vector<TChannel> log;
 
@@ -72,8 +116,41 @@ float HeldTo(float value, float most) {
 }
 
 void Callback(void*, Uint8* stream, int len) {
-  MixVoices(g.voices, reinterpret_cast<int16_t*>(stream),
-            static_cast<size_t>(len) / (sizeof(int16_t) * kMixChannels));
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const size_t frames = static_cast<size_t>(len) / (sizeof(int16_t) * kMixChannels);
+  if (g.onClock)
+    g.queued.Take(out, frames);
+  else
+    MixVoices(g.voices, out, frames);
+}
+
+// Channels play by the clock, not by the device, when there is no device or when the clock is
+// virtual: a replayed run (or a test) then sees every channel start, play and end at the same
+// moments whatever device plays them and however fast the machine is. Only a player's run on
+// the real clock lets the device's callback move them.
+bool OnClock() {
+  return g.mode == AudioState::Mode::Silent || (g.mode == AudioState::Mode::Device && VirtualClock());
+}
+
+// Mixes what the voices play in `frames` output frames into the device's queue, from copies, so
+// that the voices themselves move by the clock alone. The caller holds the lock.
+void QueueMix(double frames) {
+  g.owedFrames += frames;
+  // A frame that the clock's rounding leaves a hair short is due all the same.
+  const double whole = std::floor(g.owedFrames + 1e-6);
+  g.owedFrames -= whole;
+  // More than the queue holds would only push itself out again.
+  const size_t count = static_cast<size_t>(std::min(whole, static_cast<double>(MixQueue::kFrames)));
+  if (count == 0) return;
+  g.copies.assign(g.active.size(), MixVoice{});
+  g.copyPointers.clear();
+  for (size_t i = 0; i < g.active.size(); ++i) {
+    g.copies[i] = AudioState::Voice(*g.active[i]);
+    g.copyPointers.push_back(&g.copies[i]);
+  }
+  g.mixed.resize(count * kMixChannels);
+  MixVoices(g.copyPointers, g.mixed.data(), count);
+  g.queued.Push(g.mixed.data(), count);
 }
 
 // Drops channels that ended, on the main thread, so that no sound is freed in the callback.
@@ -98,10 +175,17 @@ void CatchUp() {
   if (g.mode == AudioState::Mode::Closed) return;
   const double now = g.Now();
   AudioLock lock;
-  if (g.mode == AudioState::Mode::Silent) {
+  const bool onClock = OnClock();
+  if (onClock != g.onClock) {
+    g.onClock = onClock;
+    g.queued.Clear();
+    g.owedFrames = 0.0;
+  }
+  if (onClock) {
     const double elapsed = now - g.lastClock;
     if (elapsed > 0) {
       const double frames = elapsed * kMixRate / 1000.0;
+      if (g.mode == AudioState::Mode::Device) QueueMix(frames);
       for (const TChannel& c : g.active) {
         MixVoice& v = AudioState::Voice(*c);
         if (!v.active) continue;
@@ -373,6 +457,9 @@ bool OpenAudio(AudioOutput output) {
   CloseAudio();
   if (output == AudioOutput::Device && OpenDevice()) {
     g.mode = AudioState::Mode::Device;
+    g.onClock = OnClock();
+    g.queued.Clear();
+    g.owedFrames = 0.0;
     SDL_PauseAudioDevice(g.device, 0);
   } else {
     if (output == AudioOutput::Device && !g.toldNoDevice) {

@@ -569,8 +569,6 @@ class SdlBackend final : public Backend {
           const bool down = e.type == SDL_KEYDOWN;
           const int key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym);
           InputKeyEvent(key, down, e.key.repeat != 0);
-          if (down && (key == KEY_BACKSPACE || key == KEY_ENTER || key == KEY_ESCAPE))
-            InputChar(key);
           break;
         }
         case SDL_TEXTINPUT: {

@@ -240,9 +240,16 @@ std::string CurrentDir() {
 std::string CurrentDate() {
   static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::time_t now = std::time(nullptr);
   std::tm tm{};
-  localtime_r(&now, &tm);
+  if (VirtualClock()) {
+    // On the virtual clock (a replay, a test) the day follows it from 1 Jan 2000, so that a
+    // save made in a replayed run is the same on any day and in any time zone.
+    const std::time_t day = 946684800 + static_cast<std::time_t>(ClockMs() / 1000.0);
+    gmtime_r(&day, &tm);
+  } else {
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &tm);
+  }
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d %s %04d", tm.tm_mday, months[tm.tm_mon % 12],
                 tm.tm_year + 1900);

@@ -55,7 +55,8 @@ bool CopyDir(const std::string& source, const std::string& destination);
 bool ChangeDir(const std::string& path);
 std::string CurrentDir();
 
-// Today's local date as "%d %b %Y" with English month names, e.g. "05 Mar 2026".
+// Today's local date as "%d %b %Y" with English month names, e.g. "05 Mar 2026". On the
+// virtual clock, the date of 1 Jan 2000 plus the clock's time.
 std::string CurrentDate();
 // One line to standard output.
 void Print(const std::string& line);

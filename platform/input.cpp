@@ -118,6 +118,9 @@ bool AppSuspended() {
 }
 
 void InputKeyEvent(int key, bool down, bool repeat) {
+  // These keys type their character as they go down (again at each repeat); the others type
+  // theirs through the system's text input.
+  if (down && (key == KEY_BACKSPACE || key == KEY_ENTER || key == KEY_ESCAPE)) InputChar(key);
   if (!ValidKey(key) || repeat) return;
   auto& s = State();
   if (down) {

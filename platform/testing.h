@@ -106,7 +106,9 @@ struct InputEvent {
   int b = 0;  // y
 };
 // Applies an event now. A Press puts the key down and lets it go at the end of the frame
-// (the next Flip): one hit, and down during that frame.
+// (the next Flip): one hit, and down during that frame. A key put down by Press or Hold types
+// its character as a keyboard's would (Enter 13, Backspace 8, Esc 27; the other keys type
+// nothing, a Char event stands for them).
 void InjectInput(const InputEvent& event);
 // Parses "move X Y", "down B", "up B", "press K", "hold K", "release K", "char C", "quit",
 // "suspend", "resume". Returns false for anything else.

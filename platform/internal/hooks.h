@@ -13,6 +13,7 @@
 
 // --- Input: the event loop run by every poll, and what feeds it ---
 void PollSystem();
+// A key going down or up; Enter, Backspace and Esc going down also type their character.
 void InputKeyEvent(int key, bool down, bool repeat);
 void InputMouseButton(int button, bool down);
 void InputMouseMoved(int x, int y);  // already mapped to 800x600

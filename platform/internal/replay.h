@@ -7,7 +7,8 @@
 //
 // Script: one event a line, "<frame> <event> [args]", '#' starts a comment. Frame N is delivered
 // to the polls that follow the N-th Flip (frame 0: before the first). Events as ParseInputEvent
-// reads them: move X Y, down B, up B, press K, hold K, release K, char C, quit.
+// reads them: move X Y, down B, up B, press K, hold K, release K, char C, quit. A key put down
+// types what a keyboard's would (Enter, Backspace and Esc their character), as InjectInput says.
 #pragma once
 
 #include <map>

@@ -49,6 +49,15 @@ inline double SunYellowShare(const std::vector<uint8_t>& picture, const Box& b) 
   return double(yellow) / ((b.x1 - b.x0) * (b.y1 - b.y0));
 }
 
+// Where a picture to be looked at goes in the build folder. The runs on OpenGL (under
+// QUILLOMAR_RENDERER=gl) keep theirs apart with "gl-" before the name, as both runs of a test
+// may be at work at once.
+inline std::string LookingPath(const std::string& name) {
+  const char* renderer = std::getenv("QUILLOMAR_RENDERER");
+  const bool gl = renderer != nullptr && std::string(renderer) == "gl";
+  return std::string(QUILLOMAR_BUILD_DIR) + "/" + (gl ? "gl-" : "") + name;
+}
+
 inline void SaveForLooking(const std::vector<uint8_t>& picture, const std::string& name) {
-  SavePng(std::string(QUILLOMAR_BUILD_DIR) + "/" + name, picture, 800, 600);
+  SavePng(LookingPath(name), picture, 800, 600);
 }

@@ -18,6 +18,7 @@
 
 #include "frontend/profile.h"
 #include "platform/internal/hooks.h"
+#include "tests/gui/picture_checks.h"
 
 class ProgramRunTest : public ::testing::Test {
  protected:
@@ -97,7 +98,7 @@ class ProgramRunTest : public ::testing::Test {
   }
   // Copies a screenshot into the build folder, to be looked at.
   void KeepShot(const std::string& name, const std::string& keptName) const {
-    std::filesystem::copy_file(Path(name), std::string(QUILLOMAR_BUILD_DIR) + "/" + keptName,
+    std::filesystem::copy_file(Path(name), LookingPath(keptName),
                                std::filesystem::copy_options::overwrite_existing);
   }
 

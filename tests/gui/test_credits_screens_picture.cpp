@@ -32,7 +32,7 @@ class CreditsScreensPicture : public ScenarioTest {
 
   // Saves the picture shown by the n-th frame of the next run into the build folder.
   static std::string ShotOfFrame(int n, const std::string& name) {
-    const std::string path = std::string(QUILLOMAR_BUILD_DIR) + "/" + name;
+    const std::string path = LookingPath(name);
     std::filesystem::remove(path);
     ResetSeams();
     setenv("QUILLOMAR_SHOTS", (std::to_string(FrameCount() + n) + ":" + path).c_str(), 1);

@@ -7,11 +7,10 @@
 
 #include <string>
 
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
 #include "frontend/profile.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/gui/program_run.h"
+#include "tests/gui/saved_player.h"
 
 namespace {
 
@@ -37,22 +36,15 @@ class ShopReplay : public ProgramRunTest {
 };
 
 TEST_F(ShopReplay, ContinueAtTheShopThenNextLevelLeadsToTheMap) {
-  AtHome([&] {
-    ASSERT_TRUE(PreparePerUserDataFolder(std::string(QUILLOMAR_RESOURCE_DIR) + "/data"));
-    auto player = TProfile::Konstruktor("data");
-    ASSERT_EQ(player->StworzNowyProfil("Ala"), 1);
-    player->karieraEtap = 3;
-    player->karieraOstatniPodetap = 4;
-    player->karieraIloscZyc = 3;
-    player->karieraPoziom = 1;
-    player->karieraIloscPunktow = 30000;
-    player->kasa = 20000;
-    player->kury = {3, 6, 12, 9};
-    player->kuryP = {1, 1, 1, 1};
-    player->instrukcja = 0;
-    ASSERT_EQ(player->ZapiszProfil(), 1);
-    SetProfilesFilePath();
-    WriteLastProfileName("Ala");
+  SavePlayerAla(Path("home"), [](TProfile& player) {
+    player.karieraEtap = 3;
+    player.karieraOstatniPodetap = 4;
+    player.karieraIloscZyc = 3;
+    player.karieraPoziom = 1;
+    player.karieraIloscPunktow = 30000;
+    player.kasa = 20000;
+    player.kury = {3, 6, 12, 9};
+    player.kuryP = {1, 1, 1, 1};
   });
 
   ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 1700, kShots, "shop-replay-"));

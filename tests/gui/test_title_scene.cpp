@@ -21,6 +21,7 @@
 #include "frontend/fades.h"
 #include "frontend/shadowed_text.h"
 #include "frontend/tiled_picture.h"
+#include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 const char* const kReference = QUILLOMAR_SOURCE_DIR "/tests/gui/reference/title_scene.png";
 const char* const kFingerprint = QUILLOMAR_SOURCE_DIR "/tests/gui/reference/title_scene.art";
-const char* const kActual = QUILLOMAR_BUILD_DIR "/title_scene_actual.png";
+const std::string kActual = LookingPath("title_scene_actual.png");
 
 // Drivers round blending and filtering a little differently: a channel may be off by
 // kChannelTolerance anywhere, and by more on at most kOffPixelsAllowed pixels (edges of
@@ -111,7 +112,7 @@ TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointe
   ASSERT_TRUE(GrabPicture(picture));
   Flip(-1);
   ASSERT_EQ(picture.size(), 800u * 600u * 4u);
-  SavePng(kActual, picture, 800, 600);
+  SaveForLooking(picture, "title_scene_actual.png");
 
   const std::string art = ArtFingerprint();
   const char* update = std::getenv("QUILLOMAR_UPDATE_REFERENCE");

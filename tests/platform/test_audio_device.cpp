@@ -45,11 +45,8 @@ bool EndsWithin(const TChannel& channel, Uint32 ms) {
   return true;
 }
 
-}  // namespace
-
-TEST(AudioDevice, DiskDriverRecordsTheMixOfAKnownSequence) {
-  const fs::path file =
-      fs::temp_directory_path() / ("quillomar-disk-audio-" + std::to_string(::getpid()) + ".raw");
+// Opens SDL's disk driver, which plays in real time into `file`.
+bool OpenDiskDevice(const fs::path& file) {
   CloseAudio();
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -57,7 +54,29 @@ TEST(AudioDevice, DiskDriverRecordsTheMixOfAKnownSequence) {
   const bool open = OpenAudio(AudioOutput::Device);
   ::unsetenv("SDL_AUDIODRIVER");
   ::unsetenv("SDL_DISKAUDIOFILE");
-  if (!open) GTEST_SKIP() << "this SDL has no disk audio driver";
+  return open;
+}
+
+std::vector<int16_t> ReadSamples(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<int16_t> samples(fs::file_size(file) / sizeof(int16_t));
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+  fs::remove(file);
+  return samples;
+}
+
+fs::path DiskFile() {
+  return fs::temp_directory_path() /
+         ("quillomar-disk-audio-" + std::to_string(::getpid()) + ".raw");
+}
+
+}  // namespace
+
+TEST(AudioDevice, DiskDriverRecordsTheMixOfAKnownSequence) {
+  const fs::path file = DiskFile();
+  UseVirtualClock(false);
+  if (!OpenDiskDevice(file)) GTEST_SKIP() << "this SDL has no disk audio driver";
   ASSERT_TRUE(AudioDeviceOpen());
 
   // Nothing, 200 ms at rate 1, a pause, the same at rate 2 and half volume, a pause. The
@@ -74,12 +93,7 @@ TEST(AudioDevice, DiskDriverRecordsTheMixOfAKnownSequence) {
   SDL_Delay(300);
   CloseAudio();
 
-  std::ifstream in(file, std::ios::binary);
-  std::vector<int16_t> samples(fs::file_size(file) / sizeof(int16_t));
-  in.read(reinterpret_cast<char*>(samples.data()),
-          static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
-  fs::remove(file);
-
+  const std::vector<int16_t> samples = ReadSamples(file);
   const auto runs = SoundingRuns(samples);
   ASSERT_EQ(runs.size(), 2u);
   // Silence before the first sound, between the two and after the second.
@@ -92,4 +106,37 @@ TEST(AudioDevice, DiskDriverRecordsTheMixOfAKnownSequence) {
   EXPECT_EQ(runs[1].second, 4410u);
   EXPECT_EQ(samples[runs[0].first * 2], 8000);
   EXPECT_EQ(samples[runs[1].first * 2 + 1], 4000);
+}
+
+// On the virtual clock (a replay) channels play by that clock even with a device that plays in
+// real time: however long the device runs, a sound ends when the clock has played it through,
+// and the device plays what the clock mixed.
+TEST(AudioDevice, OnTheVirtualClockChannelsFollowItAndTheDevicePlaysTheirMix) {
+  const fs::path file = DiskFile();
+  UseVirtualClock(true);
+  SetVirtualTime(0);
+  if (!OpenDiskDevice(file)) {
+    UseVirtualClock(false);
+    GTEST_SKIP() << "this SDL has no disk audio driver";
+  }
+  TChannel channel = PlaySound(Level(100, 8000));
+  SDL_Delay(400);  // the device has played far more than the sound by its own clock
+  EXPECT_TRUE(ChannelPlaying(channel));
+  EXPECT_DOUBLE_EQ(channel->position(), 0.0);
+  // Frame by frame, as a replay's Flips move the clock (faster than the device plays).
+  for (int frame = 0; frame < 5; ++frame) {
+    AdvanceVirtualFrame();
+    UpdateAudio();
+  }
+  EXPECT_TRUE(ChannelPlaying(channel));  // 83 ms of 100
+  AdvanceVirtualFrame();
+  EXPECT_FALSE(ChannelPlaying(channel));
+  EXPECT_NEAR(channel->stoppedAt(), 100.0, 0.1);
+  SDL_Delay(200);
+  CloseAudio();
+  UseVirtualClock(false);
+
+  const auto runs = SoundingRuns(ReadSamples(file));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].second, 4410u);  // the whole sound, once
 }

@@ -65,6 +65,24 @@ TEST_F(InputTest, APressShorterThanAFrameIsStillOneHit) {
   EXPECT_EQ(KeyHit(KEY_LEFT), 1);
 }
 
+// As on a keyboard, Enter, Backspace and Esc type their character as they go down, whether a
+// script presses or holds them; other keys type nothing, and letting a key go types nothing.
+TEST_F(InputTest, ScriptedKeysTypeWhatAKeyboardTypes) {
+  for (InputEvent::Type type : {InputEvent::Press, InputEvent::Hold}) {
+    SCOPED_TRACE(type);
+    FlushKeys();
+    for (int key : {KEY_ENTER, KEY_A, KEY_BACKSPACE, KEY_SPACE, KEY_ESCAPE}) {
+      Inject(type, key);
+      Inject(InputEvent::Release, key);
+    }
+    EXPECT_EQ(GetChar(), 13);
+    EXPECT_EQ(GetChar(), 8);
+    EXPECT_EQ(GetChar(), 27);
+    EXPECT_EQ(GetChar(), 0);
+    EXPECT_EQ(KeyHit(KEY_ENTER), 1);
+  }
+}
+
 TEST_F(InputTest, ScriptedPressIsDownForItsFrameOnly) {
   Inject(InputEvent::Press, KEY_P);
   EXPECT_TRUE(KeyDown(KEY_P));
