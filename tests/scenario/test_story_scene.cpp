@@ -465,10 +465,11 @@ TEST_F(StoryScene, EveryParagraphEndsWithItsSentence) {
                                       page.linieY[static_cast<size_t>(j - 1)]);
     for (int j = 2; j <= page.iloscLinii; ++j) {
       const int step = page.linieY[static_cast<size_t>(j)] - page.linieY[static_cast<size_t>(j - 1)];
-      if (2 * step >= 3 * closest)
+      if (2 * step >= 3 * closest) {
         EXPECT_TRUE(endsSentence(page.linie[static_cast<size_t>(j - 1)]))
             << "page " << n << ": \"" << page.linie[static_cast<size_t>(j - 1)] << "\" / \""
             << page.linie[static_cast<size_t>(j)] << "\"";
+      }
     }
   }
 }
