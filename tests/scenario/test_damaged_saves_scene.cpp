@@ -228,8 +228,13 @@ class LargeSaveFileTest : public ScenarioTest {
     waitpid(pid, &status, 0);
     return -1;
   }
+  // Written a block at a time: the child starts as a copy of this process, so a whole file
+  // held here (and kept by a sanitizer's quarantine after it is freed) would count as its memory.
   void PutUserFile(const std::string& name, size_t bytes, char fill) const {
-    std::ofstream(UserData() + name, std::ios::binary) << std::string(bytes, fill);
+    const std::string block(64 * 1024, fill);
+    std::ofstream out(UserData() + name, std::ios::binary);
+    for (size_t left = bytes; left > 0; left -= std::min(left, block.size()))
+      out.write(block.data(), static_cast<std::streamsize>(std::min(left, block.size())));
   }
 };
 
