@@ -229,7 +229,6 @@ int startAdventure(int nowaGra) {
       if (level >= TPoziomAdv::kLastLevel) EndCareer();
     }
 
-    bool stepped = false;
     if (podetap == 0 || podetap == 3) {
       if (podetap == 0 && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
       const int scoreBefore = punkty->score;
@@ -244,21 +243,13 @@ int startAdventure(int nowaGra) {
       // A round whose result was paid (or whose stakes were taken) is not played again: the
       // save already stands at the next level's shop. A round left with nothing paid is
       // offered again by Continue.
-      if (punkty->score != scoreBefore || punkty->money != cashBefore) {
-        StepToNextLevel();
-        level = poziomAdv->level;
-        stepped = true;
-        ZapiszProfilAdventure(4, 0);
-      } else {
-        ZapiszProfilAdventure(3, 0);
-      }
+      const bool paid = punkty->score != scoreBefore || punkty->money != cashBefore;
+      if (paid) StepToNextLevel();
+      ZapiszProfilAdventure(paid ? 4 : 3, 0);
       if (LeaveRequested()) break;
-      podetap = 0;
-    }
-
-    if (podetap == 0 && !stepped) {
-      StepToNextLevel();
+      if (!paid) StepToNextLevel();
       level = poziomAdv->level;
+      podetap = 0;
     }
 
     if (podetap == 0 || podetap == 4) {
