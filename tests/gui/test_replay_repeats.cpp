@@ -1,8 +1,18 @@
-// A replay of the real program repeats exactly whatever plays its sound: with a real-time audio
-// device (SDL's dummy driver) and every core of the machine busy, a stretch of a career with the
-// cup round, the shop, the map with its music and dots and a level with the hens' clucks leaves
-// the same per-user files and the same pictures, run after run.
+// A replay of the real program repeats exactly whatever plays its sound: with no sound device
+// and with a real-time one (SDL's dummy driver), while threads spin on every core, a stretch of
+// a career with the cup round, the shop, the map with its music and dots and a long level with
+// the hens' clucks leaves the same per-user files and the same pictures, run after run.
+//
+// A replay runs unpaced, many times faster than real time while its frames are cheap. Were a
+// cluck to end when the device has played it, the next cluck would start a number of frames
+// later that depends on the machine's speed, and the random numbers it draws would shift the
+// eggs and hens after it. So the level is long enough for several clucks to end in its real
+// time, its frames are kept cheap (the damage check, which composites every frame whole, is left
+// to the other gui tests), and the spinning threads take only time that nothing else wants: a
+// replay held back below real time, where no cluck outlasts its pause, would show nothing.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,12 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Keeps every core of the machine busy while it lives.
+// Keeps every core of the machine busy while it lives, at the idle policy: the threads run only
+// when nothing else wants the core.
 class BusyCores {
  public:
   BusyCores() {
     for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
       threads_.emplace_back([this] {
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (!stop_.load(std::memory_order_relaxed)) {
         }
       });
@@ -57,8 +70,8 @@ std::map<std::string, std::string> FilesUnder(const fs::path& root) {
 }
 
 // Continue at the cup round after level 2; $100 staked, the right-hand cup, no second game; the
-// shop's next-level button; the map, its goals and READY / GO; the hero to the corners for a
-// while; the Esc board's Quit to menu and out.
+// shop's next-level button; the map, its goals and READY / GO; the hero to the corners in turn
+// for nearly three minutes of play; the Esc board's Quit to menu, which saves the career, and out.
 std::string Script() {
   std::string script =
       "920 move 400 220\n925 down 1\n926 up 1\n"     // Start: the continue dialog
@@ -68,15 +81,19 @@ std::string Script() {
       "1820 press 78\n"                              // no second game
       "2000 move 730 565\n2005 down 1\n2006 up 1\n"  // the shop's next-level button
       "2200 char 13\n2240 char 13\n2280 char 13\n";  // the map, its goals, READY / GO
-  for (int frame = 2330; frame <= 3000; frame += 30)
+  for (int frame = 2330; frame <= 11800; frame += 30)
     script += std::to_string(frame) + " press " + std::to_string(33 + frame / 30 % 4) + "\n";
-  script += "3040 press 27\n3050 move 400 287\n3055 down 1\n3056 up 1\n";  // Quit to menu
-  return script + "3150 press 27\n";                                      // leave the game
+  script += "11840 press 27\n11850 move 400 287\n11855 down 1\n11856 up 1\n";  // Quit to menu
+  return script + "11950 press 27\n";                                          // leave the game
 }
 
-const char* const kShots[] = {"1300:cups.png", "1800:again.png", "2100:shop.png",
-                              "2220:map.png",  "2700:level.png", "3030:late.png",
-                              "3100:menu.png"};
+const char* const kShots[] = {"1300:cups.png",  "1800:again.png", "2100:shop.png",
+                              "2220:map.png",   "4000:level.png", "7000:later.png",
+                              "10000:late.png", "11830:last.png", "11900:menu.png"};
+
+// The first run has no sound device (an audio driver SDL does not have), the others SDL's dummy
+// driver, which plays in real time.
+const char* const kAudio[] = {"none", "dummy", "dummy"};
 
 using ReplayRepeats = ProgramRunTest;
 
@@ -84,7 +101,7 @@ TEST_F(ReplayRepeats, SameFilesAndPicturesWithASoundDeviceOnABusyMachine) {
   SavePlayerAla(Path("saved-home"), [](TProfile& player) {
     player.karieraEtap = 3;
     player.karieraOstatniPodetap = 3;
-    player.karieraIloscZyc = 3;
+    player.karieraIloscZyc = 99;  // lives enough for the whole level
     player.kasa = 500;
   });
 
@@ -94,11 +111,14 @@ TEST_F(ReplayRepeats, SameFilesAndPicturesWithASoundDeviceOnABusyMachine) {
   BusyCores busy;
   std::map<std::string, std::string> firstFiles, firstShots;
   for (int run = 1; run <= 3; ++run) {
-    SCOPED_TRACE("run " + std::to_string(run));
+    const std::string audio = kAudio[run - 1];
+    SCOPED_TRACE("run " + std::to_string(run) + ", audio driver " + audio);
     fs::remove_all(Path("home"));
     fs::copy(Path("saved-home"), Path("home"), fs::copy_options::recursive);
-    ASSERT_EQ(RunProgram("SDL_AUDIODRIVER=dummy QUILLOMAR_REPLAY=repeat.replay "
-                         "QUILLOMAR_MAX_FRAMES=3300 QUILLOMAR_SHOTS=" + shots,
+    ASSERT_EQ(RunProgram("SDL_AUDIODRIVER=" + audio +
+                             " QUILLOMAR_CHECK_DAMAGE=0 QUILLOMAR_REPLAY=repeat.replay "
+                             "QUILLOMAR_MAX_FRAMES=12000 QUILLOMAR_SHOTS=" +
+                             shots,
                          900),
               0)
         << Read("stderr.txt");
