@@ -22,7 +22,7 @@ class NoDisplayBackend final : public Backend {
   void Quad(const TImageData*, int, const QuadVertex*, int) override {}
   void Present(int) override {}
   bool ReadPicture(std::vector<uint8_t>&) override { return false; }
-  void PumpEvents() override {}
+  void PumpEvents(bool) override {}
   double RealMs() override { return MonotonicMs(); }
   void SleepUntilMs(double) override {}
 

@@ -465,15 +465,13 @@ class SdlBackend final : public Backend {
     if (soft_) {
       soft_->EndFrame();
       ShowSoftware();
-      SDL_PumpEvents();
+      AnswerDesktop();
       return;
     }
     Flush();
     if (picture_) ShowPicture();
     SDL_GL_SwapWindow(window_);
-    // Keeps the window answering the desktop while a screen draws without polling input;
-    // the events wait in SDL's queue for the next poll.
-    SDL_PumpEvents();
+    AnswerDesktop();
     BeginFrame();
   }
 
@@ -533,10 +531,13 @@ class SdlBackend final : public Backend {
     return true;
   }
 
-  void PumpEvents() override {
+  void PumpEvents(bool readSystem) override {
+    if (readSystem) SDL_PumpEvents();
     SDL_Event e;
     const bool scripted = ReplayActive();
-    while (SDL_PollEvent(&e)) {
+    // Takes the queue as it stands (SDL_PollEvent would read the window system again for
+    // every event).
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       if (e.type == SDL_QUIT) {
         InputQuitRequest();
         continue;
@@ -611,6 +612,12 @@ class SdlBackend final : public Backend {
       if (extra == 0) out.push_back(c);
     }
     return out;
+  }
+
+  // Keeps the window answering the desktop while a screen draws without polling input; the
+  // events wait in SDL's queue for the next poll. A frame that polled has read them already.
+  static void AnswerDesktop() {
+    if (!InputReadSystemThisFrame()) SDL_PumpEvents();
   }
 
   void MovePointer(int wx, int wy) {

@@ -48,9 +48,12 @@ struct Transform {
 
   static Transform At(float x, float y) {
     const DrawState& s = G().state;
+    // Most draws are not turned: the cosine of a zero angle is 1 and its sine the zero itself
+    // (its sign kept).
     const double radians = s.rotation * M_PI / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float sn = static_cast<float>(std::sin(radians));
+    const bool turned = s.rotation != 0;
+    const float c = turned ? static_cast<float>(std::cos(radians)) : 1.0f;
+    const float sn = static_cast<float>(turned ? std::sin(radians) : radians);
     return Transform{c * s.scaleX, sn * s.scaleX, -sn * s.scaleY, c * s.scaleY, x + s.originX,
                      y + s.originY};
   }

@@ -29,7 +29,15 @@ struct InputState {
   int mouseX = 0, mouseY = 0;
   int quitRequests = 0;
   bool suspended = false;
+  // When the window system was last read: once a frame is enough, as every read is a round
+  // trip to the display server and a frame polls input dozens of times.
+  bool systemRead = false;
+  double systemReadMs = 0.0;
 };
+
+// A screen that polls without ending frames (none waits that way today) still hears the
+// window system this often.
+constexpr double kSystemReadEveryMs = 5.0;
 
 InputState& State() {
   static InputState state;
@@ -41,10 +49,25 @@ bool ValidButton(int button) { return button > 0 && button < kButtons; }
 
 }  // namespace
 
-void PollSystem() {
-  if (GraphicsOpen()) CurrentBackend().PumpEvents();
+namespace {
+
+void Poll(bool readSystem) {
+  if (GraphicsOpen()) {
+    auto& s = State();
+    const double now = MonotonicMs();
+    readSystem = readSystem || !s.systemRead || now - s.systemReadMs >= kSystemReadEveryMs;
+    if (readSystem) {
+      s.systemRead = true;
+      s.systemReadMs = now;
+    }
+    CurrentBackend().PumpEvents(readSystem);
+  }
   DeliverTimerTicks();
 }
+
+}  // namespace
+
+void PollSystem() { Poll(false); }
 
 int KeyHit(int key) {
   PollSystem();
@@ -69,7 +92,7 @@ int GetChar() {
 }
 
 void FlushKeys() {
-  PollSystem();
+  Poll(true);  // everything pending now goes
   auto& s = State();
   s.keyHits.fill(0);
   s.keyDown.fill(false);
@@ -94,7 +117,7 @@ bool MouseDown(int button) {
 }
 
 void FlushMouse() {
-  PollSystem();
+  Poll(true);
   State().mouseHits.fill(0);
   State().mouseDown.fill(false);
 }
@@ -159,7 +182,10 @@ void InputEndOfFrame() {
   auto& s = State();
   for (int key : s.pressedThisFrame) s.keyDown[key] = false;
   s.pressedThisFrame.clear();
+  s.systemRead = false;
 }
+
+bool InputReadSystemThisFrame() { return State().systemRead; }
 
 void ResetInput() { State() = InputState{}; }
 

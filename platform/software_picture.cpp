@@ -113,8 +113,25 @@ pixman_box32_t QuadPixels(const QuadVertex q[4], int width, int height) {
 
 bool Empty(const pixman_box32_t& box) { return box.x1 >= box.x2 || box.y1 >= box.y2; }
 
-void AddBox(pixman_region32_t* region, const pixman_box32_t& box) {
-  pixman_region32_union_rect(region, region, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+// Adds the union of boxes to region: one pass over them all, where adding them one by one
+// goes over the growing region again for each.
+void AddBoxes(pixman_region32_t* region, const std::vector<pixman_box32_t>& boxes) {
+  if (boxes.empty()) return;
+  pixman_region32_t more;
+  pixman_region32_init_rects(&more, boxes.data(), static_cast<int>(boxes.size()));
+  pixman_region32_union(region, region, &more);
+  pixman_region32_fini(&more);
+}
+
+// Whether boxes between them cover every pixel of a width x height picture.
+bool BoxesCover(const std::vector<pixman_box32_t>& boxes, int width, int height) {
+  pixman_region32_t covered;
+  pixman_region32_init(&covered);
+  AddBoxes(&covered, boxes);
+  pixman_box32_t all{0, 0, width, height};
+  const bool whole = pixman_region32_contains_rectangle(&covered, &all) == PIXMAN_REGION_IN;
+  pixman_region32_fini(&covered);
+  return whole;
 }
 
 bool SameVertex(const QuadVertex& a, const QuadVertex& b) {
@@ -142,20 +159,20 @@ size_t SamePrefix(const std::vector<SoftwareDraw>& last, const std::vector<Softw
 // pixel, so those pixels are what they were, provided that an opaque draw covers every pixel
 // in both (so that nothing drawn before either list shows).
 void Differences(const std::vector<SoftwareDraw>& last, const std::vector<SoftwareDraw>& now,
-                 size_t first, pixman_region32_t* changed) {
+                 size_t first, std::vector<pixman_box32_t>& changed) {
   size_t i = 0;
   for (size_t j = first; j < now.size(); ++j) {
     const size_t end = std::min(last.size(), i + kLookAhead);
     size_t k = i;
     while (k < end && !last[k].SameAs(now[j])) ++k;
     if (k == end) {
-      AddBox(changed, now[j].box);
+      changed.push_back(now[j].box);
       continue;
     }
-    for (; i < k; ++i) AddBox(changed, last[i].box);
+    for (; i < k; ++i) changed.push_back(last[i].box);
     i = k + 1;
   }
-  for (; i < last.size(); ++i) AddBox(changed, last[i].box);
+  for (; i < last.size(); ++i) changed.push_back(last[i].box);
 }
 
 }  // namespace
@@ -174,7 +191,6 @@ SoftwarePicture::SoftwarePicture(int width, int height)
     : width_(width), height_(height), bits_(static_cast<size_t>(width) * height, 0xFF000000u) {
   image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, bits_.data(), width * 4);
   pixman_region32_init_rect(&damage_, 0, 0, width, height);
-  pixman_region32_init(&opaque_);
   if (const char* check = std::getenv("QUILLOMAR_CHECK_DAMAGE");
       check && *check && std::strcmp(check, "0") != 0) {
     checkBits_ = bits_;
@@ -188,7 +204,6 @@ SoftwarePicture::~SoftwarePicture() {
   if (check_) pixman_image_unref(check_);
   if (backgroundImage_) pixman_image_unref(backgroundImage_);
   pixman_region32_fini(&damage_);
-  pixman_region32_fini(&opaque_);
 }
 
 void SoftwarePicture::Clear(int r, int g, int b) {
@@ -199,7 +214,7 @@ void SoftwarePicture::Clear(int r, int g, int b) {
   draw.q[0].b = static_cast<uint8_t>(b);
   draw.box = pixman_box32_t{0, 0, width_, height_};
   draw.covers = draw.opaque = true;
-  AddBox(&opaque_, draw.box);
+  coverDrawn_ = true;
 }
 
 void SoftwarePicture::Quad(const TImageData* image, int frame, const QuadVertex q[4],
@@ -234,14 +249,19 @@ void SoftwarePicture::Quad(const TImageData* image, int frame, const QuadVertex 
   // An aligned opaque quad replaces every pixel of its box.
   if (aligned && (solid || opaque)) {
     draw.opaque = true;
-    AddBox(&opaque_, box);
+    opaqueBoxes_.push_back(box);
     draw.covers = box.x1 == 0 && box.y1 == 0 && box.x2 == width_ && box.y2 == height_;
+    coverDrawn_ = coverDrawn_ || draw.covers;
   }
 }
 
 bool SoftwarePicture::Whole() {
-  pixman_box32_t all{0, 0, width_, height_};
-  return pixman_region32_contains_rectangle(&opaque_, &all) == PIXMAN_REGION_IN;
+  if (coverDrawn_) return true;
+  if (opaqueBoxes_.size() != wholeBoxes_) {
+    wholeBoxes_ = opaqueBoxes_.size();
+    whole_ = BoxesCover(opaqueBoxes_, width_, height_);
+  }
+  return whole_;
 }
 
 void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
@@ -312,11 +332,32 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
     source = copy;
   }
 
+  auto composite = [&](int sourceX, int sourceY) {
+    pixman_image_t* mask = nullptr;
+    if (a < 255) {
+      const pixman_color_t alpha{0, 0, 0, Wide(a)};
+      mask = pixman_image_create_solid_fill(&alpha);
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sourceX, sourceY, 0, 0, x0,
+                             y0, x1 - x0, y1 - y0);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(source);
+  };
+
   // Area pixels to picture: the corners' affine map, moved to the area's origin.
-  pixman_f_transform forward;
-  pixman_f_transform_init_identity(&forward);
   const double ax = (q[1].x - q[0].x) / (u1 - u0), ay = (q[1].y - q[0].y) / (u1 - u0);
   const double bx = (q[3].x - q[0].x) / (v1 - v0), by = (q[3].y - q[0].y) / (v1 - v0);
+  const double ox = q[0].x - (u0 - sx), oy = q[0].y - (v0 - sy);
+  if (ax == 1 && by == 1 && ay == 0 && bx == 0 && ox == std::floor(ox) &&
+      oy == std::floor(oy)) {
+    // Only moved by whole pixels: the area's own pixels, offset, with no transform for
+    // pixman to sample through (which keeps it on its plain copying paths).
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+    composite(x0 - static_cast<int>(ox), y0 - static_cast<int>(oy));
+    return;
+  }
+  pixman_f_transform forward;
+  pixman_f_transform_init_identity(&forward);
   forward.m[0][0] = ax;
   forward.m[0][1] = bx;
   forward.m[0][2] = q[0].x - (u0 - sx) * ax - (v0 - sy) * bx;
@@ -342,15 +383,7 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
   // Aligned quads clamp at the area's edge as a texture does; turned ones must stay
   // transparent outside it, as their bounding box holds pixels beyond the quad.
   pixman_image_set_repeat(source, aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-  pixman_image_t* mask = nullptr;
-  if (a < 255) {
-    const pixman_color_t alpha{0, 0, 0, Wide(a)};
-    mask = pixman_image_create_solid_fill(&alpha);
-  }
-  pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, x0, y0, 0, 0, x0, y0,
-                           x1 - x0, y1 - y0);
-  if (mask) pixman_image_unref(mask);
-  pixman_image_unref(source);
+  composite(x0, y0);
 }
 
 void SoftwarePicture::Composite(pixman_image_t* target, const std::vector<SoftwareDraw>& draws,
@@ -368,14 +401,10 @@ void SoftwarePicture::Composite(pixman_image_t* target, const std::vector<Softwa
 void SoftwarePicture::KeepBackground(size_t length, size_t first) {
   background_.clear();
   // Only draws that cover the picture between them make a background of their own.
-  pixman_region32_t covered;
-  pixman_region32_init(&covered);
+  changedBoxes_.clear();
   for (size_t i = first; i < first + length; ++i)
-    if (drawn_[i].opaque) AddBox(&covered, drawn_[i].box);
-  pixman_box32_t all{0, 0, width_, height_};
-  const bool whole = pixman_region32_contains_rectangle(&covered, &all) == PIXMAN_REGION_IN;
-  pixman_region32_fini(&covered);
-  if (!whole) return;
+    if (drawn_[i].opaque) changedBoxes_.push_back(drawn_[i].box);
+  if (!BoxesCover(changedBoxes_, width_, height_)) return;
   if (!backgroundImage_) {
     backgroundBits_.resize(bits_.size());
     backgroundImage_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_,
@@ -391,11 +420,13 @@ void SoftwarePicture::Resolve() {
   const size_t cover = LastCover(drawn_, resolved_);
   pixman_region32_t changed;
   pixman_region32_init(&changed);
+  changedBoxes_.clear();
   if (resolved_ == 0 && lastKnown_ && Whole()) {
     // A frame drawn whole over one drawn whole: only where the two differ, and there from the
     // kept background when the frame starts with it.
     const size_t first = cover < count ? cover : 0;
-    Differences(last_, drawn_, first, &changed);
+    Differences(last_, drawn_, first, changedBoxes_);
+    AddBoxes(&changed, changedBoxes_);
     if (!background_.empty() && SamePrefix(background_, drawn_, first) == background_.size()) {
       pixman_image_set_clip_region32(image_, &changed);
       pixman_image_composite32(PIXMAN_OP_SRC, backgroundImage_, nullptr, image_, 0, 0, 0, 0, 0,
@@ -409,7 +440,8 @@ void SoftwarePicture::Resolve() {
   } else {
     // Drawn over what the picture holds (nothing before the last cover shows).
     const size_t first = cover < count ? cover : resolved_;
-    for (size_t i = first; i < count; ++i) AddBox(&changed, drawn_[i].box);
+    for (size_t i = first; i < count; ++i) changedBoxes_.push_back(drawn_[i].box);
+    AddBoxes(&changed, changedBoxes_);
     Composite(image_, drawn_, first, count, nullptr);
   }
   pixman_region32_union(&damage_, &damage_, &changed);
@@ -440,7 +472,10 @@ void SoftwarePicture::EndFrame() {
   }
   drawn_.clear();
   resolved_ = 0;
-  pixman_region32_clear(&opaque_);
+  opaqueBoxes_.clear();
+  coverDrawn_ = false;
+  wholeBoxes_ = 0;
+  whole_ = false;
 }
 
 void SoftwarePicture::TakeDamage(pixman_region32_t* region) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,12 @@ struct BackendImageCache {
 };
 template <class T>
 T* CachedFor(const TImageData& image) {
-  return dynamic_cast<T*>(static_cast<BackendImageCache*>(image.gpu.get()));
+  auto* cache = static_cast<BackendImageCache*>(image.gpu.get());
+  // A final kind is known by its type alone, which is cheaper than a cast that searches.
+  if constexpr (std::is_final_v<T>)
+    return cache && typeid(*cache) == typeid(T) ? static_cast<T*>(cache) : nullptr;
+  else
+    return dynamic_cast<T*>(cache);
 }
 inline void SetCache(const TImageData& image, std::shared_ptr<BackendImageCache> cache) {
   const_cast<TImageData&>(image).gpu = std::move(cache);
@@ -60,8 +67,9 @@ class Backend {
   virtual bool DrawsInSoftware() const { return false; }
   // The window, for tests that resize it; null without one.
   virtual SDL_Window* Window() const { return nullptr; }
-  // Takes in window events (calls the Input* hooks of input.h).
-  virtual void PumpEvents() = 0;
+  // Takes in the window events queued so far (calls the Input* hooks of input.h); with
+  // readSystem it first reads what the window system has sent since the last read.
+  virtual void PumpEvents(bool readSystem) = 0;
   // Real time in milliseconds (CLOCK_MONOTONIC), and a sleep until RealMs reaches a deadline.
   virtual double RealMs() = 0;
   virtual void SleepUntilMs(double deadlineMs) = 0;

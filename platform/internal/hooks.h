@@ -11,7 +11,8 @@
 #include "platform/font.h"
 #include "platform/image.h"
 
-// --- Input: the event loop run by every poll, and what feeds it ---
+// --- Input: the event loop run by every poll (the window system read once a frame), and
+// what feeds it ---
 void PollSystem();
 // A key going down or up; Enter, Backspace and Esc going down also type their character.
 void InputKeyEvent(int key, bool down, bool repeat);
@@ -21,6 +22,8 @@ void InputChar(int character);
 void InputQuitRequest();
 void InputFocus(bool focused);
 void InputEndOfFrame();  // lets go the keys of Press events
+// Whether a poll has read the window system since the frame began.
+bool InputReadSystemThisFrame();
 // Key code of the Windows virtual-key numbering for an SDL scancode/keycode pair, 0 if none.
 int VirtualKeyFromSdl(int scancode, int keycode);
 

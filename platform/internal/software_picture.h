@@ -89,7 +89,12 @@ class SoftwarePicture {
   std::vector<uint32_t> tinted_;  // scratch for tinted image areas
   std::vector<SoftwareDraw> drawn_;  // this frame's draws
   size_t resolved_ = 0;              // how many of them the picture holds
-  pixman_region32_t opaque_;         // what this frame's opaque draws cover
+  // What this frame's opaque draws cover, and whether one of them covers the whole picture.
+  std::vector<pixman_box32_t> opaqueBoxes_;
+  bool coverDrawn_ = false;
+  size_t wholeBoxes_ = 0;  // how many of opaqueBoxes_ whole_ was found from
+  bool whole_ = false;
+  std::vector<pixman_box32_t> changedBoxes_;  // scratch for the region that changed
   std::vector<SoftwareDraw> last_;   // the last frame's, which the picture shows
   bool lastKnown_ = false;           // whether the picture is what last_ alone makes
   pixman_region32_t damage_;
