@@ -1,10 +1,14 @@
 #include "platform/internal/turned_blend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 // pixman's samples, step by step: a target pixel's centre goes through the 16.16 transform
@@ -18,12 +22,14 @@ namespace {
 constexpr int64_t kHalf = 0x8000;  // half a pixel in 16.16
 constexpr int64_t kOne = 0x10000;
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// The first step i >= 0 where start + i * step >= limit (step > 0), from a floating-point
+// guess made exact; speed counts here, as this runs for every row of every turned draw.
+int64_t FirstAtLeast(int64_t start, int64_t step, int64_t limit) {
+  int64_t i = static_cast<int64_t>(std::ceil(static_cast<double>(limit - start) / step));
+  while (start + i * step < limit) ++i;
+  while (start + (i - 1) * step >= limit) --i;
+  return i;
 }
-
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 // Narrows the steps [first, last] to those i where lo <= start + i * step < hi.
 void Narrow(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first,
@@ -33,11 +39,12 @@ void Narrow(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first,
     return;
   }
   if (step > 0) {
-    first = std::max(first, CeilDiv(lo - start, step));
-    last = std::min(last, FloorDiv(hi - 1 - start, step));
+    first = std::max(first, FirstAtLeast(start, step, lo));
+    last = std::min(last, FirstAtLeast(start, step, hi) - 1);
   } else {
-    first = std::max(first, CeilDiv(hi - 1 - start, step));
-    last = std::min(last, FloorDiv(lo - start, step));
+    // Counting down: the same with the values mirrored.
+    first = std::max(first, FirstAtLeast(-start, -step, 1 - hi));
+    last = std::min(last, FirstAtLeast(-start, -step, 1 - lo) - 1);
   }
 }
 
@@ -106,6 +113,84 @@ inline uint32_t Bilinear(const uint32_t* t, int stride, int dx, int dy) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has AVX2: the same sums in 16- and 32-bit lanes.
+#define QUILLOMAR_TURNED_AVX2 1
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// Each 8-bit channel of x times the 16-bit lanes of a (0-255), rounded as Times.
+inline __m256i Times8(__m256i x, __m256i a) {
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
+  __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(x, low), a), half);
+  __m256i ag = _mm256_add_epi16(
+      _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(x, 8), low), a), half);
+  rb = _mm256_srli_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), 8);
+  ag = _mm256_srli_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), 8);
+  return _mm256_or_si256(rb, _mm256_slli_epi32(ag, 8));
+}
+
+// Blends the first count - count % 8 pixels of a row span whose first sample is at (sx, sy)
+// (16.16, inside the bordered area's reach); returns how many it did.
+int64_t SmoothSpan8(const uint32_t* texels, int stride, int64_t sx, int64_t sy, int64_t ux,
+                    int64_t uy, int64_t count, uint32_t alpha, uint32_t* row) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i laneX = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int32_t>(ux)));
+  const __m256i laneY = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int32_t>(uy)));
+  const __m256i rowStride = _mm256_set1_epi32(stride);
+  const __m256i fraction = _mm256_set1_epi32(0x7f), low = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i a16 = _mm256_set1_epi16(static_cast<int16_t>(alpha));
+  const auto* base = reinterpret_cast<const int*>(texels);
+  int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i fx = _mm256_add_epi32(
+        _mm256_set1_epi32(static_cast<int32_t>(sx + i * ux - kHalf)), laneX);
+    const __m256i fy = _mm256_add_epi32(
+        _mm256_set1_epi32(static_cast<int32_t>(sy + i * uy - kHalf)), laneY);
+    const __m256i at = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_srai_epi32(fy, 16), rowStride), _mm256_srai_epi32(fx, 16));
+    const __m256i tl = _mm256_i32gather_epi32(base, at, 4);
+    const __m256i tr = _mm256_i32gather_epi32(base + 1, at, 4);
+    const __m256i bl = _mm256_i32gather_epi32(base + stride, at, 4);
+    const __m256i br = _mm256_i32gather_epi32(base + stride + 1, at, 4);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
+    if (_mm256_testz_si256(any, any)) continue;
+    // Along x: 16-bit lanes, one channel each.
+    const __m256i dx = _mm256_and_si256(_mm256_srai_epi32(fx, 9), fraction);
+    const __m256i dy = _mm256_and_si256(_mm256_srai_epi32(fy, 9), fraction);
+    const __m256i wx = _mm256_or_si256(dx, _mm256_slli_epi32(dx, 16));
+    const __m256i iwx = _mm256_sub_epi16(_mm256_set1_epi16(128), wx);
+    auto alongX = [&](__m256i left, __m256i right) {
+      return _mm256_add_epi16(_mm256_mullo_epi16(left, iwx), _mm256_mullo_epi16(right, wx));
+    };
+    auto rb = [&](__m256i p) { return _mm256_and_si256(p, low); };
+    auto ag = [&](__m256i p) { return _mm256_and_si256(_mm256_srli_epi32(p, 8), low); };
+    // Along y: each channel's top and bottom sums side by side, weighed in 32 bits.
+    const __m256i wy = _mm256_or_si256(_mm256_slli_epi32(dy, 16),
+                                       _mm256_sub_epi32(_mm256_set1_epi32(128), dy));
+    const __m256i wyLow = _mm256_unpacklo_epi32(wy, wy), wyHigh = _mm256_unpackhi_epi32(wy, wy);
+    auto alongY = [&](__m256i top, __m256i bottom) {
+      const __m256i first = _mm256_srli_epi32(
+          _mm256_madd_epi16(_mm256_unpacklo_epi16(top, bottom), wyLow), 14);
+      const __m256i second = _mm256_srli_epi32(
+          _mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom), wyHigh), 14);
+      return _mm256_packs_epi32(first, second);
+    };
+    __m256i s = _mm256_or_si256(
+        alongY(alongX(rb(tl), rb(tr)), alongX(rb(bl), rb(br))),
+        _mm256_slli_epi32(alongY(alongX(ag(tl), ag(tr)), alongX(ag(bl), ag(br))), 8));
+    if (alpha != 255) s = Times8(s, a16);
+    auto* out = reinterpret_cast<__m256i*>(row + i);
+    const __m256i ia = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(s, 24));
+    const __m256i d = _mm256_loadu_si256(out);
+    _mm256_storeu_si256(out, _mm256_adds_epu8(s, Times8(d, _mm256_or_si256(
+                                                          ia, _mm256_slli_epi32(ia, 16)))));
+  }
+  return i;
+}
+#pragma GCC pop_options
+#endif
+
 }  // namespace
 
 bool CanBlendTurned(const pixman_transform& inverse) {
@@ -131,16 +216,26 @@ void BlendTurned(const ImageArea& area, const pixman_transform& inverse, bool sm
   const int64_t loX = smooth ? -kHalf : 1, hiX = area.width * kOne + (smooth ? kHalf : 1);
   const int64_t loY = smooth ? -kHalf : 1, hiY = area.height * kOne + (smooth ? kHalf : 1);
 
+#ifdef QUILLOMAR_TURNED_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
   auto blendRect = [&](int x1, int y1, int x2, int y2) {
-    for (int y = y1; y < y2; ++y) {
-      pixman_vector v{{pixman_int_to_fixed(x1) + pixman_fixed_1 / 2,
-                       pixman_int_to_fixed(y) + pixman_fixed_1 / 2, pixman_fixed_1}};
-      if (!pixman_transform_point_3d(&inverse, &v)) return;
-      const int64_t x0 = v.vector[0], y0 = v.vector[1];
+    pixman_vector v{{pixman_int_to_fixed(x1) + pixman_fixed_1 / 2,
+                     pixman_int_to_fixed(y1) + pixman_fixed_1 / 2, pixman_fixed_1}};
+    if (!pixman_transform_point_3d(&inverse, &v)) return;
+    // The transform is affine, so a row's first sample is the last row's moved by one step
+    // along y, exactly as pixman would find it.
+    int64_t x0 = v.vector[0], y0 = v.vector[1];
+    for (int y = y1; y < y2; ++y, x0 += inverse.matrix[0][1], y0 += inverse.matrix[1][1]) {
       int64_t first = 0, last = x2 - x1 - 1;
       Narrow(x0, ux, loX, hiX, first, last);
       Narrow(y0, uy, loY, hiY, first, last);
       uint32_t* row = picture.words + static_cast<size_t>(y) * picture.stride + x1;
+#ifdef QUILLOMAR_TURNED_AVX2
+      if (smooth && avx2 && first <= last)
+        first += SmoothSpan8(texels, stride, x0 + first * ux, y0 + first * uy, ux, uy,
+                             last - first + 1, a, row + first);
+#endif
       for (int64_t i = first; i <= last; ++i) {
         const int64_t sx = x0 + i * ux, sy = y0 + i * uy;
         if (smooth) {
