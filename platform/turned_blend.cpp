@@ -7,7 +7,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #include <immintrin.h>
 #endif
 
@@ -113,7 +113,7 @@ inline uint32_t Bilinear(const uint32_t* t, int stride, int dx, int dy) {
 }
 #endif
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 // Eight pixels at a time where the processor has AVX2: the same sums in 16- and 32-bit lanes.
 #define QUILLOMAR_TURNED_AVX2 1
 #pragma GCC push_options
