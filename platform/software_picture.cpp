@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/draw.h"
+#include "platform/internal/turned_blend.h"
 
 // An image's frames as pixman wants them: premultiplied ARGB words. Frames with some
 // transparency also get straight (unpremultiplied) words once drawn solid, as solid drawing
@@ -264,7 +265,8 @@ bool SoftwarePicture::Whole() {
   return whole_;
 }
 
-void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
+void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
+                           const pixman_region32_t* clip) {
   const QuadVertex* q = draw.q;
   if (draw.blend == kClearBlend) {
     const pixman_color_t colour = Premultiplied(q[0].r, q[0].g, q[0].b, 255);
@@ -311,26 +313,6 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
   const int sy = std::clamp(static_cast<int>(std::floor(std::min(v0, v1))), 0, h);
   const int ey = std::clamp(static_cast<int>(std::ceil(std::max(v0, v1))), 0, h);
   if (sx >= ex || sy >= ey) return;
-  const std::vector<uint32_t>& straight = frames.straight[draw.frame];
-  const uint32_t* words = solid && !straight.empty() ? straight.data()
-                                                     : frames.premultiplied[draw.frame].data();
-  pixman_image_t* source = pixman_image_create_bits(
-      solid ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, ex - sx, ey - sy,
-      const_cast<uint32_t*>(words + static_cast<size_t>(sy) * w + sx), w * 4);
-  if (r != 255 || g != 255 || b != 255) {
-    // Tinted: the area multiplied by the colour channel by channel, alpha kept.
-    tinted_.resize(static_cast<size_t>(ex - sx) * (ey - sy));
-    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, ex - sx, ey - sy,
-                                                    tinted_.data(), (ex - sx) * 4);
-    const pixman_color_t tint{Wide(r), Wide(g), Wide(b), 0xFFFF};
-    pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
-    pixman_image_set_component_alpha(mask, 1);
-    pixman_image_composite32(PIXMAN_OP_SRC, source, mask, copy, 0, 0, 0, 0, 0, 0, ex - sx,
-                             ey - sy);
-    pixman_image_unref(mask);
-    pixman_image_unref(source);
-    source = copy;
-  }
 
   auto composite = [&](int sourceX, int sourceY) {
     pixman_image_t* mask = nullptr;
@@ -367,17 +349,55 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw) {
   pixman_f_transform inverse;
   pixman_transform transform;
   if (!pixman_f_transform_invert(&inverse, &forward) ||
-      !pixman_transform_from_pixman_f_transform(&transform, &inverse)) {
-    pixman_image_unref(source);
+      !pixman_transform_from_pixman_f_transform(&transform, &inverse))
     return;
-  }
-  pixman_image_set_transform(source, &transform);
   const bool moved = ax == 1 && by == 1 && ay == 0 && bx == 0 &&
                      forward.m[0][2] == std::floor(forward.m[0][2]) &&
                      forward.m[1][2] == std::floor(forward.m[1][2]);
   const bool smaller = std::hypot(ax, ay) < 1 || std::hypot(bx, by) < 1;
   const bool smooth = !moved && ((draw.flags & FILTEREDIMAGE) ||
                                  ((draw.flags & MIPMAPPEDIMAGE) && smaller));
+
+  const std::vector<uint32_t>& straight = frames.straight[draw.frame];
+  const uint32_t* words = solid && !straight.empty() ? straight.data()
+                                                     : frames.premultiplied[draw.frame].data();
+  ImageArea area{words + static_cast<size_t>(sy) * w + sx, ex - sx, ey - sy, w};
+  // The area as pixman's source; a tinted copy (below) has its alpha whatever the blend.
+  pixman_format_code_t format = solid ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+  auto areaImage = [&] {
+    return pixman_image_create_bits(format, area.width, area.height,
+                                    const_cast<uint32_t*>(area.words), area.stride * 4);
+  };
+  if (r != 255 || g != 255 || b != 255) {
+    // Tinted: the area multiplied by the colour channel by channel, alpha kept.
+    tinted_.resize(static_cast<size_t>(ex - sx) * (ey - sy));
+    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, ex - sx, ey - sy,
+                                                    tinted_.data(), (ex - sx) * 4);
+    const pixman_color_t tint{Wide(r), Wide(g), Wide(b), 0xFFFF};
+    pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
+    pixman_image_set_component_alpha(mask, 1);
+    pixman_image_t* original = areaImage();
+    pixman_image_composite32(PIXMAN_OP_SRC, original, mask, copy, 0, 0, 0, 0, 0, 0, ex - sx,
+                             ey - sy);
+    pixman_image_unref(original);
+    pixman_image_unref(mask);
+    pixman_image_unref(copy);
+    area = ImageArea{tinted_.data(), ex - sx, ey - sy, ex - sx};
+    format = PIXMAN_a8r8g8b8;
+  }
+
+  // A turned image with its alpha: blended here, to the pixels pixman gives, without the cost
+  // of its general path.
+  if (!aligned && !solid && CanBlendTurned(transform)) {
+    const PictureBits bits{pixman_image_get_data(target), pixman_image_get_width(target),
+                           pixman_image_get_height(target),
+                           pixman_image_get_stride(target) / 4};
+    BlendTurned(area, transform, smooth, a, bits, pixels, clip, turned_);
+    return;
+  }
+
+  pixman_image_t* source = areaImage();
+  pixman_image_set_transform(source, &transform);
   pixman_image_set_filter(source, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                           nullptr, 0);
   // Aligned quads clamp at the area's edge as a texture does; turned ones must stay
@@ -393,7 +413,7 @@ void SoftwarePicture::Composite(pixman_image_t* target, const std::vector<Softwa
     if (clip && pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(clip),
                                                    &draws[i].box) == PIXMAN_REGION_OUT)
       continue;
-    Draw(target, draws[i]);
+    Draw(target, draws[i], clip);
   }
   if (clip) pixman_image_set_clip_region32(target, nullptr);
 }

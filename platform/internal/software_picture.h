@@ -74,7 +74,8 @@ class SoftwarePicture {
   // Composites draws[first, last) into image, clipped to clip when given.
   void Composite(pixman_image_t* image, const std::vector<SoftwareDraw>& draws, size_t first,
                  size_t last, const pixman_region32_t* clip);
-  void Draw(pixman_image_t* image, const SoftwareDraw& draw);
+  // clip: the one set on image, if any.
+  void Draw(pixman_image_t* image, const SoftwareDraw& draw, const pixman_region32_t* clip);
   // Whether this frame's opaque draws cover the picture, so that nothing before it shows.
   bool Whole();
   // Keeps drawn_[first, first + length) composited as the background that the next frames
@@ -87,6 +88,7 @@ class SoftwarePicture {
   std::vector<uint32_t> bits_;
   pixman_image_t* image_ = nullptr;
   std::vector<uint32_t> tinted_;  // scratch for tinted image areas
+  std::vector<uint32_t> turned_;  // scratch for turned ones
   std::vector<SoftwareDraw> drawn_;  // this frame's draws
   size_t resolved_ = 0;              // how many of them the picture holds
   // What this frame's opaque draws cover, and whether one of them covers the whole picture.
