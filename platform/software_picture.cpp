@@ -314,50 +314,6 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
   const int ey = std::clamp(static_cast<int>(std::ceil(std::max(v0, v1))), 0, h);
   if (sx >= ex || sy >= ey) return;
 
-  auto composite = [&](int sourceX, int sourceY) {
-    pixman_image_t* mask = nullptr;
-    if (a < 255) {
-      const pixman_color_t alpha{0, 0, 0, Wide(a)};
-      mask = pixman_image_create_solid_fill(&alpha);
-    }
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sourceX, sourceY, 0, 0, x0,
-                             y0, x1 - x0, y1 - y0);
-    if (mask) pixman_image_unref(mask);
-    pixman_image_unref(source);
-  };
-
-  // Area pixels to picture: the corners' affine map, moved to the area's origin.
-  const double ax = (q[1].x - q[0].x) / (u1 - u0), ay = (q[1].y - q[0].y) / (u1 - u0);
-  const double bx = (q[3].x - q[0].x) / (v1 - v0), by = (q[3].y - q[0].y) / (v1 - v0);
-  const double ox = q[0].x - (u0 - sx), oy = q[0].y - (v0 - sy);
-  if (ax == 1 && by == 1 && ay == 0 && bx == 0 && ox == std::floor(ox) &&
-      oy == std::floor(oy)) {
-    // Only moved by whole pixels: the area's own pixels, offset, with no transform for
-    // pixman to sample through (which keeps it on its plain copying paths).
-    pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
-    composite(x0 - static_cast<int>(ox), y0 - static_cast<int>(oy));
-    return;
-  }
-  pixman_f_transform forward;
-  pixman_f_transform_init_identity(&forward);
-  forward.m[0][0] = ax;
-  forward.m[0][1] = bx;
-  forward.m[0][2] = q[0].x - (u0 - sx) * ax - (v0 - sy) * bx;
-  forward.m[1][0] = ay;
-  forward.m[1][1] = by;
-  forward.m[1][2] = q[0].y - (u0 - sx) * ay - (v0 - sy) * by;
-  pixman_f_transform inverse;
-  pixman_transform transform;
-  if (!pixman_f_transform_invert(&inverse, &forward) ||
-      !pixman_transform_from_pixman_f_transform(&transform, &inverse))
-    return;
-  const bool moved = ax == 1 && by == 1 && ay == 0 && bx == 0 &&
-                     forward.m[0][2] == std::floor(forward.m[0][2]) &&
-                     forward.m[1][2] == std::floor(forward.m[1][2]);
-  const bool smaller = std::hypot(ax, ay) < 1 || std::hypot(bx, by) < 1;
-  const bool smooth = !moved && ((draw.flags & FILTEREDIMAGE) ||
-                                 ((draw.flags & MIPMAPPEDIMAGE) && smaller));
-
   const std::vector<uint32_t>& straight = frames.straight[draw.frame];
   const uint32_t* words = solid && !straight.empty() ? straight.data()
                                                      : frames.premultiplied[draw.frame].data();
@@ -386,6 +342,52 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
     format = PIXMAN_a8r8g8b8;
   }
 
+  auto composite = [&](pixman_image_t* source, int sourceX, int sourceY) {
+    pixman_image_t* mask = nullptr;
+    if (a < 255) {
+      const pixman_color_t alpha{0, 0, 0, Wide(a)};
+      mask = pixman_image_create_solid_fill(&alpha);
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sourceX, sourceY, 0, 0, x0,
+                             y0, x1 - x0, y1 - y0);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(source);
+  };
+
+
+  // Area pixels to picture: the corners' affine map, moved to the area's origin.
+  const double ax = (q[1].x - q[0].x) / (u1 - u0), ay = (q[1].y - q[0].y) / (u1 - u0);
+  const double bx = (q[3].x - q[0].x) / (v1 - v0), by = (q[3].y - q[0].y) / (v1 - v0);
+  const double ox = q[0].x - (u0 - sx), oy = q[0].y - (v0 - sy);
+  if (ax == 1 && by == 1 && ay == 0 && bx == 0 && ox == std::floor(ox) &&
+      oy == std::floor(oy)) {
+    // Only moved by whole pixels: the area's own pixels, offset, with no transform for
+    // pixman to sample through (which keeps it on its plain copying paths).
+    pixman_image_t* source = areaImage();
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+    composite(source, x0 - static_cast<int>(ox), y0 - static_cast<int>(oy));
+    return;
+  }
+  pixman_f_transform forward;
+  pixman_f_transform_init_identity(&forward);
+  forward.m[0][0] = ax;
+  forward.m[0][1] = bx;
+  forward.m[0][2] = q[0].x - (u0 - sx) * ax - (v0 - sy) * bx;
+  forward.m[1][0] = ay;
+  forward.m[1][1] = by;
+  forward.m[1][2] = q[0].y - (u0 - sx) * ay - (v0 - sy) * by;
+  pixman_f_transform inverse;
+  pixman_transform transform;
+  if (!pixman_f_transform_invert(&inverse, &forward) ||
+      !pixman_transform_from_pixman_f_transform(&transform, &inverse))
+    return;
+  const bool moved = ax == 1 && by == 1 && ay == 0 && bx == 0 &&
+                     forward.m[0][2] == std::floor(forward.m[0][2]) &&
+                     forward.m[1][2] == std::floor(forward.m[1][2]);
+  const bool smaller = std::hypot(ax, ay) < 1 || std::hypot(bx, by) < 1;
+  const bool smooth = !moved && ((draw.flags & FILTEREDIMAGE) ||
+                                 ((draw.flags & MIPMAPPEDIMAGE) && smaller));
+
   // A turned image with its alpha: blended here, to the pixels pixman gives, without the cost
   // of its general path.
   if (!aligned && !solid && CanBlendTurned(transform)) {
@@ -403,7 +405,7 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
   // Aligned quads clamp at the area's edge as a texture does; turned ones must stay
   // transparent outside it, as their bounding box holds pixels beyond the quad.
   pixman_image_set_repeat(source, aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-  composite(x0, y0);
+  composite(source, x0, y0);
 }
 
 void SoftwarePicture::Composite(pixman_image_t* target, const std::vector<SoftwareDraw>& draws,
