@@ -124,8 +124,6 @@ CareerScreens DefaultCareerScreens() {
   return s;
 }
 
-CareerScreens careerScreens = DefaultCareerScreens();
-
 void CheckSavedCareer(TProfile& p) {
   p.karieraEtap = std::clamp(p.karieraEtap, 0, TPoziomAdv::kLastLevel);
   p.karieraPoziom = std::clamp(p.karieraPoziom, 0, TPoziomAdv::kDifficulties - 1);

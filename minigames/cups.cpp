@@ -7,8 +7,6 @@
 #include "frontend/options.h"
 #include "frontend/save_ranges.h"
 
-std::shared_ptr<TTrzyKubki> trzyKubki;
-
 namespace {
 
 // The career table, each row as stored: first stake, multiplier, rounds, slowest and fastest
