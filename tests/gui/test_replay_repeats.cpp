@@ -83,7 +83,7 @@ using ReplayRepeats = ProgramRunTest;
 TEST_F(ReplayRepeats, SameFilesAndPicturesWithASoundDeviceOnABusyMachine) {
   SavePlayerAla(Path("saved-home"), [](TProfile& player) {
     player.karieraEtap = 3;
-    player.karieraOstatniPodetap = 3;
+    player.karieraOstatniPodetap = kStageMiniGame;
     player.karieraIloscZyc = 3;
     player.kasa = 500;
   });

@@ -159,7 +159,7 @@ TEST_F(DamagedSaveTest, EveryDamagedCareerNumberIsContinuedAndSavedBackInRange) 
     punkty->dodaj(kDiamond);
     punkty->dodaj(kStone);
     pausedAt = FrameCount();
-    wyswietlPauze(2);
+    wyswietlPauze(kCareerPlay);
     pausedAt = -1;
     klasyfikacja->poZawodach();
     sklep->wybierzKure();
