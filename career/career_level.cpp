@@ -24,6 +24,7 @@
 #include "frontend/hiscores.h"
 #include "frontend/main_menu_loop.h"
 #include "frontend/music.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/save_ranges.h"
@@ -47,8 +48,7 @@ struct WellDoneBanner {
   void Frame() {
     if (started == 0) {
       SetChannelVolume(musicChn, 0.2f * musicVol * 0.5f);
-      const TChannel channel = PlaySound(sound);
-      SetChannelVolume(channel, soundVol);
+      PlayEffect(sound);
       started = 1;
     }
     if (scale < 1.0f) {

@@ -16,9 +16,11 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -256,7 +258,7 @@ int pokazTabliceResume(int mode) {
     const int my = MouseY();
     auto over = [mx, my](const std::string& text, int top, const std::string& heightOf) {
       const int half = TextWidth(text) / 2;
-      return 400 - half < mx && mx < 400 + half && top < my && my < top + TextHeight(heightOf);
+      return InsideRect(mx, my, 400 - half, top, 2 * half, TextHeight(heightOf), Edges::Excluded);
     };
     const bool resume = over("Resume", 200, "Resume");
     const bool shop = over("Back to the shop", 235, "Resume");
@@ -330,7 +332,7 @@ int pokazGameOver(int mode) {
   gracz->directCommand = 0;
   poziom->stopMusic();
   // Played whatever the effects volume, unlike the game's other effects.
-  SetChannelVolume(PlaySound(sound), soundVol);
+  PlayEffect(sound);
   ShowOverFrozenScene(mode, picture, 272, 330);
   return 0;
 }
@@ -341,7 +343,7 @@ int pokazNewHiscore(int mode) {
   MidHandleImage(picture);
   FlushKeys();
   FlushMouse();
-  SetChannelVolume(PlaySound(sound), soundVol);
+  PlayEffect(sound);
   ShowOverFrozenScene(mode, picture, 400, 300);
   return 0;
 }

@@ -76,8 +76,7 @@ int kurnikRelax() {
       poziom->zmien();
     }
     if (KeyHit(KEY_P)) wyswietlPauze(kClassicPlay);
-    EndOnCloseRequest();
-    Flip(-1);
+    EndFrameAskingFirst();
   }
 
   pokazTablice(kClassicPlay);
