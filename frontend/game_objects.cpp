@@ -102,7 +102,11 @@ namespace {
 template <auto& object>
 constexpr GameObjectRow Shared(const char* name, int when = kWhenCreated) {
   using T = typename std::remove_reference_t<decltype(object)>::element_type;
-  return {name, &object, when, [] { object = std::make_shared<T>(); }, [] { object.reset(); },
+  return {name,
+          &object,
+          when,
+          [] { object = std::make_shared<T>(); },
+          [] { object.reset(); },
           [] { return object != nullptr; }};
 }
 
@@ -133,8 +137,8 @@ void DropFonts() {
 void DropMenuPictures() {
   bmpSP.reset();
   bmpFP.clear();
-  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,
-                          &bmpFrame, &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
+  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6, &bmpFrame,
+                          &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
     picture->reset();
 }
 
@@ -204,7 +208,8 @@ const GameObjectRow kRows[] = {
      [] { return fontComic14 && fontComic16 && fontComic24; }},
     {"defaultFont", &defaultFont, 2, [] { defaultFont = GetImageFont(); },
      [] { defaultFont.reset(); }, [] { return defaultFont != nullptr; }},
-    {"daneLevelu", nullptr, 3, wczytajDaneLeveli, nullptr, [] {
+    {"daneLevelu", nullptr, 3, wczytajDaneLeveli, nullptr,
+     [] {
        return std::all_of(daneLevelu.begin(), daneLevelu.end(),
                           [](const auto& level) { return level != nullptr; });
      }},

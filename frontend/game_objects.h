@@ -25,9 +25,9 @@ struct GameObjectRow {
   const char* name;    // the global(s) the row is about
   const void* object;  // the global's address when the row makes it, else null
   int when;
-  void (*make)();      // makes the global, or loads into one an earlier row made; may be null
-  void (*drop)();      // puts it back as it was before start-up; null when another row does
-  bool (*made)();      // whether the global is there; null where there is nothing to check
+  void (*make)();  // makes the global, or loads into one an earlier row made; may be null
+  void (*drop)();  // puts it back as it was before start-up; null when another row does
+  bool (*made)();  // whether the global is there; null where there is nothing to check
 };
 
 // Every row in start-up order.
