@@ -86,7 +86,7 @@ int ContinueCareer() {
 
 // The level loop, with the saved clock and points when the stage was resumed.
 void PlayLevel(int showGoals, int podetap) {
-  if (podetap != 0) {
+  if (podetap != kStageAll) {
     careerScreens.level(showGoals, profile->karieraCzas, profile->kurnikLocalPoints);
   } else {
     careerScreens.level(showGoals, kLevelDefault, kLevelDefault);
@@ -102,7 +102,7 @@ void StepToNextLevel() {
 
 void EndCareer() {
   zycia->count = -1;
-  ZapiszProfilAdventure(1, 0);
+  ZapiszProfilAdventure(kStageMap, 0);
   menu->clicked = 1;
   // The career's own difficulty, not the menu switch's position now.
   if (hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 2, poziomAdv->difficulty + 1) > -1)
@@ -124,15 +124,13 @@ CareerScreens DefaultCareerScreens() {
   return s;
 }
 
-CareerScreens careerScreens = DefaultCareerScreens();
-
 void CheckSavedCareer(TProfile& p) {
   p.karieraEtap = std::clamp(p.karieraEtap, 0, TPoziomAdv::kLastLevel);
   p.karieraPoziom = std::clamp(p.karieraPoziom, 0, TPoziomAdv::kDifficulties - 1);
   // An unknown stage (or an opening level's stage past the opening) resumes at the map.
-  if (p.karieraOstatniPodetap < -1 || p.karieraOstatniPodetap > 4 ||
-      (p.karieraOstatniPodetap == -1 && p.karieraEtap >= 2))
-    p.karieraOstatniPodetap = 1;
+  if (p.karieraOstatniPodetap < kStageOpeningLevel || p.karieraOstatniPodetap > kStageShop ||
+      (p.karieraOstatniPodetap == kStageOpeningLevel && p.karieraEtap >= 2))
+    p.karieraOstatniPodetap = kStageMap;
   for (size_t i = 0; i < kPerchHenIds.size(); ++i) {
     const auto& hens = kPerchHenIds[i];
     if (std::find(hens.begin(), hens.end(), p.kury[i]) == hens.end()) {
@@ -163,7 +161,7 @@ int startAdventure(int nowaGra) {
   zatrzymajMuzyczke();
   zycia->icons.clear();
 
-  int podetap = 0;
+  int podetap = kStageAll;
   if (nowaGra == 0) {
     podetap = ContinueCareer();
   } else {
@@ -178,19 +176,19 @@ int startAdventure(int nowaGra) {
       zatrzymajMuzyczke();
     }
     PlayLevel(1, podetap);
-    ZapiszProfilAdventure(-1, 0);
+    ZapiszProfilAdventure(kStageOpeningLevel, 0);
     if (menu->clicked == 0) {
       poziomAdv->nastepny();
-      podetap = 0;
+      podetap = kStageAll;
     }
   }
   if (poziomAdv->level == 1 && menu->clicked == 0) {
     theStory->pokaz(1, 1, 1, "");
     PlayLevel(2, podetap);
-    ZapiszProfilAdventure(-1, 0);
+    ZapiszProfilAdventure(kStageOpeningLevel, 0);
     if (menu->clicked == 0) {
       poziomAdv->nastepny();
-      podetap = 0;
+      podetap = kStageAll;
       mapa->mapPosition = poziomAdv->level - 2;
       theStory->pokaz(2, 1, 0, "");
     }
@@ -205,9 +203,10 @@ int startAdventure(int nowaGra) {
     // The season starts afresh at its map. A career continued past that point (the level, its
     // mini-game, or the shop and finale before the map) keeps its standings: the finale names
     // the leader of the season just played.
-    if (level == kSecondSeasonStart && (podetap == 0 || podetap == 1)) klasyfikacja->wyzeruj();
+    if (level == kSecondSeasonStart && (podetap == kStageAll || podetap == kStageMap))
+      klasyfikacja->wyzeruj();
 
-    if (podetap == 0 || podetap == 1) {
+    if (podetap == kStageAll || podetap == kStageMap) {
       if (sklep->henBought != 0) {
         theStory->pokaz(level, 0, 1, "");
         sklep->henBought = 0;
@@ -215,22 +214,22 @@ int startAdventure(int nowaGra) {
       if (level == 6) theStory->pokaz(3, 1, 0, "");
       if (level == 12) theStory->pokaz(4, 1, 0, "");
       careerScreens.map();
-      ZapiszProfilAdventure(1, 0);
+      ZapiszProfilAdventure(kStageMap, 0);
       WriteLastProfileName(profile->nazwaGracza);
       if (LeaveRequested()) break;
-      podetap = 0;
+      podetap = kStageAll;
     }
 
-    if (podetap == 0 || podetap == 2) {
+    if (podetap == kStageAll || podetap == kStageLevel) {
       PlayLevel(0, podetap);
       if (LeaveRequested()) break;
-      ZapiszProfilAdventure(2, 0);
-      podetap = poziomAdv->backToShop == 1 ? 4 : 0;
+      ZapiszProfilAdventure(kStageLevel, 0);
+      podetap = poziomAdv->backToShop == 1 ? kStageShop : kStageAll;
       if (level >= TPoziomAdv::kLastLevel) EndCareer();
     }
 
-    if (podetap == 0 || podetap == 3) {
-      if (podetap == 0 && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
+    if (podetap == kStageAll || podetap == kStageMiniGame) {
+      if (podetap == kStageAll && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
       const int scoreBefore = punkty->score;
       const int cashBefore = punkty->money;
       if (level != kFirstSeasonEnd && level != TPoziomAdv::kLastLevel) {
@@ -245,19 +244,19 @@ int startAdventure(int nowaGra) {
       // offered again by Continue.
       const bool paid = punkty->score != scoreBefore || punkty->money != cashBefore;
       if (paid) StepToNextLevel();
-      ZapiszProfilAdventure(paid ? 4 : 3, 0);
+      ZapiszProfilAdventure(paid ? kStageShop : kStageMiniGame, 0);
       if (LeaveRequested()) break;
       if (!paid) StepToNextLevel();
       level = poziomAdv->level;
-      podetap = 0;
+      podetap = kStageAll;
     }
 
-    if (podetap == 0 || podetap == 4) {
+    if (podetap == kStageAll || podetap == kStageShop) {
       if (level != kSecondSeasonStart && level != TPoziomAdv::kLastLevel)
-        sklep->pokaz(podetap != 0 ? &profile->zawartoscKurnika : nullptr);
-      ZapiszProfilAdventure(4, 1);
+        sklep->pokaz(podetap != kStageAll ? &profile->zawartoscKurnika : nullptr);
+      ZapiszProfilAdventure(kStageShop, 1);
       if (LeaveRequested()) break;
-      podetap = 0;
+      podetap = kStageAll;
       if (level == kSecondSeasonStart) {
         theStory->pokaz(5, 1, 0, klasyfikacja->standings[1].name);
         careerScreens.congratulations(2);

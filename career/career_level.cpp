@@ -24,6 +24,7 @@
 #include "frontend/hiscores.h"
 #include "frontend/main_menu_loop.h"
 #include "frontend/music.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/save_ranges.h"
@@ -47,8 +48,7 @@ struct WellDoneBanner {
   void Frame() {
     if (started == 0) {
       SetChannelVolume(musicChn, 0.2f * musicVol * 0.5f);
-      const TChannel channel = PlaySound(sound);
-      SetChannelVolume(channel, soundVol);
+      PlayEffect(sound);
       started = 1;
     }
     if (scale < 1.0f) {
@@ -93,13 +93,13 @@ void PlayFrame() {
 
 // Game over, the high-score entry, the lives of the level's start back and the penalty.
 void LoseLevel() {
-  pokazGameOver(2);
+  pokazGameOver(kCareerPlay);
   if (punkty->score > 0) {
     // The career's own difficulty, not the menu switch's position now.
     const int place =
         hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 2, poziomAdv->difficulty + 1);
     if (place > -1) {
-      pokazNewHiscore(2);
+      pokazNewHiscore(kCareerPlay);
       showHiscore = 1;
     }
     hiscores->ZapiszWyniki("data/hiscores.dat");
@@ -150,7 +150,7 @@ int trybAdventure(int showGoals, int timeSeconds, int levelPoints) {
     zegar->ustaw(attemptTime);
     gracz->ustaw();
     gracz->preblit();
-    pokazGetReady(2, showGoals);
+    pokazGetReady(kCareerPlay, showGoals);
     gracz->ustawMysz();
     zegar->start();
     poziomAdv->speedStepStart = MilliSecs();
@@ -160,16 +160,16 @@ int trybAdventure(int showGoals, int timeSeconds, int levelPoints) {
       poziomAdv->zCzasemSzybciej();
       PlayFrame();
       if (KeyHit(KEY_P)) {
-        wyswietlPauze(2);
+        wyswietlPauze(kCareerPlay);
         if (menu->clicked == 1) {
-          if (pokazTabliceResume(1) == kResumeAnswer) {
+          if (pokazTabliceResume(kCareerQuitBoard) == kResumeAnswer) {
             menu->clicked = 0;
           } else {
             quit = true;
           }
         }
       }
-      if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(1) != kResumeAnswer) quit = true;
+      if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(kCareerQuitBoard) != kResumeAnswer) quit = true;
       if (zegar->prawieKoniecCzasu() != 0 && listaJajek.empty()) banner.Frame();
       if (speedUp) speedUp->update();
       if (poziomAdv->level <= 1) {
@@ -179,7 +179,7 @@ int trybAdventure(int showGoals, int timeSeconds, int levelPoints) {
         DrawShadowedText("Press SPACE to skip tutorial", 400, 570, fontComic16, 1, 255, 255, 255);
       }
       EndFrame();
-      if (AppSuspended()) wyswietlPauze(2);
+      if (AppSuspended()) wyswietlPauze(kCareerPlay);
       if (menu->clicked == 1) {
         done = true;
         break;
@@ -202,7 +202,7 @@ int trybAdventure(int showGoals, int timeSeconds, int levelPoints) {
     }
 
     LoseLevel();
-    const int answer = pokazTabliceResume(2);
+    const int answer = pokazTabliceResume(kCareerLostBoard);
     if (answer == kResumeAnswer) {
       if (done) break;
       continue;

@@ -1,4 +1,5 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
+#include "career/career_driver.h"
 #include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
@@ -16,3 +17,4 @@ std::shared_ptr<TSklep> sklep;
 std::shared_ptr<TStory> theStory;
 std::shared_ptr<TSpeedUp> speedUp;
 std::array<std::shared_ptr<TDaneLevelu>, kCareerLevels> daneLevelu;
+CareerScreens careerScreens = DefaultCareerScreens();

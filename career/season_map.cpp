@@ -9,6 +9,7 @@
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
 #include "frontend/cursor.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/screen_frame.h"
 #include "frontend/shadowed_text.h"
@@ -39,8 +40,7 @@ void DrawMapScene(float alpha) {
 }
 
 void StartDotSound(TMapa& map) {
-  map.dotChannel = PlaySound(map.dotSound);
-  SetChannelVolume(map.dotChannel, 0.2f * soundVol);
+  map.dotChannel = PlayEffect(map.dotSound, 0.2f);
   SetChannelRate(map.dotChannel, 1.3f);
 }
 
@@ -75,8 +75,7 @@ void TMapa::wczytajDzwieki() {
 
 void TMapa::zagrajMuzyczke() {
   if (musicChannel && ChannelPlaying(musicChannel)) return;
-  musicChannel = PlaySound(music);
-  SetChannelVolume(musicChannel, 0.7f * musicVol);
+  musicChannel = PlayAtMusicVolume(music, 0.7f);
 }
 
 void TMapa::przygotujKanalDlaPik() {}

@@ -6,15 +6,19 @@
 #include "eggs/hero.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {
 
 // The next-level button's zone; it does not follow the picture's width.
-bool OverNextButton(int mx, int my) { return 675 < mx && mx < 790 && 550 < my && my < 582; }
+bool OverNextButton(int mx, int my) {
+  return InsideRect(mx, my, 675, 550, 115, 32, Edges::Excluded);
+}
 
 // The first career level that has a shop, where the hint shows during the visit's first minute.
 constexpr int kHintLevel = 3;
@@ -30,8 +34,7 @@ void DrawDescriptionFrame(const TImage& frame) {
 
 void TSklep::pokaz(const std::vector<std::string>* /*list*/) {
   const TSound music = LoadSound("sfx/inne/sklep.ogg", 1);
-  const TChannel channel = PlaySound(music);
-  SetChannelVolume(channel, 0.6f * musicVol);
+  const TChannel channel = PlayAtMusicVolume(music, 0.6f);
   leave = 0;
   usunTowar(-1);
   wylosujTowary();
@@ -48,8 +51,7 @@ void TSklep::pokaz(const std::vector<std::string>* /*list*/) {
     rysuj();
     punkty->wyswietlKase();
     myszka->rysuj(1.0f, 1.0f);
-    EndOnCloseRequest();
-    Flip(-1);
+    EndFrameAskingFirst();
     if (KeyHit(27) != 0 || leave == 1 || menu->clicked != 0) break;
   }
 
@@ -76,7 +78,7 @@ void TSklep::sprawdzOnOver() {
     if (place.occupied == 0) continue;
     const TImage& picture = goods[static_cast<size_t>(place.item)]->image;
     const int w = ImageWidth(picture), h = ImageHeight(picture);
-    if (place.x < mx && mx < place.x + w && place.y - h < my && my < place.y) {
+    if (InsideRect(mx, my, place.x, place.y - h, w, h, Edges::Excluded)) {
       place.hover = 1;
       hoverItem = place.item;
       hoverPlace = p;

@@ -8,6 +8,7 @@
 #include "eggs/hero.h"
 #include "frontend/cursor.h"
 #include "frontend/music.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/screen_frame.h"
 #include "platform/platform.h"
@@ -83,10 +84,7 @@ int ChapterEntry(const std::array<int, 21>& table, int chapter) {
 
 }  // namespace
 
-void TStory::PlayPageTurn() {
-  pageChannel = PlaySound(pageSound);
-  SetChannelVolume(pageChannel, 0.7f * soundVol);
-}
+void TStory::PlayPageTurn() { pageChannel = PlayEffect(pageSound, 0.7f); }
 
 void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string& imieArg) {
   imie = imieArg;
@@ -97,8 +95,7 @@ void TStory::pokaz(int rozdzialArg, int czytaj, int ksiegaJaj, const std::string
   postepPrzewracania = 1.0f;
 
   storyMusic = LoadSound(rozdzial % 2 != 0 ? "sfx/inne/ksiazka.ogg" : "sfx/inne/ksiazka1.ogg", 1);
-  musicChn = PlaySound(storyMusic);
-  SetChannelVolume(musicChn, 0.5f * musicVol);
+  musicChn = PlayAtMusicVolume(storyMusic, 0.5f);
   font = LoadImageFont("gfx/comic.ttf", 16, SMOOTHFONT);
   SetImageFont(font);
   SetClsColor(255, 255, 255);

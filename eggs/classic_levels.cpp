@@ -6,6 +6,7 @@
 #include "eggs/launcher.h"
 #include "eggs/score.h"
 #include "frontend/music.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "platform/draw.h"
 #include "platform/mathdeg.h"
@@ -114,10 +115,7 @@ void TTrybKlasyczny::wgrajMuze(int n) {
   if (n == 1) music = LoadSound("sfx/kurnik/muza1.ogg", 1);
 }
 
-void TTrybKlasyczny::zagrajMuze() {
-  musicChn = PlaySound(music);
-  SetChannelVolume(musicChn, 0.2f * musicVol);
-}
+void TTrybKlasyczny::zagrajMuze() { musicChn = PlayAtMusicVolume(music, 0.2f); }
 
 void TTrybKlasyczny::stopMusic() { StopChannel(musicChn); }
 

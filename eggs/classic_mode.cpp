@@ -69,7 +69,7 @@ int startKlasyka(int nowaGra) {
 int trybClassic() {
   PrepareEggScene(kClassicHens);
   menu->ustawPozycje(1);
-  pokazGetReady(1, 0);
+  pokazGetReady(kClassicPlay, 0);
   gracz->ustawMysz();
   // The clock runs but is never advanced or shown: classic play has no time limit.
   zegar->start();
@@ -79,7 +79,8 @@ int trybClassic() {
   while (!leave) {
     PlaySceneFront(1);
     if (KeyHit(KEY_SPACE)) poziom->nastepny();
-    if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(0) != kResumeAnswer) leave = true;
+    if (KeyHit(KEY_ESCAPE) && pokazTabliceResume(kClassicResumeBoard) != kResumeAnswer)
+      leave = true;
     if (zycia->gameOver()) {
       leave = true;
       gameOver = true;
@@ -89,7 +90,7 @@ int trybClassic() {
     rynny->rysuj();
     zycia->rysuj();
     smallPoints->update();
-    if (KeyHit(KEY_P)) wyswietlPauze(1);
+    if (KeyHit(KEY_P)) wyswietlPauze(kClassicPlay);
     if (poziom->czyNastepnyPoziom()) poziom->nastepny();
     EndFrame();
   }
@@ -100,7 +101,7 @@ int trybClassic() {
     hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 1, poziom->difficulty + 1);
     hiscores->ZapiszWyniki("data/hiscores.dat");
   }
-  if (gameOver) pokazTablice(1);
+  if (gameOver) pokazTablice(kClassicPlay);
   listaKur.clear();
   listaJajek.clear();
   listaRozbitychJajek.clear();

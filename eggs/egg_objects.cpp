@@ -34,3 +34,6 @@ std::shared_ptr<TKoszyk> koszyk;
 std::shared_ptr<TKurnik> kurnik;
 std::shared_ptr<TDefKura> defKury;
 std::list<std::shared_ptr<TKura>> listaKur;
+TChannel kuraChannel;
+int kuraPlayTime = 0;
+int kuraPlayPause = 0;

@@ -89,10 +89,6 @@ int ChickenRow(int perch) {
 
 }  // namespace
 
-TChannel kuraChannel;
-int kuraPlayTime = 0;
-int kuraPlayPause = 0;
-
 void TDefKura::wczytaj() {
   for (size_t i = 0; i < kSheetFiles.size(); ++i) {
     const SheetFile& s = kSheetFiles[i];

@@ -16,9 +16,11 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/cursor.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -47,7 +49,7 @@ void DrawGetReadyScene(int mode) {
   gracz->rysuj();
   UpdateHens();
   gracz->rysujKoszyk();
-  DrawHud(mode == 1);
+  DrawHud(mode == kClassicPlay);
   zycia->rysuj();
 }
 
@@ -87,7 +89,7 @@ void DrawFrozenScene(int mode) {
   UpdateHens();
   for (const auto& egg : listaJajek) egg->rysuj();
   gracz->rysujKoszyk();
-  if (mode == 1) poziom->wyswietlLevel();
+  if (mode == kClassicPlay) poziom->wyswietlLevel();
   rynny->rysuj();
   gracz->rysuj();
   punkty->wyswietl(0);
@@ -196,7 +198,7 @@ int wyswietlPauze(int mode) {
     myszka->rysuj(1.0f, 1.0f);
     // Q ends a career level on the spot with its goal reached. The points never go down for
     // it, and outside the career there is no level goal, so Q does nothing there.
-    if (KeyHit(KEY_Q) && mode == 2) {
+    if (KeyHit(KEY_Q) && mode == kCareerPlay) {
       zegar->ustaw(0);
       const auto& goal =
           lvlGoals->goals[static_cast<size_t>(std::clamp(poziomAdv->difficulty, 0, 2))]
@@ -232,7 +234,7 @@ int pokazTablice(int mode) {
     gracz->rysuj();
     punkty->wyswietl(0);
     gracz->rysujKoszyk();
-    if (mode == 1) poziom->wyswietlLevel();
+    if (mode == kClassicPlay) poziom->wyswietlLevel();
     rynny->rysuj();
     zycia->rysuj();
     alpha = DrawFadingBoard(board, alpha, 40, 50, 1.4f);
@@ -256,7 +258,7 @@ int pokazTabliceResume(int mode) {
     const int my = MouseY();
     auto over = [mx, my](const std::string& text, int top, const std::string& heightOf) {
       const int half = TextWidth(text) / 2;
-      return 400 - half < mx && mx < 400 + half && top < my && my < top + TextHeight(heightOf);
+      return InsideRect(mx, my, 400 - half, top, 2 * half, TextHeight(heightOf), Edges::Excluded);
     };
     const bool resume = over("Resume", 200, "Resume");
     const bool shop = over("Back to the shop", 235, "Resume");
@@ -265,7 +267,7 @@ int pokazTabliceResume(int mode) {
     kurnik->rysuj(1.0f);
     gracz->rysuj();
     gracz->rysujKoszyk();
-    DrawHud(mode == 0);
+    DrawHud(mode == kClassicResumeBoard);
     rynny->rysuj();
     zycia->rysuj();
     alpha = DrawFadingBoard(board, alpha, 400, 310, 1.0f);
@@ -277,10 +279,10 @@ int pokazTabliceResume(int mode) {
       }
     };
     answer("Resume", 200, resume);
-    if (mode == 2) answer("Back to the shop", 235, shop);
+    if (mode == kCareerLostBoard) answer("Back to the shop", 235, shop);
     answer("Quit to menu", 275, quit);
     SetImageFont(fontComic16);
-    if (mode == 2) {
+    if (mode == kCareerLostBoard) {
       DrawShadowedText("You lost! You can resume from", 270, 320, nullptr, 0, 255, 255, 255);
       DrawShadowedText("the start of this level.", 265, 345, nullptr, 0, 255, 255, 255);
     } else {
@@ -295,7 +297,7 @@ int pokazTabliceResume(int mode) {
     int chosen = -1;
     if (down && quit) {
       chosen = kQuitToMenuAnswer;
-    } else if (down && shop && mode == 2) {
+    } else if (down && shop && mode == kCareerLostBoard) {
       chosen = kBackToShopAnswer;
     } else if (down && resume) {
       chosen = kResumeAnswer;
@@ -307,7 +309,7 @@ int pokazTabliceResume(int mode) {
     // The answering press, and any key hit while the board was up, stay with the board.
     UseUpInput();
     if (chosen == kResumeAnswer) {
-      if (mode == 1 || mode == 2) {
+      if (mode == kCareerQuitBoard || mode == kCareerLostBoard) {
         gracz->ustawMysz();  // the pointer back in the middle
       } else {
         HeroSeesThePointerHere();
@@ -330,7 +332,7 @@ int pokazGameOver(int mode) {
   gracz->directCommand = 0;
   poziom->stopMusic();
   // Played whatever the effects volume, unlike the game's other effects.
-  SetChannelVolume(PlaySound(sound), soundVol);
+  PlayEffect(sound);
   ShowOverFrozenScene(mode, picture, 272, 330);
   return 0;
 }
@@ -341,7 +343,7 @@ int pokazNewHiscore(int mode) {
   MidHandleImage(picture);
   FlushKeys();
   FlushMouse();
-  SetChannelVolume(PlaySound(sound), soundVol);
+  PlayEffect(sound);
   ShowOverFrozenScene(mode, picture, 400, 300);
   return 0;
 }

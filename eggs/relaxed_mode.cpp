@@ -52,7 +52,7 @@ int kurnikRelax() {
   PrepareEggScene(kRelaxedHens);
   SetImageFont(fontComic16);
   menu->ustawPozycje(1);
-  pokazGetReady(1, 0);
+  pokazGetReady(kClassicPlay, 0);
   gracz->ustawMysz();
   zegar->start();
 
@@ -75,12 +75,11 @@ int kurnikRelax() {
       poziom->level -= 1;
       poziom->zmien();
     }
-    if (KeyHit(KEY_P)) wyswietlPauze(1);
-    EndOnCloseRequest();
-    Flip(-1);
+    if (KeyHit(KEY_P)) wyswietlPauze(kClassicPlay);
+    EndFrameAskingFirst();
   }
 
-  pokazTablice(1);
+  pokazTablice(kClassicPlay);
   listaKur.clear();
   listaJajek.clear();
   listaRozbitychJajek.clear();

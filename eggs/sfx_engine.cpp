@@ -1,5 +1,6 @@
 #include "eggs/sfx_engine.h"
 
+#include "frontend/effects.h"
 #include "frontend/options.h"
 
 namespace {
@@ -30,14 +31,13 @@ void TsfxEngine::wczytaj() {
   for (const SlotFile& f : kSlotFiles) sounds[static_cast<size_t>(f.slot)] = LoadSound(f.path, 0);
 }
 
-TChannel TsfxEngine::play(int i) { return PlayAt(i, soundVol); }
+TChannel TsfxEngine::play(int i) { return PlayAt(i, 1.0f); }
 
-TChannel TsfxEngine::playKura(int i) { return PlayAt(i, 0.3f * soundVol); }
+TChannel TsfxEngine::playKura(int i) { return PlayAt(i, 0.3f); }
 
-TChannel TsfxEngine::PlayAt(int i, float volume) {
-  if (soundVol < 0.1f || i < 0 || i >= kSfxSlots) return nullptr;
-  TChannel channel = PlaySound(sounds[static_cast<size_t>(i)]);
-  SetChannelVolume(channel, volume);
+TChannel TsfxEngine::PlayAt(int i, float share) {
+  if (!EffectsAudible() || i < 0 || i >= kSfxSlots) return nullptr;
+  TChannel channel = PlayEffect(sounds[static_cast<size_t>(i)], share);
   SetChannelRate(channel, 1.0f);
   return channel;
 }

@@ -22,7 +22,7 @@ class TsfxEngine {
   std::array<TSound, kSfxSlots> sounds{};
 
  private:
-  TChannel PlayAt(int i, float volume);
+  TChannel PlayAt(int i, float share);
 };
 
 extern std::shared_ptr<TsfxEngine> sfxEngine;

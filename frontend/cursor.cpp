@@ -1,6 +1,8 @@
 #include "frontend/cursor.h"
 
+#include "frontend/effects.h"
 #include "frontend/options.h"
+#include "frontend/screen_rect.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 
@@ -19,9 +21,8 @@ void TMyszka::rysuj(float scale, float alpha) {
 }
 
 void TMyszka::onOverPlay(int id, int force) {
-  if ((id != lastHoverId || force != 0) && soundVol >= 0.1f) {
-    hoverChannel = PlaySound(hoverSound);
-    SetChannelVolume(hoverChannel, soundVol);
+  if ((id != lastHoverId || force != 0) && EffectsAudible()) {
+    hoverChannel = PlayEffect(hoverSound);
     lastHoverId = id;
   }
 }
@@ -31,7 +32,7 @@ TMenuButton::TMenuButton() { image = LoadImage("gfx/inne/menu.png", -1); }
 void TMenuButton::sprawdzOnOver() {
   const int mx = MouseX();
   const int my = MouseY();
-  if (mx > x + 10 && mx < x + 90 && my > 550 && my < 582) {
+  if (InsideRect(mx, my, x + 10, 550, 80, 32, Edges::Excluded)) {
     hover = 1;
     if (myszka) myszka->onOverPlay(kMenuButtonHoverId, 0);
     if (MouseDown(1)) clicked = 1;

@@ -3,7 +3,7 @@
 #include "frontend/options.h"
 #include "platform/platform.h"
 
-int depth = 32;
+int depth = kDefaultDepth;
 
 int FindFullScreenDepth(const std::vector<DisplayMode>& modes) {
   int bestHz = 0;

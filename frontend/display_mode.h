@@ -23,6 +23,7 @@ std::vector<DisplayMode> ReportedModes();
 // Colour depth of the display: 32 until a full-screen search, then the depth it found (0 for
 // a window). The options screen opens full screen again with it.
 extern int depth;
+inline constexpr int kDefaultDepth = 32;
 
 // Opens the display as the options say: a window when fullScreen is 0, else full screen at the
 // depth the search finds (a window when it finds none).

@@ -1,5 +1,9 @@
 #include "frontend/game_objects.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include "career/career_driver.h"
 #include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
@@ -25,6 +29,7 @@
 #include "frontend/clouds.h"
 #include "frontend/credits.h"
 #include "frontend/cursor.h"
+#include "frontend/display_mode.h"
 #include "frontend/eyes.h"
 #include "frontend/fades.h"
 #include "frontend/hiscores.h"
@@ -32,7 +37,9 @@
 #include "frontend/loader.h"
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
+#include "frontend/main_menu_loop.h"
 #include "frontend/music.h"
+#include "frontend/online_score.h"
 #include "frontend/options.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
@@ -52,14 +59,15 @@ std::shared_ptr<TMyszka> myszka;
 std::shared_ptr<TProfile> profile;
 std::shared_ptr<TMainMenu> mainMenu;
 std::shared_ptr<TCredits> credits;
-// Made by loading step 5, after the fonts.
 std::shared_ptr<TProfileLoader> profileLoader;
-// Made by start-up once the display is open, not by CreateGameObjects.
 std::shared_ptr<TLoader> loader;
+int startProfileNotLoaded = 0;
+int showHiscore = 0;
 
 TImageFont fontComic14;
 TImageFont fontComic16;
 TImageFont fontComic24;
+TImageFont defaultFont;
 TImage bmpSP;
 TTiledPicture bmpFP;
 TImage bmpBt0;
@@ -73,8 +81,6 @@ TImage bmpFrame;
 TImage bmpBtEasy;
 TImage bmpBtMedium;
 TImage bmpBtHard;
-// Made by the last loading step rather than by CreateGameObjects: it needs the menu's pictures
-// loaded first.
 std::shared_ptr<TEyes> eyes;
 std::shared_ptr<TRelaxedSelect> relaxedSelect;
 TSound titleMusic;
@@ -90,46 +96,198 @@ int moveRLC = kDefaultMoveRLC;
 std::string iniFile;
 std::string profilesFile;
 
-void CreateGameObjects() {
-  // Before the gutters: the two splat strips are masked with black.
-  LoadTargetSpritesAndSounds();
-  listaJajek.clear();
-  jajaDuzeOffset = OffsetTable{};
-  jajaMaleOffset = OffsetTable{};
-  jajkaDef = std::make_shared<TJajkaDef>();
-  listaRozbitychJajek.clear();
-  listaKur.clear();
-  daneLevelu = {};
-  chmurki = std::make_shared<TChmurki>();
-  hiscores = std::make_shared<THiscores>();
-  mapa = std::make_shared<TMapa>();
-  punkty = std::make_shared<TPunkty>();
-  kurnik = std::make_shared<TKurnik>();
-  gracz = std::make_shared<TGracz>();
-  // The gutters set the white mask colour as they load: every masked picture loaded from here
-  // on loses its white.
-  rynny = std::make_shared<TRynny>();
-  zegar = std::make_shared<TZegar>();
-  zycia = std::make_shared<TZycia>();
-  wyrzutnia = std::make_shared<TWyrzutnia>();
-  defKury = std::make_shared<TDefKura>();
-  sklep = std::make_shared<TSklep>();
-  koszyk = std::make_shared<TKoszyk>();
-  menu = std::make_shared<TMenuButton>();
-  myszka = std::make_shared<TMyszka>();
-  lvlGoals = std::make_shared<TCele>();
-  credits = std::make_shared<TCredits>();
-  theStory = std::make_shared<TStory>();
-  sfxEngine = std::make_shared<TsfxEngine>();
-  smallPoints = std::make_shared<TSmallPoints>();
-  rozbiteJajka = std::make_shared<TRozbiteJajka>();
-  klasyfikacja = std::make_shared<TKlasyfikacja>();
-  defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
-  poziomAdv = std::make_shared<TPoziomAdv>();
-  profile = TProfile::Konstruktor("data");
-  poziom = std::make_shared<TTrybKlasyczny>();
-  trzyKubki = std::make_shared<TTrzyKubki>();
+namespace {
+
+// A row that makes a global with its type's default constructor and drops it with reset().
+template <auto& object>
+constexpr GameObjectRow Shared(const char* name, int when = kWhenCreated) {
+  using T = typename std::remove_reference_t<decltype(object)>::element_type;
+  return {name,
+          &object,
+          when,
+          [] { object = std::make_shared<T>(); },
+          [] { object.reset(); },
+          [] { return object != nullptr; }};
 }
+
+// A row that loads into an object an earlier row made; that row drops it.
+constexpr GameObjectRow Load(const char* name, int step, void (*load)()) {
+  return {name, nullptr, step, load, nullptr, nullptr};
+}
+
+// A row for a global that starts as (and is dropped back to) its value-initialised state.
+template <auto& object>
+constexpr GameObjectRow Cleared(const char* name) {
+  constexpr auto clear = [] { object = {}; };
+  return {name, &object, kWhenCreated, clear, clear, nullptr};
+}
+
+void ResetCluckState() {
+  kuraChannel.reset();
+  kuraPlayTime = 0;
+  kuraPlayPause = 0;
+}
+
+void DropFonts() {
+  fontComic14.reset();
+  fontComic16.reset();
+  fontComic24.reset();
+}
+
+void DropMenuPictures() {
+  bmpSP.reset();
+  bmpFP.clear();
+  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6, &bmpFrame,
+                          &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
+    picture->reset();
+}
+
+bool MenuPicturesLoaded() {
+  return bmpSP && !bmpFP.empty() && bmpBt0 && bmpBt1 && bmpBt2 && bmpBt3 && bmpBt4 && bmpBt5 &&
+         bmpBt6 && bmpFrame && bmpBtEasy && bmpBtMedium && bmpBtHard;
+}
+
+void DropPerUserPaths() {
+  iniFile.clear();
+  profilesFile.clear();
+}
+
+const GameObjectRow kRows[] = {
+    // --- CreateGameObjects ---
+    // Before the gutters: the two splat strips are masked with black.
+    {"target sprites and sounds", &eggBitmap, kWhenCreated, LoadTargetSpritesAndSounds,
+     DropTargetSpritesAndSounds, [] { return eggBitmap != nullptr; }},
+    Cleared<listaJajek>("listaJajek"),
+    Cleared<jajaDuzeOffset>("jajaDuzeOffset"),
+    Cleared<jajaMaleOffset>("jajaMaleOffset"),
+    Shared<jajkaDef>("jajkaDef"),
+    Cleared<listaRozbitychJajek>("listaRozbitychJajek"),
+    Cleared<listaKur>("listaKur"),
+    Cleared<daneLevelu>("daneLevelu"),
+    {"cluck state", &kuraChannel, kWhenCreated, ResetCluckState, ResetCluckState, nullptr},
+    Shared<chmurki>("chmurki"),
+    Shared<hiscores>("hiscores"),
+    Shared<mapa>("mapa"),
+    Shared<punkty>("punkty"),
+    Shared<kurnik>("kurnik"),
+    Shared<gracz>("gracz"),
+    // The gutters set the white mask colour as they load: every masked picture loaded from here
+    // on loses its white.
+    Shared<rynny>("rynny"),
+    Shared<zegar>("zegar"),
+    Shared<zycia>("zycia"),
+    Shared<wyrzutnia>("wyrzutnia"),
+    Shared<defKury>("defKury"),
+    Shared<sklep>("sklep"),
+    Shared<koszyk>("koszyk"),
+    Shared<menu>("menu"),
+    Shared<myszka>("myszka"),
+    Shared<lvlGoals>("lvlGoals"),
+    Shared<credits>("credits"),
+    Shared<theStory>("theStory"),
+    Shared<sfxEngine>("sfxEngine"),
+    Shared<smallPoints>("smallPoints"),
+    Shared<rozbiteJajka>("rozbiteJajka"),
+    Shared<klasyfikacja>("klasyfikacja"),
+    Shared<defRozbitychJajek>("defRozbitychJajek"),
+    Shared<poziomAdv>("poziomAdv"),
+    {"profile", &profile, kWhenCreated, [] { profile = TProfile::Konstruktor("data"); },
+     [] { profile.reset(); }, [] { return profile != nullptr; }},
+    Shared<poziom>("poziom"),
+    Shared<trzyKubki>("trzyKubki"),
+    Cleared<startProfileNotLoaded>("startProfileNotLoaded"),
+    Cleared<showHiscore>("showHiscore"),
+    {"careerScreens", &careerScreens, kWhenCreated, [] { careerScreens = DefaultCareerScreens(); },
+     [] { careerScreens = DefaultCareerScreens(); }, nullptr},
+
+    // --- Once the display is open ---
+    Shared<loader>("loader", kWhenDisplayOpen),
+
+    // --- The loading steps ---
+    {"fontComic14, fontComic16, fontComic24", &fontComic14, 1, LoadFonts, DropFonts,
+     [] { return fontComic14 && fontComic16 && fontComic24; }},
+    {"defaultFont", &defaultFont, 2, [] { defaultFont = GetImageFont(); },
+     [] { defaultFont.reset(); }, [] { return defaultFont != nullptr; }},
+    {"daneLevelu", nullptr, 3, wczytajDaneLeveli, nullptr,
+     [] {
+       return std::all_of(daneLevelu.begin(), daneLevelu.end(),
+                          [](const auto& level) { return level != nullptr; });
+     }},
+    Load("chmurki", 4, [] { chmurki->wczytajGrafe(); }),
+    {"profileLoader", &profileLoader, 5,
+     [] { profileLoader = TProfileLoader::Konstruktor(profile); }, [] { profileLoader.reset(); },
+     [] { return profileLoader != nullptr; }},
+    Shared<tarcza>("tarcza", 5),
+    Shared<speedUp>("speedUp", 6),
+    Load("kurnik", 6, [] { kurnik->wczytaj(); }),
+    Load("punkty", 7,
+         [] {
+           punkty->wczytaj();
+           punkty->wyzeruj();  // the display at rest before any screen shows it
+         }),
+    Load("defKury", 8, [] { defKury->wczytaj(); }),
+    Load("mapa", 9, [] { mapa->wczytajObrazki(); }),
+    Load("mapa", 10, [] { mapa->wczytajDzwieki(); }),
+    // Step 11 has no work of its own: its objects come with later screens.
+    Load("trzyKubki", 12, [] { trzyKubki->wczytajDzwieki(); }),
+    Load("gracz", 13, [] { gracz->pobierzDane(); }),
+    Load("gracz", 14, [] { gracz->wczytajGrafike(); }),
+    Load("zycia", 15, [] { zycia->wczytaj(); }),
+    Load("sklep", 16, [] { sklep->wczytajGrafike(); }),
+    Load("myszka", 17, [] { myszka->wczytaj(); }),
+    Load("sfxEngine", 18, [] { sfxEngine->wczytaj(); }),
+    Load("jajkaDef", 19, [] { jajkaDef->wczytaj(); }),
+    Load("poziom", 20, [] { poziom->wczytaj(); }),
+    Load("poziom", 21, [] { poziom->wgrajMuze(0); }),
+    Load("defRozbitychJajek", 22, [] { defRozbitychJajek->wczytaj(); }),
+    Load("hiscores", 23, [] { hiscores->wczytajGrafe(); }),
+    Load("hiscores, profile", 24,
+         [] {
+           hiscores->ZaladujWyniki("data/hiscores.dat");
+           profile->WczytajProfil(ReadLastProfileName());
+         }),
+    {"the menu's pictures", &bmpBt0, 25, wczytajGrafeStartScreen, DropMenuPictures,
+     MenuPicturesLoaded},
+    Shared<eyes>("eyes", 25),
+    // main keeps the chooser of the relaxed games for the whole run.
+    Shared<relaxedSelect>("relaxedSelect", 25),
+
+    // --- After the loading steps ---
+    {"mainMenu", &mainMenu, kWhenLoaded,
+     [] { mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame); }, [] { mainMenu.reset(); },
+     [] { return mainMenu != nullptr; }},
+
+    // --- Set elsewhere: the title music (the menu's music calls), the per-user paths and the
+    // options (read before the objects), the display depth and the score request's settings ---
+    {"titleMusic, musicChn", &titleMusic, kWhenSetElsewhere, nullptr,
+     [] {
+       titleMusic.reset();
+       musicChn.reset();
+     },
+     nullptr},
+    {"options", &fullScreen, kWhenSetElsewhere, nullptr, SetDefaultOptions, nullptr},
+    {"iniFile, profilesFile", &iniFile, kWhenSetElsewhere, nullptr, DropPerUserPaths, nullptr},
+    {"depth", &depth, kWhenSetElsewhere, nullptr, [] { depth = kDefaultDepth; }, nullptr},
+    {"scoreCheckConstant", &scoreCheckConstant, kWhenSetElsewhere, nullptr,
+     [] { scoreCheckConstant = kDefaultScoreCheckConstant; }, nullptr},
+    {"scoreRequestTimeoutMs", &scoreRequestTimeoutMs, kWhenSetElsewhere, nullptr,
+     [] { scoreRequestTimeoutMs = kDefaultScoreRequestTimeoutMs; }, nullptr},
+};
+
+}  // namespace
+
+std::span<const GameObjectRow> GameObjectRows() { return kRows; }
+
+void RunGameObjectRows(int when) {
+  for (const GameObjectRow& row : kRows)
+    if (row.when == when && row.make) row.make();
+}
+
+void CreateGameObjects() { RunGameObjectRows(kWhenCreated); }
+
+void CreateDisplayObjects() { RunGameObjectRows(kWhenDisplayOpen); }
+
+void FinishStartUp() { RunGameObjectRows(kWhenLoaded); }
 
 void LoadFonts() {
   fontComic14 = LoadImageFont("gfx/comic.ttf", 14, SMOOTHFONT);
@@ -150,63 +308,14 @@ void LoadSharedPictures() {
 }
 
 void DestroyGameObjects() {
-  tarcza.reset();
-  DropTargetSpritesAndSounds();
-  listaJajek.clear();
-  jajaDuzeOffset = OffsetTable{};
-  jajaMaleOffset = OffsetTable{};
-  jajkaDef.reset();
-  listaRozbitychJajek.clear();
-  listaKur.clear();
-  daneLevelu = {};
-  kuraChannel.reset();
-  kuraPlayTime = 0;
-  kuraPlayPause = 0;
-  chmurki.reset();
-  hiscores.reset();
-  mapa.reset();
-  punkty.reset();
-  kurnik.reset();
-  gracz.reset();
-  rynny.reset();
-  zegar.reset();
-  zycia.reset();
-  wyrzutnia.reset();
-  defKury.reset();
-  sklep.reset();
-  koszyk.reset();
-  menu.reset();
-  myszka.reset();
-  lvlGoals.reset();
-  credits.reset();
-  theStory.reset();
-  sfxEngine.reset();
-  smallPoints.reset();
-  rozbiteJajka.reset();
-  klasyfikacja.reset();
-  defRozbitychJajek.reset();
-  poziomAdv.reset();
-  speedUp.reset();
-  profileLoader.reset();
-  profile.reset();
-  poziom.reset();
-  trzyKubki.reset();
-  mainMenu.reset();
-  loader.reset();
-  defaultFont.reset();
-  fontComic14.reset();
-  fontComic16.reset();
-  fontComic24.reset();
-  eyes.reset();
-  relaxedSelect.reset();
-  bmpSP.reset();
-  bmpFP.clear();
-  for (TImage* picture : {&bmpBt0, &bmpBt1, &bmpBt2, &bmpBt3, &bmpBt4, &bmpBt5, &bmpBt6,
-                          &bmpFrame, &bmpBtEasy, &bmpBtMedium, &bmpBtHard})
-    picture->reset();
-  titleMusic.reset();
-  musicChn.reset();
-  SetDefaultOptions();
-  iniFile.clear();
-  profilesFile.clear();
+  for (const GameObjectRow& row : kRows)
+    if (row.drop) row.drop();
+}
+
+void RemakeGameObjectAt(const void* object) {
+  for (const GameObjectRow& row : kRows) {
+    if (row.object != object) continue;
+    if (row.drop) row.drop();
+    if (row.make) row.make();
+  }
 }

@@ -8,6 +8,7 @@
 #include "frontend/save_lines.h"
 #include "frontend/save_ranges.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -38,7 +39,7 @@ int Over(const TImage& image, int x, int y) {
   if (!image) return 0;
   const int mx = MouseX();
   const int my = MouseY();
-  return mx > x && mx < x + ImageWidth(image) && my > y && my < y + ImageHeight(image) ? 1 : 0;
+  return InsideRect(mx, my, x, y, ImageWidth(image), ImageHeight(image), Edges::Excluded) ? 1 : 0;
 }
 
 void DrawButton(const TImage& image, int x, int hovered) {

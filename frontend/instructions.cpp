@@ -6,6 +6,7 @@
 #include "frontend/cursor.h"
 #include "frontend/music.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/platform.h"
 
@@ -14,7 +15,7 @@ namespace {
 bool PointerOver(const TImage& image, int x, int y) {
   const int mx = MouseX();
   const int my = MouseY();
-  return x <= mx && mx <= x + ImageWidth(image) && y <= my && my <= y + ImageHeight(image);
+  return InsideRect(mx, my, x, y, ImageWidth(image), ImageHeight(image), Edges::Included);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The work of the start-up's loading steps, one call per step: fonts, tables, every game-wide
 // object's pictures, sounds and music, the high scores and the last player's profile, the
-// menu's pictures. The loading screen counts and shows the steps; tests run them all.
+// menu's pictures. The rows of the game-wide object table (game_objects.h) say which step does
+// what. The loading screen counts and shows the steps; tests run them all.
 #pragma once
 
 #include "platform/font.h"
 
 inline constexpr int kLoadingSteps = 25;
 
-// The image font current after the first loading step.
+// The image font current after the first loading step (made by step 2).
 extern TImageFont defaultFont;
 
 // Does the work of step 1..kLoadingSteps (others do nothing). Needs CreateGameObjects and the

@@ -29,12 +29,12 @@ int main() {
   OpenDisplay();
   HideMouse();
 
-  loader = std::make_shared<TLoader>();
+  CreateDisplayObjects();
   for (int step = 1; step <= kLoadingSteps; ++step) {
     RunLoadingStep(step);
     loader->update();
   }
-  mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+  FinishStartUp();
   const auto continueDialog = MakeContinueDialog();
   const TImage logo = LoadImage("incbin::gfx/inne/orvanti.png", -1);
   wgrajTytulowaMuzyczke();

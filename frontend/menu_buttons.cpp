@@ -1,6 +1,7 @@
 #include "frontend/menu_buttons.h"
 
 #include "frontend/cursor.h"
+#include "frontend/screen_rect.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/mathdeg.h"
@@ -21,7 +22,7 @@ int TPrzycisk::KolidujeZKursorem() {
   const int hh = ImageHeight(obraz) / 2;
   const int mx = MouseX();
   const int my = MouseY();
-  return (mx > x - hw && mx < x + hw && my > y - hh && my < y + hh) ? 1 : 0;
+  return InsideRect(mx, my, x - hw, y - hh, 2 * hw, 2 * hh, Edges::Excluded) ? 1 : 0;
 }
 
 void TPrzycisk::Zaznacz() {

@@ -1,13 +1,13 @@
 #include "frontend/music.h"
 
+#include "frontend/effects.h"
 #include "frontend/options.h"
 
 void wgrajTytulowaMuzyczke() { titleMusic = LoadSound("sfx/inne/title.ogg", 1); }
 
 void zagrajTytulowaMuzyczke() {
   if (musicVol > 0) {
-    musicChn = PlaySound(titleMusic);
-    SetChannelVolume(musicChn, 0.2f * musicVol);
+    musicChn = PlayAtMusicVolume(titleMusic, 0.2f);
   }
 }
 

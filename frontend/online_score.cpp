@@ -9,7 +9,7 @@
 #include "platform/text.h"
 
 int32_t scoreCheckConstant = kDefaultScoreCheckConstant;
-long scoreRequestTimeoutMs = 3000;
+long scoreRequestTimeoutMs = kDefaultScoreRequestTimeoutMs;
 
 namespace {
 

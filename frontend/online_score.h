@@ -12,6 +12,7 @@ extern int32_t scoreCheckConstant;
 constexpr int32_t kDefaultScoreCheckConstant = 271828;
 // How long a request may take at most, connection included, in milliseconds.
 extern long scoreRequestTimeoutMs;
+constexpr long kDefaultScoreRequestTimeoutMs = 3000;
 
 // The plain query for tryb 1 (classic) or 2 (career); "" for any other tryb.
 std::string ScoreQuery(const TProfile& p, int tryb);

@@ -11,6 +11,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/screen_frame.h"
+#include "frontend/screen_rect.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,10 +22,6 @@ const char* const kCaptionPaths[5] = {
 };
 
 int VolumePercent(float volume) { return static_cast<int>(std::lround(volume * 100.0f)); }
-
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-  return x >= left && x <= right && y >= top && y <= bottom;
-}
 
 void White() { SetColor(255, 255, 255); }
 
@@ -200,9 +197,9 @@ void TOpcje::CheckVolumesPage() {
 void TOpcje::CheckControlsPage() {
   const int mx = MouseX();
   const int my = MouseY();
-  podswietlenie[kOkItem] = Inside(mx, my, 536, 336, 584, 384) ? 1 : 0;
-  najechanoZmien = Inside(mx, my, 251, 301, 419, 314) ? 1 : 0;
-  najechanoPrzywroc = Inside(mx, my, 251, 316, 419, 329) ? 1 : 0;
+  podswietlenie[kOkItem] = InsideRect(mx, my, 536, 336, 48, 48, Edges::Included) ? 1 : 0;
+  najechanoZmien = InsideRect(mx, my, 251, 301, 168, 13, Edges::Included) ? 1 : 0;
+  najechanoPrzywroc = InsideRect(mx, my, 251, 316, 168, 13, Edges::Included) ? 1 : 0;
 
   if (MouseHit(1) != 0) {
     if (podswietlenie[kOkItem] == 1) {

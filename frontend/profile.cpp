@@ -247,7 +247,7 @@ int TProfile::StworzNowyProfil(const std::string& name) {
   karieraEtap = 0;
   karieraCzas = 0;
   karieraIloscZyc = -1;
-  karieraOstatniPodetap = 1;
+  karieraOstatniPodetap = kStageMap;
   karieraIloscZycNaStarcie = -1;
   kury = {3, 6, 12, 9};
   kuryP = {1, 1, 1, 1};

@@ -6,6 +6,16 @@
 #include <string>
 #include <vector>
 
+// The career's stages, in the order a season's level runs them. The career saves the stage it
+// has just run into karieraOstatniPodetap, and Continue runs that stage again, then the rest;
+// a new career runs every stage from kStageAll.
+inline constexpr int kStageOpeningLevel = -1;  // levels 0 and 1, before the first map
+inline constexpr int kStageAll = 0;            // a new career (never saved)
+inline constexpr int kStageMap = 1;
+inline constexpr int kStageLevel = 2;
+inline constexpr int kStageMiniGame = 3;
+inline constexpr int kStageShop = 4;
+
 class TProfile {
  public:
   virtual ~TProfile() = default;
@@ -63,6 +73,7 @@ class TProfile {
   int karieraEtap = 0;
   int karieraCzas = 0;
   int karieraIloscZyc = 0;
+  // The career stage to resume at, kStageOpeningLevel .. kStageShop.
   int karieraOstatniPodetap = 0;
   int karieraIloscZycNaStarcie = 0;
   std::array<int, 4> kury{};

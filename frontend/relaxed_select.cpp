@@ -1,5 +1,6 @@
 #include "frontend/relaxed_select.h"
 
+#include "frontend/screen_rect.h"
 #include "frontend/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -19,7 +20,7 @@ int TRelaxedSelect::Check() {
   // The zones' edges belong to no icon.
   for (int i = 0; i < kItems; ++i) {
     const int top = y + kItemStep * i;
-    if (mx > x && mx < x + kIconSize && my > top && my < top + kIconSize) {
+    if (InsideRect(mx, my, x, top, kIconSize, kIconSize, Edges::Excluded)) {
       podswietlenie[static_cast<size_t>(i)] = 1;
       if (MouseDown(1)) {
         FlushMouse();

@@ -9,6 +9,11 @@ void EndFrame(int sync) {
   EndOnCloseRequest();
 }
 
+void EndFrameAskingFirst(int sync) {
+  EndOnCloseRequest();
+  Flip(sync);
+}
+
 void EndOnCloseRequest() {
   if (AppTerminate()) ShutDown();
 }

@@ -6,8 +6,11 @@
 // Shows the frame (paced), then ends the program when the window was closed or a quit was
 // requested.
 void EndFrame(int sync = -1);
-// Ends the program when the window was closed or a quit was requested; for loops that ask
-// before their Flip.
+// The same in the other order, for loops whose frame is not shown once a close was requested:
+// the request that came with this frame's input ends the program before its Flip, after the
+// frame's own work has run.
+void EndFrameAskingFirst(int sync = -1);
+// Ends the program when the window was closed or a quit was requested.
 void EndOnCloseRequest();
 // The last player remembered, then the end.
 [[noreturn]] void ShutDown();

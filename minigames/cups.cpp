@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "eggs/score.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "frontend/save_ranges.h"
-
-std::shared_ptr<TTrzyKubki> trzyKubki;
+#include "frontend/screen_rect.h"
 
 namespace {
 
@@ -31,13 +31,9 @@ constexpr int kOptionPictureY = 302;
 // The play-again answers, centred on these points; their pictures are their hit boxes.
 constexpr int kNoX = 318, kYesX = 478, kAnswerY = 322;
 
-bool Inside(int x, int y, int left, int top, int width, int height) {
-  return left < x && x < left + width && top < y && y < top + height;
-}
-
 bool InsideCentred(int x, int y, int cx, int cy, const TImage& picture) {
   const int w = ImageWidth(picture), h = ImageHeight(picture);
-  return Inside(x, y, cx - w / 2, cy - h / 2, w, h);
+  return InsideRect(x, y, cx - w / 2, cy - h / 2, w, h, Edges::Excluded);
 }
 
 }  // namespace
@@ -59,21 +55,16 @@ void TTrzyKubki::wczytajDzwieki() {
 
 void TTrzyKubki::przygotujKanaly() {}
 
-void TTrzyKubki::zagrajMuzyczke() {
-  musicChannel = PlaySound(musicSound);
-  SetChannelVolume(musicChannel, 0.3f * musicVol);
-}
+void TTrzyKubki::zagrajMuzyczke() { musicChannel = PlayAtMusicVolume(musicSound, 0.3f); }
 
 void TTrzyKubki::szurajKubkiem() {
   if (shuffleChannel && ChannelPlaying(shuffleChannel)) return;
-  shuffleChannel = PlaySound(shuffleSound);
-  SetChannelVolume(shuffleChannel, 0.3f * soundVol);
+  shuffleChannel = PlayEffect(shuffleSound, 0.3f);
   SetChannelRate(shuffleChannel, 2.0f);
 }
 
 void TTrzyKubki::zagrajWygrana(int win) {
-  resultChannel = PlaySound(win != 0 ? winSound : lossSound);
-  SetChannelVolume(resultChannel, 0.5f * soundVol);
+  resultChannel = PlayEffect(win != 0 ? winSound : lossSound, 0.5f);
   SetChannelRate(resultChannel, 1.0f);
 }
 
@@ -310,8 +301,8 @@ void TTrzyKubki::sprawdzWybor() {
   selectedCup = -1;
   const int mx = MouseX(), my = MouseY();
   for (int i = 0; i < 3; ++i) {
-    if (!Inside(mx, my, static_cast<int>(cups[i].x), static_cast<int>(cups[i].y),
-                ImageWidth(cupImage), ImageHeight(cupImage)))
+    if (!InsideRect(mx, my, static_cast<int>(cups[i].x), static_cast<int>(cups[i].y),
+                    ImageWidth(cupImage), ImageHeight(cupImage), Edges::Excluded))
       continue;
     selectedCup = i;
     if (MouseHit(1) != 0) cupChosen = 1;
@@ -436,8 +427,9 @@ int TTrzyKubki::obstawZaklad(int relax) {
     const TImage& picture = stakeImages[first + k - 1];
     SetTransform(0, 1, 1);
     SetColor(255, 255, 255);
-    if (optionAvailable(relax, k) && Inside(mx, my, kOptionBoxLeft[k - 1], kOptionBoxTop + dy,
-                                            ImageWidth(picture), ImageHeight(picture))) {
+    if (optionAvailable(relax, k) &&
+        InsideRect(mx, my, kOptionBoxLeft[k - 1], kOptionBoxTop + dy, ImageWidth(picture),
+                   ImageHeight(picture), Edges::Excluded)) {
       SetColor(150, 255, 150);
       SetTransform(0, 1.2f, 1.2f);
       if (MouseHit(1) != 0) panelChoice = k;

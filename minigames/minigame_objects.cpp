@@ -1,6 +1,11 @@
 // The mini-games' globals.
+#include "minigames/cups.h"
+#include "minigames/target_game.h"
 #include "minigames/target_sprites.h"
 #include "platform/platform.h"
+
+std::shared_ptr<TTrzyKubki> trzyKubki;
+std::shared_ptr<TTarcza> tarcza;
 
 TImage eggBitmap;
 TImage plaskBitmap;

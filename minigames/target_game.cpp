@@ -8,8 +8,6 @@
 #include "minigames/thrown_egg.h"
 #include "platform/platform.h"
 
-std::shared_ptr<TTarcza> tarcza;
-
 TTarcza::TTarcza()
     : cursor(TCursor::Constructor()),
       container(TContainer::Constructor(325, 520)),

@@ -3,6 +3,7 @@
 #include "frontend/clouds.h"
 #include "frontend/cursor.h"
 #include "frontend/fades.h"
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "minigames/target.h"
 #include "minigames/target_drawing.h"
@@ -35,9 +36,8 @@ void TBackground::PlaySounds() {
   const int64_t now = MilliSecs64();
   if (now - lastBirdMs <= kBirdSongPauseMs) return;
   lastBirdMs = now;
-  if (soundVol < 0.1f) return;
-  const TChannel channel = PlaySound(birdSounds[static_cast<size_t>(Rand(0, 2))]);
-  SetChannelVolume(channel, soundVol);
+  if (!EffectsAudible()) return;
+  PlayEffect(birdSounds[static_cast<size_t>(Rand(0, 2))]);
 }
 
 void TBackground::Paint() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/effects.h"
 #include "frontend/options.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
@@ -177,8 +178,6 @@ double getBetaAngle2(double startXCoord, int distance, int aimX) {
 }
 
 TChannel playSoundTarget(const TSound& sound) {
-  if (soundVol < 0.1f) return nullptr;
-  TChannel channel = PlaySound(sound);
-  SetChannelVolume(channel, soundVol);
-  return channel;
+  if (!EffectsAudible()) return nullptr;
+  return PlayEffect(sound);
 }

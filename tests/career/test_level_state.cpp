@@ -113,15 +113,11 @@ class LevelStateTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    punkty = std::make_shared<TPunkty>();
-    lvlGoals = std::make_shared<TCele>();
-    wyrzutnia = std::make_shared<TWyrzutnia>();
-    poziomAdv = std::make_shared<TPoziomAdv>();
-    speedUp = std::make_shared<TSpeedUp>();
-  }
-  void TearDown() override {
-    speedUp.reset();
-    ScenarioTest::TearDown();
+    RemakeGameObject(punkty);
+    RemakeGameObject(lvlGoals);
+    RemakeGameObject(wyrzutnia);
+    RemakeGameObject(poziomAdv);
+    RemakeGameObject(speedUp);
   }
 
   static std::shared_ptr<TJajko> FallingEgg(int fallTicks) {
@@ -280,7 +276,7 @@ TEST_F(LevelStateTest, FallingEggsKeepTheirWayToTheCatchWhenTheSpeedChanges) {
   for (const Case c : {Case{1.0f, 13, 2, 10, 8}, Case{1.0f, 13, 2, 0, 0}, Case{1.25f, 11, 0, 8, 10},
                        Case{1.25f, 13, 2, 7, 7}, Case{0.0f, 13, 2, 10, 10}}) {
     SCOPED_TRACE(::testing::Message() << c.oldSpeed << " ticks " << c.before);
-    listaJajek.clear();
+    RemakeGameObject(listaJajek);
     const auto egg = FallingEgg(c.before);
     wyrzutnia->speed = c.oldSpeed;
     poziomAdv->level = c.level;

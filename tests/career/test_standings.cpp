@@ -8,6 +8,7 @@
 #include "career/level_state.h"
 #include "career/standings.h"
 #include "eggs/score.h"
+#include "frontend/game_objects.h"
 #include "frontend/profile.h"
 #include "frontend/save_ranges.h"
 #include "platform/random.h"
@@ -49,18 +50,13 @@ TEST(Standings, PointsPerPlace) {
 class StandingsUpdate : public ::testing::Test {
  protected:
   void SetUp() override {
-    punkty = std::make_shared<TPunkty>();
-    poziomAdv = std::make_shared<TPoziomAdv>();
+    RemakeGameObject(punkty);
+    RemakeGameObject(poziomAdv);
     profile = std::make_shared<TProfile>();
     profile->nazwaGracza = "Ala";
-    klasyfikacja = std::make_shared<TKlasyfikacja>();
+    RemakeGameObject(klasyfikacja);
   }
-  void TearDown() override {
-    punkty.reset();
-    poziomAdv.reset();
-    profile.reset();
-    klasyfikacja.reset();
-  }
+  void TearDown() override { DestroyGameObjects(); }
   // The points each slot gained in one update, by the entries' names.
   std::vector<int> Gains(int levelScore) {
     std::vector<std::pair<std::string, int>> before;

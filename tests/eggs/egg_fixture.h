@@ -23,22 +23,22 @@ class EggTest : public ScenarioTest {
     ScenarioTest::SetUp();
     WriteGutterPictures(Resources());
     WriteHudPictures(Resources());
-    jajkaDef = std::make_shared<TJajkaDef>();
+    RemakeGameObject(jajkaDef);
     GiveEggKindsTheirPoints();
-    punkty = std::make_shared<TPunkty>();
+    RemakeGameObject(punkty);
     punkty->wyzeruj();
-    rynny = std::make_shared<TRynny>();
-    zycia = std::make_shared<TZycia>();
+    RemakeGameObject(rynny);
+    RemakeGameObject(zycia);
     zycia->ustaw(3);
-    smallPoints = std::make_shared<TSmallPoints>();
-    wyrzutnia = std::make_shared<TWyrzutnia>();
+    RemakeGameObject(smallPoints);
+    RemakeGameObject(wyrzutnia);
     wyrzutnia->speed = 1.0f;
-    gracz = std::make_shared<TGracz>();
+    RemakeGameObject(gracz);
     Stand(5);
     Resources().Png("gfx/obiekty/cien.png", 30, 8, [](int, int) { return Opaque(20, 20, 20); });
-    defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
+    RemakeGameObject(defRozbitychJajek);
     defRozbitychJajek->images[kGroundShadow] = LoadImage("gfx/obiekty/cien.png", -1);
-    rozbiteJajka = std::make_shared<TRozbiteJajka>();
+    RemakeGameObject(rozbiteJajka);
   }
 
   static void Stand(int place) {

@@ -19,11 +19,11 @@ class HeroTest : public ScenarioTest {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
     WriteHeroPictures(Resources());
-    rynny = std::make_shared<TRynny>();
-    zegar = std::make_shared<TZegar>();
+    RemakeGameObject(rynny);
+    RemakeGameObject(zegar);
     zegar->ustaw(60);
-    wyrzutnia = std::make_shared<TWyrzutnia>();
-    gracz = std::make_shared<TGracz>();
+    RemakeGameObject(wyrzutnia);
+    RemakeGameObject(gracz);
     gracz->pobierzDane();
     gracz->wczytajGrafike();
     index_ = HeroPictureIndex(*gracz);

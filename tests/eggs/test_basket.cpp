@@ -13,11 +13,11 @@ class BasketTest : public EggTest {
  protected:
   void SetUp() override {
     EggTest::SetUp();
-    sfxEngine = std::make_shared<TsfxEngine>();
+    RemakeGameObject(sfxEngine);
     for (int slot = 0; slot < 4; ++slot)
       sfxEngine->sounds[static_cast<size_t>(slot)] = MemorySound("s" + std::to_string(slot), false);
-    koszyk = std::make_shared<TKoszyk>();
-    poziomAdv = std::make_shared<TPoziomAdv>();
+    RemakeGameObject(koszyk);
+    RemakeGameObject(poziomAdv);
     soundVol = 0.5f;
   }
   // The slot of the one sound started since the log was cleared, or -1 for none.

@@ -27,10 +27,10 @@ class BrokenEggsTest : public ScenarioTest {
     Resources().Png("gfx/obiekty/rozkurcz.png", 29 * 12, 27, paint);
     Resources().Png("egg.png", 20 * 12, 19, paint);
     eggStrip_ = LoadAnimImage("egg.png", 20, 19, 0, 12, 0);
-    defRozbitychJajek = std::make_shared<TdefRozbitychJajek>();
+    RemakeGameObject(defRozbitychJajek);
     defRozbitychJajek->wczytaj();
-    rozbiteJajka = std::make_shared<TRozbiteJajka>();
-    sfxEngine = std::make_shared<TsfxEngine>();
+    RemakeGameObject(rozbiteJajka);
+    RemakeGameObject(sfxEngine);
     for (int slot = 12; slot <= 15; ++slot)
       sfxEngine->sounds[static_cast<size_t>(slot)] = MemorySound("s" + std::to_string(slot), false);
     soundVol = 0.5f;

@@ -94,10 +94,10 @@ class ClassicLevelsTest : public ScenarioTest {
     Resources().Png("gfx/inne/level.png", 68, 32, grey);
     Resources().Png("gfx/inne/nextlevel.png", 232, 40, grey);
     Resources().Png("gfx/inne/at.png", 64, 32, grey);
-    punkty = std::make_shared<TPunkty>();
+    RemakeGameObject(punkty);
     punkty->wczytaj();
-    wyrzutnia = std::make_shared<TWyrzutnia>();
-    poziom = std::make_shared<TTrybKlasyczny>();
+    RemakeGameObject(wyrzutnia);
+    RemakeGameObject(poziom);
     poziom->wczytaj();
   }
 

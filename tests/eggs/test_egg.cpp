@@ -120,7 +120,7 @@ TEST_F(EggPlay, AMovingHeroCatchesOnceNearlyThereOrJustGone) {
     Move(c.from, c.to, c.progress, c.catchFrame);
     egg->update();
     EXPECT_EQ(!OnTheList(egg), c.caught);
-    listaJajek.clear();
+    RemakeGameObject(listaJajek);
   }
   // On the catch frame itself a moving hero still catches; after it he cannot.
   const int n = static_cast<int>(CatchFrame(1.0f));
@@ -132,7 +132,7 @@ TEST_F(EggPlay, AMovingHeroCatchesOnceNearlyThereOrJustGone) {
     Move(5, 1, 9.0f, 8);
     egg->update();
     EXPECT_EQ(!OnTheList(egg), fallTicks == n) << fallTicks;
-    listaJajek.clear();
+    RemakeGameObject(listaJajek);
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(EggCatalogueTest, LoadingTakesEveryStripWithItsHandleThePointsAndBothTabl
   Write("data/jajo-male.ini", Record("10", "3", "4"));
   jajaDuzeOffset = OffsetTable{};
   jajaMaleOffset = OffsetTable{};
-  jajkaDef = std::make_shared<TJajkaDef>();
+  RemakeGameObject(jajkaDef);
   jajkaDef->wczytaj();
 
   const int points[] = {10, 15, 10, 15, 25, 50, 75, -5, -25, 100, 150, 10, 10};

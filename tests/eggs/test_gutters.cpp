@@ -16,12 +16,12 @@ class GuttersTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     WriteGutterPictures(Resources());
-    jajkaDef = std::make_shared<TJajkaDef>();
+    RemakeGameObject(jajkaDef);
     GiveEggKindsTheirPoints();
     jajkaDef->images[10] = std::make_shared<TImageData>();
-    punkty = std::make_shared<TPunkty>();
+    RemakeGameObject(punkty);
     punkty->wyzerujStatystyki();
-    rynny = std::make_shared<TRynny>();
+    RemakeGameObject(rynny);
   }
   static std::array<int, 4> Counts() {
     return {rynny->ileJajek(1), rynny->ileJajek(2), rynny->ileJajek(3), rynny->ileJajek(4)};

@@ -149,7 +149,7 @@ TEST_F(HensTest, OnlyOneCluckAtATimeAndNoneWhileAllRestOrTheSoundIsOff) {
 
   // Sound off: no channel ever, each moving figure tries every update.
   soundVol = 0.05f;
-  kuraChannel.reset();
+  RemakeGameObject(kuraChannel);  // silent, as at start-up
   const size_t channels = ChannelLog().size();
   play(600);
   EXPECT_FALSE(kuraChannel);

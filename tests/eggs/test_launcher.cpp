@@ -38,17 +38,17 @@ class LauncherTest : public ScenarioTest {
       Resources().Png(std::string("gfx/tla/rynna") + name + ".png", 8, 6,
                       [](int, int) { return Opaque(100, 80, 60); });
     SeedRnd(2024);
-    jajkaDef = std::make_shared<TJajkaDef>();
-    punkty = std::make_shared<TPunkty>();
-    gracz = std::make_shared<TGracz>();
+    RemakeGameObject(jajkaDef);
+    RemakeGameObject(punkty);
+    RemakeGameObject(gracz);
     gracz->grzedyKlasyka();
-    rynny = std::make_shared<TRynny>();
-    zegar = std::make_shared<TZegar>();
+    RemakeGameObject(rynny);
+    RemakeGameObject(zegar);
     zegar->ustaw(180);
     zegar->start();
-    wyrzutnia = std::make_shared<TWyrzutnia>();
-    poziomAdv = std::make_shared<TPoziomAdv>();
-    poziom = std::make_shared<TTrybKlasyczny>();
+    RemakeGameObject(wyrzutnia);
+    RemakeGameObject(poziomAdv);
+    RemakeGameObject(poziom);
     wyrzutnia->mode = 1;
     poziom->ustaw(0);
   }
@@ -197,7 +197,7 @@ TEST_F(LauncherTest, WithFewerThanTwoHensTheGutterStaysWhenItCanAndOtherwiseNoth
         Case{{0, 0, 0, 5}, 1, 3}, Case{{0, 0, 0, 5}, 0, 3}, Case{{0, 7, 0, 0}, 4, 4}}) {
     SCOPED_TRACE(testing::Message() << "current " << c.current << " want " << c.wantGutter);
     gracz->perchHen = c.perchHen;
-    listaJajek.clear();
+    RemakeGameObject(listaJajek);
     VolleyDueFrom(c.current);
     const int lastLaunch = wyrzutnia->lastLaunch;
     const std::vector<Launch> sent = Play(1);

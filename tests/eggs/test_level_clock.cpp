@@ -15,7 +15,7 @@ class LevelClockTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
-    zegar = std::make_shared<TZegar>();
+    RemakeGameObject(zegar);
   }
   // The frames drawn for minutes, colon, tens and units.
   static std::vector<int> Shown(int seconds) {

@@ -13,8 +13,8 @@ class LivesTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
-    poziomAdv = std::make_shared<TPoziomAdv>();
-    zycia = std::make_shared<TZycia>();
+    RemakeGameObject(poziomAdv);
+    RemakeGameObject(zycia);
     zycia->wczytaj();
   }
   // One frame of the row: the icons drawn, as (x, alpha).

@@ -19,10 +19,10 @@ class ScoreTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
-    jajkaDef = std::make_shared<TJajkaDef>();
+    RemakeGameObject(jajkaDef);
     GiveEggKindsTheirPoints();
-    zegar = std::make_shared<TZegar>();
-    punkty = std::make_shared<TPunkty>();
+    RemakeGameObject(zegar);
+    RemakeGameObject(punkty);
     punkty->wczytaj();
     punkty->wyzeruj();
   }

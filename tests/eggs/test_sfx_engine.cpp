@@ -12,7 +12,7 @@ class SfxEngineTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    sfxEngine = std::make_shared<TsfxEngine>();
+    RemakeGameObject(sfxEngine);
     for (int slot : {0, 1, 5, 12})
       sfxEngine->sounds[static_cast<size_t>(slot)] = MemorySound("s", false);
   }

@@ -15,11 +15,11 @@ class SmallPointsTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     WriteHudPictures(Resources());
-    jajkaDef = std::make_shared<TJajkaDef>();
+    RemakeGameObject(jajkaDef);
     GiveEggKindsTheirPoints();
-    punkty = std::make_shared<TPunkty>();
+    RemakeGameObject(punkty);
     punkty->wczytaj();
-    smallPoints = std::make_shared<TSmallPoints>();
+    RemakeGameObject(smallPoints);
   }
   static std::vector<Cell> Update() {
     Flip(-1);

@@ -16,11 +16,11 @@ class CursorTest : public ScenarioTest {
     Resources().Png("gfx/inne/menu.png", 96, 32, [](int, int) { return Opaque(200, 60, 40); });
     Resources().Png("gfx/3kubki/kursor.png", 32, 32, [](int, int) { return Opaque(250, 250, 250); });
     soundVol = 0.5f;
-    myszka = std::make_shared<TMyszka>();
+    RemakeGameObject(myszka);
     myszka->cursorImage = LoadImage("gfx/3kubki/kursor.png", -1);
     SetImageHandle(myszka->cursorImage, 21, 4);
     myszka->hoverSound = MemorySound("over", false);
-    menu = std::make_shared<TMenuButton>();
+    RemakeGameObject(menu);
     menu->ustawPozycje(1);
   }
   // One frame of a screen with the Menu button, the pointer at (x, y).

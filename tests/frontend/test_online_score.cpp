@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "frontend/game_objects.h"
 #include "frontend/online_score.h"
 #include "frontend/profile.h"
 #include "frontend/save_lines.h"
@@ -138,7 +139,7 @@ TEST(OnlineScore, QueryAndCheckValue) {
   }
   scoreCheckConstant = 5;  // a setting: the service may agree on another value
   EXPECT_EQ(ScoreCheckValue(zero, 1), static_cast<int32_t>(q.size()) + 5000 + 5);
-  scoreCheckConstant = c;
+  RemakeGameObject(scoreCheckConstant);  // back to the default
 }
 
 TEST(OnlineScore, PathCarriesTheEscapedBase64OfTheScrambledQuery) {
@@ -185,11 +186,10 @@ TEST(OnlineScore, SendsOneHttp10GetToTheNamedHost) {
 
 TEST(OnlineScore, GivesUpOnASilentServerAndRefusesBadHosts) {
   LoopbackServer server(false);
-  const long saved = scoreRequestTimeoutMs;
   scoreRequestTimeoutMs = 300;
   TProfile p = ClassicPlayer(1, 2);
   EXPECT_FALSE(SendScoreRequest(server.Host(), ScoreRequestPath(p, 2)));
   EXPECT_EQ(p.WyslijDaneNaSerwer("bad host/x", 1), 0);
   EXPECT_FALSE(SendScoreRequest("bad host/x", "/"));
-  scoreRequestTimeoutMs = saved;
+  RemakeGameObject(scoreRequestTimeoutMs);  // back to the default
 }

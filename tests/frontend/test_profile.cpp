@@ -45,7 +45,7 @@ class ProfileFiles : public TempHome {
     p.karieraEtap = 41;
     p.karieraCzas = 37;
     p.karieraIloscZyc = 3;
-    p.karieraOstatniPodetap = 4;
+    p.karieraOstatniPodetap = kStageShop;
     p.karieraIloscZycNaStarcie = 5;
     p.kury = {1, 2, 14, 20};
     p.kuryP = {0, 1, 0, 1};

@@ -69,7 +69,7 @@ class CareerStageReplay : public ProgramRunTest {
 // board that offers a retry, answered with Quit to menu.
 TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
   SavedCareer([](TProfile& p) {
-    p.karieraOstatniPodetap = 2;
+    p.karieraOstatniPodetap = kStageLevel;
     p.karieraCzas = 100;
     p.karieraIloscZyc = 99;
   });
@@ -97,7 +97,7 @@ TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
 // The target round after level 2: five throws aimed at the rings, the offer of more eggs
 // answered No, and the round's summary.
 TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
-  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = 3; });
+  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = kStageMiniGame; });
   ContinueWith(TargetRoundThrows(),
                {"995:target.png", "1030:strength.png", "1100:flight.png", "1230:hit.png",
                 "2060:more-eggs.png", "2220:summary.png"},
@@ -116,7 +116,7 @@ TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
 // by key, the jackpot and the offer to play again.
 TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
   SavedCareer([](TProfile& p) {
-    p.karieraOstatniPodetap = 3;
+    p.karieraOstatniPodetap = kStageMiniGame;
     p.karieraEtap = 3;
   });
   ContinueWith("1000 move 400 300\n1005 down 1\n1006 up 1\n1600 press 51\n",
@@ -135,7 +135,7 @@ TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
 // of level 3 that follows. Continue opens that shop again: the round is not played (nor paid)
 // a second time.
 TEST_F(CareerStageReplay, APaidTargetRoundIsNotPlayedAgainAfterTheWindowClosesInTheShop) {
-  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = 3; });
+  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = kStageMiniGame; });
   // The round's summary closed by a click: the shop of level 3.
   ContinueWith(TargetRoundThrows() + "2300 down 1\n2301 up 1\n", {"995:target.png", "2400:shop.png"}, 2450, "paid-round-");
   const auto Saved = [this] {

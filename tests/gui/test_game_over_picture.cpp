@@ -80,8 +80,8 @@ class GameOverPicture : public ScenarioTest {
 };
 
 TEST_F(GameOverPicture, BothSignsShowOverThePlayScene) {
-  const std::vector<uint8_t> hiscore = Shown([] { pokazNewHiscore(1); });
-  const std::vector<uint8_t> gameOver = Shown([] { pokazGameOver(1); });
+  const std::vector<uint8_t> hiscore = Shown([] { pokazNewHiscore(kClassicPlay); });
+  const std::vector<uint8_t> gameOver = Shown([] { pokazGameOver(kClassicPlay); });
   ASSERT_EQ(gameOver.size(), 800u * 600u * 4u);
   ASSERT_EQ(hiscore.size(), 800u * 600u * 4u);
   SaveForLooking(gameOver, "game_over.png");

@@ -100,7 +100,7 @@ using ReplayRepeats = ProgramRunTest;
 TEST_F(ReplayRepeats, SameFilesAndPicturesWithASoundDeviceOnABusyMachine) {
   SavePlayerAla(Path("saved-home"), [](TProfile& player) {
     player.karieraEtap = 3;
-    player.karieraOstatniPodetap = 3;
+    player.karieraOstatniPodetap = kStageMiniGame;
     player.karieraIloscZyc = 99;  // lives enough for the whole level
     player.kasa = 500;
   });

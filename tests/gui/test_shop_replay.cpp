@@ -38,7 +38,7 @@ class ShopReplay : public ProgramRunTest {
 TEST_F(ShopReplay, ContinueAtTheShopThenNextLevelLeadsToTheMap) {
   SavePlayerAla(Path("home"), [](TProfile& player) {
     player.karieraEtap = 3;
-    player.karieraOstatniPodetap = 4;
+    player.karieraOstatniPodetap = kStageShop;
     player.karieraIloscZyc = 3;
     player.karieraPoziom = 1;
     player.karieraIloscPunktow = 30000;

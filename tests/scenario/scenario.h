@@ -109,7 +109,7 @@ class ScenarioTest : public ::testing::Test {
   void StartToMenu() {
     StartGame(false);
     RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    FinishStartUp();
   }
 
   // Adds scripted input, in replay-script words. Frames count from the start of the next Run.

@@ -104,7 +104,6 @@ class CareerDriverTest : public ScenarioTest, public ::testing::WithParamInterfa
     };
   }
   void TearDown() override {
-    careerScreens = DefaultCareerScreens();
     screenLog = nullptr;
     ScenarioTest::TearDown();
   }

@@ -41,7 +41,6 @@ class CareerLevelTest : public ScenarioTest {
     zycia->ustaw(3);
     punkty->wyzeruj();
     menu->clicked = 0;
-    showHiscore = 0;
   }
 
   void AtLevel(int level) { poziomAdv->ustaw(level, 0); }

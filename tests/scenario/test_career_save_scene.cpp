@@ -56,7 +56,7 @@ TEST_F(CareerSaveTest, TheFileHoldsTheCareerAndOnlyTheShopSaveTheShelf) {
   sklep->shelf[5]->item = 3;
   sklep->shelf[6]->item = 9;  // not occupied
 
-  ZapiszProfilAdventure(4, 1);
+  ZapiszProfilAdventure(kStageShop, 1);
   auto p = Saved();
   EXPECT_EQ(p->karieraIloscPunktow, 123456);
   EXPECT_EQ(p->karieraEtap, 17);
@@ -76,7 +76,7 @@ TEST_F(CareerSaveTest, TheFileHoldsTheCareerAndOnlyTheShopSaveTheShelf) {
   EXPECT_EQ(p->kasa, 678);
   EXPECT_EQ(p->zawartoscKurnika, (std::vector<std::string>{"7", "3"}));
 
-  ZapiszProfilAdventure(1, 0);
+  ZapiszProfilAdventure(kStageMap, 0);
   EXPECT_TRUE(Saved()->zawartoscKurnika.empty());
   EXPECT_EQ(Saved()->karieraOstatniPodetap, 1);
 }
@@ -138,7 +138,7 @@ TEST_F(CareerSaveTest, ADamagedSavedCareerIsHeldToValuesTheCareerRunsFrom) {
   for (const Damage& c : cases) {
     TProfile p;
     p.karieraEtap = 7;
-    p.karieraOstatniPodetap = 2;
+    p.karieraOstatniPodetap = kStageLevel;
     p.karieraCzas = 0;
     p.karieraIloscZyc = 3;
     p.kury = {3, 6, 12, 9};

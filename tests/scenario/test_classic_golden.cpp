@@ -162,7 +162,7 @@ class ClassicGolden : public ScenarioTest {
     zycia = std::make_shared<LoggedLives>(log_);
     poziom = std::make_shared<LoggedLevels>(log_);
     RunAllLoadingSteps();
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    RemakeGameObject(mainMenu);
     ASSERT_EQ(MenuDifficulty(), 2);
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     ASSERT_EQ(profile->ZapiszProfil(), 1);

@@ -280,7 +280,7 @@ class InGameScreensTest : public ClassicTest {
 };
 
 TEST_F(InGameScreensTest, GetReadyRunsAboutTwoSecondsAndATypedKeyOrAClickSkipsIt) {
-  ASSERT_EQ(Run([] { pokazGetReady(1, 0); }, 400).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { pokazGetReady(kClassicPlay, 0); }, 400).how, ScenarioOutcome::Returned);
   EXPECT_GE(Frames(), 110);
   EXPECT_LE(Frames(), 125);
   // The classic HUD, and no gutters or goals board.
@@ -288,10 +288,10 @@ TEST_F(InGameScreensTest, GetReadyRunsAboutTwoSecondsAndATypedKeyOrAClickSkipsIt
 
   // A key that types nothing does not skip; a typed one does.
   Script("5 press 16\n10 char 32\n");
-  Run([] { pokazGetReady(1, 0); }, 400);
+  Run([] { pokazGetReady(kClassicPlay, 0); }, 400);
   EXPECT_EQ(Frames(), 10);
   Script("7 down 1\n8 up 1\n");
-  Run([] { pokazGetReady(2, 0); }, 400);
+  Run([] { pokazGetReady(kCareerPlay, 0); }, 400);
   EXPECT_EQ(Frames(), 7);
 }
 
@@ -299,7 +299,7 @@ TEST_F(InGameScreensTest, AClickEndsTheGoalsBoardButNotTheAnimation) {
   lvlGoals->boardAlpha = 0.0f;
   lvlGoals->goals[0][0]->primaryText = "Score 500 points.";
   Script("12 down 1\n13 up 1\n");
-  ASSERT_EQ(Run([] { pokazGetReady(2, 1); }, 400).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { pokazGetReady(kCareerPlay, 1); }, 400).how, ScenarioOutcome::Returned);
   EXPECT_TRUE(FrameShowsText(1, "LEVEL GOALS"));
   EXPECT_TRUE(FrameShowsText(12, "LEVEL GOALS"));
   EXPECT_FALSE(FrameShowsText(13, "LEVEL GOALS"));
@@ -313,7 +313,7 @@ TEST_F(InGameScreensTest, APauseKeepsTheLaunchersTimingAndTheMenuButtonAsksToLea
   wyrzutnia->lastLaunch = MilliSecs() - 300;
   poziomAdv->speedStepStart = MilliSecs() - 20000;
   Script("600 press 80\n");  // ten seconds
-  ASSERT_EQ(Run([] { wyswietlPauze(1); }, 1000).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { wyswietlPauze(kClassicPlay); }, 1000).how, ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 600);
   EXPECT_EQ(MilliSecs() - wyrzutnia->lastLaunch, 300);
   EXPECT_EQ(MilliSecs() - poziomAdv->speedStepStart, 20000);
@@ -324,7 +324,7 @@ TEST_F(InGameScreensTest, APauseKeepsTheLaunchersTimingAndTheMenuButtonAsksToLea
 
   // A click on the Menu button ends the pause with the request to leave.
   Script("0 move 50 565\n3 down 1\n");
-  ASSERT_EQ(Run([] { wyswietlPauze(1); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { wyswietlPauze(kClassicPlay); }, 100).how, ScenarioOutcome::Returned);
   EXPECT_EQ(menu->clicked, 1);
   EXPECT_EQ(MouseX(), 50);
 }
@@ -335,9 +335,9 @@ TEST_F(InGameScreensTest, QInAPauseCreditsACareerGoalOnlyAndNeverLowersThePoints
     int mode, levelScore, goal, money, levelAfter, score, clock;
   };
   const Case cases[] = {
-      {2, 700, 1000, 300, 1000, 300, 0},
-      {2, 1200, 1000, 0, 1200, 0, 0},
-      {1, 700, 1000, 0, 700, 0, 180},
+      {kCareerPlay, 700, 1000, 300, 1000, 300, 0},
+      {kCareerPlay, 1200, 1000, 0, 1200, 0, 0},
+      {kClassicPlay, 700, 1000, 0, 700, 0, 180},
   };
   for (const Case& c : cases) {
     punkty->wyzeruj();
@@ -359,34 +359,39 @@ TEST_F(InGameScreensTest, TheResumeBoardAnswersOnlyToAPressThatBeginsOnAnAnswer)
   // A press held down elsewhere and slid onto Resume does nothing until pressed again.
   Script(std::string("0 move 100 100\n2 down 1\n4 ") + kOnResume + "\n10 up 1\n12 down 1\n");
   int answer = -1;
-  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(0); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(kClassicResumeBoard); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(answer, kResumeAnswer);
   EXPECT_EQ(Frames(), 12);
   EXPECT_NE(MouseY(), 300);  // classic leaves the pointer where it is
 
   // Where Back to the shop would be, classic has nothing; the career's lost-level board has it.
   Script(std::string("0 ") + kOnShop + "\n2 down 1\n4 up 1\n6 " + kOnQuit + "\n8 down 1\n");
-  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(0); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(kClassicResumeBoard); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(answer, kQuitToMenuAnswer);
   EXPECT_EQ(Frames(), 8);
   Script(std::string("0 ") + kOnShop + "\n2 down 1\n");
-  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(2); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(kCareerLostBoard); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(answer, kBackToShopAnswer);
   EXPECT_TRUE(FrameShowsText(1, "You lost! You can resume from"));
   // Resume in the career puts the pointer back in the middle.
   Script(std::string("0 ") + kOnResume + "\n2 down 1\n");
-  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(1); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([&] { answer = pokazTabliceResume(kCareerQuitBoard); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(answer, kResumeAnswer);
   EXPECT_EQ(MouseX(), 400);
   EXPECT_EQ(MouseY(), 300);
   // Esc does not close the board.
   Script("2 press 27\n");
-  EXPECT_EQ(Run([&] { answer = pokazTabliceResume(1); }, 30).how, ScenarioOutcome::Stopped);
+  EXPECT_EQ(Run([&] { answer = pokazTabliceResume(kCareerQuitBoard); }, 30).how,
+            ScenarioOutcome::Stopped);
 }
 
 TEST_F(InGameScreensTest, TheStatisticsBoardFadesInAndATypedKeyEndsItAtOnce) {
   Script("3 char 65\n");
-  ASSERT_EQ(Run([] { pokazTablice(1); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { pokazTablice(kClassicPlay); }, 100).how, ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 3);
   TImage board = LoadImage("gfx/inne/tablica.png", -1);
   ASSERT_TRUE(board);
@@ -440,7 +445,8 @@ TEST_F(EndOfGameScreensTest, GameOverStopsTheMusicAndSendsTheHeroHomeWithoutHisB
   const TImageData* body = gracz->bodyFrame.get();
   // A click made before the screen opened is not the one that ends it.
   Script("0 down 1\n0 up 1\n6 down 1\n");
-  ASSERT_EQ(Run([] { EXPECT_EQ(pokazGameOver(1), 0); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { EXPECT_EQ(pokazGameOver(kClassicPlay), 0); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 6);
   EXPECT_FALSE(ChannelPlaying(musicChn));
   const std::vector<TChannel> started = ChannelsStartedIn(1);
@@ -457,7 +463,7 @@ TEST_F(EndOfGameScreensTest, GameOverStopsTheMusicAndSendsTheHeroHomeWithoutHisB
     EXPECT_TRUE(DrawsImage(n, body)) << "frame " << n;
     EXPECT_FALSE(DrawsBasket(n)) << "frame " << n;
   }
-  // The sign fades in at (272, 330) over the scene, with the level number in mode 1.
+  // The sign fades in at (272, 330) over the scene, with the level number in classic play.
   for (int n = 1; n <= 6; ++n) {
     const DrawRecord* sign = PictureOfSize(Frame(n), 256, 176);
     ASSERT_NE(sign, nullptr) << "frame " << n;
@@ -468,16 +474,17 @@ TEST_F(EndOfGameScreensTest, GameOverStopsTheMusicAndSendsTheHeroHomeWithoutHisB
   }
   EXPECT_TRUE(DrawsImage(1, poziom->levelImage.get()));
 
-  // A typed key ends it too; mode 2 leaves the level number out.
+  // A typed key ends it too; the career's leaves the level number out.
   Script("3 char 65\n");
-  ASSERT_EQ(Run([] { pokazGameOver(2); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { pokazGameOver(kCareerPlay); }, 100).how, ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 3);
   EXPECT_FALSE(DrawsImage(1, poziom->levelImage.get()));
 }
 
 TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
   Script("0 down 1\n0 up 1\n4 down 1\n");
-  ASSERT_EQ(Run([] { EXPECT_EQ(pokazNewHiscore(2), 0); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { EXPECT_EQ(pokazNewHiscore(kCareerPlay), 0); }, 100).how,
+            ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 4);
   EXPECT_TRUE(ChannelPlaying(musicChn));
   const std::vector<TChannel> started = ChannelsStartedIn(1);
@@ -498,9 +505,9 @@ TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
 
   // Right after game over it finds the music stopped and the hero at home, and keeps them so.
   Script("2 char 32\n");
-  Run([] { pokazGameOver(1); }, 100);
+  Run([] { pokazGameOver(kClassicPlay); }, 100);
   Script("2 char 32\n");
-  ASSERT_EQ(Run([] { pokazNewHiscore(1); }, 100).how, ScenarioOutcome::Returned);
+  ASSERT_EQ(Run([] { pokazNewHiscore(kClassicPlay); }, 100).how, ScenarioOutcome::Returned);
   EXPECT_FALSE(ChannelPlaying(musicChn));
   EXPECT_EQ(gracz->position, 5);
   EXPECT_FALSE(DrawsBasket(1));
@@ -509,9 +516,9 @@ TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
 
 TEST_F(EndOfGameScreensTest, BothEndTheProgramOnACloseRequest) {
   Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazGameOver(1); }, 100).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(Run([] { pokazGameOver(kClassicPlay); }, 100).how, ScenarioOutcome::Ended);
   Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazNewHiscore(1); }, 100).how, ScenarioOutcome::Ended);
+  EXPECT_EQ(Run([] { pokazNewHiscore(kClassicPlay); }, 100).how, ScenarioOutcome::Ended);
 }
 
 }  // namespace

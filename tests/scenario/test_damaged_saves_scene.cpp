@@ -54,10 +54,6 @@ class DamagedSaveTest : public ScenarioTest {
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
     SeedRnd(5);
   }
-  void TearDown() override {
-    careerScreens = DefaultCareerScreens();
-    ScenarioTest::TearDown();
-  }
 
   // Writes the player's file from `good` with the value of each line of the keys replaced
   // (for "klasyfikacja" the points of every standings line), then loads it as start-up does.
@@ -163,7 +159,7 @@ TEST_F(DamagedSaveTest, EveryDamagedCareerNumberIsContinuedAndSavedBackInRange) 
     punkty->dodaj(kDiamond);
     punkty->dodaj(kStone);
     pausedAt = FrameCount();
-    wyswietlPauze(2);
+    wyswietlPauze(kCareerPlay);
     pausedAt = -1;
     klasyfikacja->poZawodach();
     sklep->wybierzKure();

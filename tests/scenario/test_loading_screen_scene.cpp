@@ -19,7 +19,7 @@ class LoadingScreenScene : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     StartGame();
-    loader = std::make_shared<TLoader>();
+    RemakeGameObject(loader);
   }
 
   static DrawRecord Bar(const DrawLog& log) {
@@ -65,7 +65,7 @@ TEST_F(LoadingScreenScene, DefaultFontIsTheOneTheFirstFrameSelected) {
   DestroyGameObjects();
   StartGame(false);
   SetImageFont(nullptr);
-  loader = std::make_shared<TLoader>();
+  RemakeGameObject(loader);
   RunLoadingStep(1);
   loader->update();
   RunLoadingStep(2);
@@ -81,7 +81,7 @@ TEST_F(LoadingScreenScene, FadesOutInTenFramesThenStartsTheIntroSoundAtMusicVolu
   for (const Case c : {Case{0.5f, 0.3f}, Case{0.0f, 0.0f}}) {
     SCOPED_TRACE(c.music);
     musicVol = c.music;
-    loader = std::make_shared<TLoader>();
+    RemakeGameObject(loader);
     loader->postep = 25;
     // The logo intro follows and is still running when the run stops.
     const ScenarioOutcome outcome = Run([] { loader->finish(); }, 40);
@@ -129,6 +129,30 @@ TEST_F(LoadingScreenScene, TheScoreIsResetBehindTheLoadingScreen) {
   EXPECT_FLOAT_EQ(punkty->scaleY, 1.0f);
   EXPECT_EQ(punkty->flagOnlyGood + punkty->flagAllBonuses + punkty->flagNoBroken, 3);
   EXPECT_EQ(punkty->score + punkty->levelScore + punkty->money, 0);
+}
+
+// Start-up as the program runs it (the loading screen's frames between the steps) leaves no
+// game-wide object null; dropping them all puts each back to nothing.
+TEST_F(LoadingScreenScene, AfterStartUpNoGameWideObjectIsNull) {
+  DestroyGameObjects();
+  StartGame(false);
+  CreateDisplayObjects();
+  for (int step = 1; step <= kLoadingSteps; ++step) {
+    RunLoadingStep(step);
+    loader->update();
+  }
+  FinishStartUp();
+  for (const GameObjectRow& row : GameObjectRows()) {
+    if (row.made) {
+      EXPECT_TRUE(row.made()) << row.name;
+    }
+  }
+  DestroyGameObjects();
+  for (const GameObjectRow& row : GameObjectRows()) {
+    if (row.made && row.drop) {
+      EXPECT_FALSE(row.made()) << row.name;
+    }
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class MainMenuScene : public ScenarioTest {
     RunLoadingStep(25);
     ASSERT_TRUE(eyes && bmpBt0 && bmpFrame && bmpBtHard);
     soundVol = 0.5f;
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    RemakeGameObject(mainMenu);
   }
 
   TPrzycisk& Entry(int i) { return *mainMenu->przyciski[static_cast<size_t>(i)]; }
@@ -168,7 +168,7 @@ TEST_F(MainMenuScene, AClickAnswersAButtonStepsASwitchAndMissesEmptySpace) {
                         {100, 100, -1, 1, 2}};
   for (const Case c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+    RemakeGameObject(mainMenu);
     const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
     EXPECT_EQ(Answer("0 move " + at + "\n1 down 1\n2 up 1\n", 4), c.answer);
     EXPECT_EQ(Entry(TMainMenu::kModeSwitch).wybranyTryb, c.mode);
@@ -192,10 +192,10 @@ TEST_F(MainMenuScene, KeysMoveTheHighlightWrapAndChooseTheHighlightedButton) {
   // Down wraps to Start, Enter chooses it.
   EXPECT_EQ(Answer("1 press 40\n2 press 13\n", 5), TMainMenu::kStart);
   // From a fresh menu Up goes to High scores; Space chooses too.
-  mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+  RemakeGameObject(mainMenu);
   EXPECT_EQ(Answer("1 press 38\n2 press 32\n", 5), TMainMenu::kHighScores);
   // Up from Start wraps to Exit.
-  mainMenu = TMainMenu::Konstruktor(bmpFP, bmpSP, bmpFrame);
+  RemakeGameObject(mainMenu);
   EXPECT_EQ(Answer("1 press 40\n2 press 38\n3 press 13\n", 6), TMainMenu::kExit);
 }
 
@@ -296,7 +296,7 @@ TEST_F(MainMenuScene, AtAlphaZeroTheSceneStaysOpaqueAndTheFrameAndEntriesVanish)
 
 TEST_F(MainMenuScene, TheEyesBlinkFiveFramesEveryFewSeconds) {
   SeedRnd(3);
-  eyes = std::make_shared<TEyes>();
+  RemakeGameObject(eyes);
   std::vector<int> shown;  // per frame: 0 nothing, else the picture 1..3
   std::vector<int> gapAtFrame;  // the eyes' interval in force at that frame
   Run(

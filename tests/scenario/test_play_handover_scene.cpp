@@ -238,7 +238,7 @@ TEST_F(PlayHandoverTest, TheBoardsUseUpTheInputGivenToThem) {
   int escLeft = -1;
   Script("3 press 27\n4 char 27\n");
   ASSERT_EQ(Run([&] {
-              pokazTablice(1);
+              pokazTablice(kClassicPlay);
               escLeft = KeyHit(KEY_ESCAPE);
             }, 30).how,
             ScenarioOutcome::Returned);

@@ -51,11 +51,6 @@ class ProfilePanelTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     StartToMenu();
-    startProfileNotLoaded = 0;
-  }
-  void TearDown() override {
-    startProfileNotLoaded = 0;
-    ScenarioTest::TearDown();
   }
 
   // Player files as the panel writes them; the active player is left alone.
