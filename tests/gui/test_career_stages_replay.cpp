@@ -43,9 +43,7 @@ class CareerStageReplay : public ProgramRunTest {
   // Makes the player and her save, then lets `edit` move the save.
   template <typename Edit>
   void SavedCareer(Edit edit) {
-    Write("to-level2.replay", kToLevel2);
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=to-level2.replay QUILLOMAR_MAX_FRAMES=2100"), 0)
-        << Read("stderr.txt");
+    ASSERT_NO_FATAL_FAILURE(RunReplay(kToLevel2, 2100, std::vector<std::string>{}, ""));
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     auto player = TProfile::Konstruktor("data");
     ASSERT_EQ(player->WczytajProfil("Ala"), 1);

@@ -50,13 +50,6 @@ class SeamTest : public ProgramRunTest {
     WriteLastProfileName(kPlayer);
     unsetenv("XDG_DATA_HOME");
   }
-  std::shared_ptr<TProfile> LoadPlayer() const {
-    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-    auto player = TProfile::Konstruktor("data");
-    EXPECT_EQ(player->WczytajProfil(kPlayer), 1);
-    unsetenv("XDG_DATA_HOME");
-    return player;
-  }
   static constexpr const char* kPlayer = "Tester";
 };
 
@@ -120,7 +113,8 @@ TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
   Write("game.txt", script.str());
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=game.txt QUILLOMAR_MAX_FRAMES=4000"), 0) << Read("stderr.txt");
   const fs::path data = Path("home/orvanti/quillomar/data");
-  const auto saved = LoadPlayer();
+  const auto saved = SavedPlayer(kPlayer);
+  ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->klasycznyIloscZyc, -1) << "the game did not end";
   EXPECT_GT(saved->klasycznyIloscPunktowMax, 0);
   EXPECT_TRUE(fs::exists(data / "hiscores.dat")) << "no points were scored";
@@ -146,11 +140,8 @@ TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
          << "1040 " << quit;                                // Esc on the menu
   Write("first.txt", script.str());
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=first.txt QUILLOMAR_MAX_FRAMES=3000"), 0) << Read("stderr.txt");
-  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-  auto ala = TProfile::Konstruktor("data");
-  const int found = ala->WczytajProfil("Ala");
-  unsetenv("XDG_DATA_HOME");
-  ASSERT_EQ(found, 1);
+  const auto ala = SavedPlayer("Ala");
+  ASSERT_NE(ala, nullptr);
   EXPECT_EQ(ala->fileName, "profil1.dat");
   EXPECT_EQ(ala->klasycznyIloscZyc, 3);
   EXPECT_EQ(ala->klasycznyEtap, 2);  // continued, not begun anew

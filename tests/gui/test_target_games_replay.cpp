@@ -144,37 +144,24 @@ const char kScript[] =
     "5933 up 1\n"
     "5990 press 27\n";
 
-const char kShots[] =
-    "925:target_aim.png,985:target_slider.png,1040:target_flight.png,1120:target_splat.png,"
-    "1960:target_new_round.png,2100:gun_firing.png,2390:gun_hot.png,5925:gun_board.png,"
-    "5960:gun_back_on_menu.png";
+const char* const kShots[] = {
+    "925:target_aim.png",    "985:target_slider.png", "1040:target_flight.png",
+    "1120:target_splat.png", "1960:target_new_round.png", "2100:gun_firing.png",
+    "2390:gun_hot.png",      "5925:gun_board.png",    "5960:gun_back_on_menu.png"};
 
-class TargetGamesReplay : public ProgramRunTest {
- protected:
-  // A screenshot of the run, also kept in the build folder.
-  std::vector<uint8_t> Kept(const std::string& name) const {
-    KeepShot(name, name);
-    return Shot(name);
-  }
-};
+using TargetGamesReplay = ProgramRunTest;
 
 TEST_F(TargetGamesReplay, FreeHitAndAMinuteOfTheGun) {
-  Write("script.txt", kScript);
-  ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=script.txt QUILLOMAR_MAX_FRAMES=6300 QUILLOMAR_SHOTS=" +
-                           std::string(kShots),
-                       240),
-            0)
-      << Read("stderr.txt");
+  ASSERT_NO_FATAL_FAILURE(RunReplay(kScript, 6300, kShots, "", 240));
 
-  const std::vector<uint8_t> aim = Kept("target_aim.png");
-  const std::vector<uint8_t> slider = Kept("target_slider.png");
-  const std::vector<uint8_t> flight = Kept("target_flight.png");
-  const std::vector<uint8_t> splat = Kept("target_splat.png");
-  const std::vector<uint8_t> newRound = Kept("target_new_round.png");
-  const std::vector<uint8_t> firing = Kept("gun_firing.png");
-  const std::vector<uint8_t> hot = Kept("gun_hot.png");
-  const std::vector<uint8_t> board = Kept("gun_board.png");
-  Kept("gun_back_on_menu.png");
+  const std::vector<uint8_t> aim = Shot("target_aim.png");
+  const std::vector<uint8_t> slider = Shot("target_slider.png");
+  const std::vector<uint8_t> flight = Shot("target_flight.png");
+  const std::vector<uint8_t> splat = Shot("target_splat.png");
+  const std::vector<uint8_t> newRound = Shot("target_new_round.png");
+  const std::vector<uint8_t> firing = Shot("gun_firing.png");
+  const std::vector<uint8_t> hot = Shot("gun_hot.png");
+  const std::vector<uint8_t> board = Shot("gun_board.png");
   // The score and cash at the upper right stand on the sky, not on the sun.
   const Box score{"behind the score and cash", 690, 20, 796, 96};
   for (const auto* shot : {&aim, &splat, &firing, &hot})
@@ -189,11 +176,8 @@ TEST_F(TargetGamesReplay, FreeHitAndAMinuteOfTheGun) {
   EXPECT_GT(ChangedPixels(hot, firing, {"the heat bar", 320, 400, 560, 440}, 60), 500);
   EXPECT_GT(ChangedPixels(board, hot, {"the board", 220, 190, 580, 400}, 60), 20000);
 
-  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-  auto ala = TProfile::Konstruktor("data");
-  const int found = ala->WczytajProfil("Ala");
-  unsetenv("XDG_DATA_HOME");
-  ASSERT_EQ(found, 1);
+  const auto ala = SavedPlayer("Ala");
+  ASSERT_NE(ala, nullptr);
   EXPECT_GT(ala->mgPunktowMax, 0) << "the minute's score is the player's best";
 }
 

@@ -20,6 +20,7 @@
 #include "eggs/score.h"
 #include "frontend/cursor.h"
 #include "frontend/profile.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(PlayHandoverTest, WithNoInputAfterGoOrAfterAScreenTheHeroStaysWhereHeIs) 
   const Case cases[] = {
       // The first game after the start, the pointer where Start was clicked; get ready runs
       // out by itself.
-      {"a new classic game", newClassic, "0 move 400 220\n", 125, 5},
+      {"a new classic game", newClassic, Move(0, places::kMenuStart), 125, 5},
       {"a relaxed visit", relaxed, "0 move 180 330\n", 125, 5},
       // Resume leaves the pointer on "Resume", above the middle.
       {"Resume on the classic board", newClassic,
