@@ -507,11 +507,4 @@ TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
   EXPECT_TRUE(DrawsImage(1, poziom->levelImage.get()));
 }
 
-TEST_F(EndOfGameScreensTest, BothEndTheProgramOnACloseRequest) {
-  Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazGameOver(1); }, 100).how, ScenarioOutcome::Ended);
-  Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazNewHiscore(1); }, 100).how, ScenarioOutcome::Ended);
-}
-
 }  // namespace

@@ -1,5 +1,5 @@
 // The instructions screen: its fade from white, the check box's hover and toggling, the ways
-// it ends and its answer, the story music it stops, and a close request.
+// it ends and its answer, and the story music it stops. A close request: the close-request table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,14 +129,6 @@ TEST_F(InstructionsScene, LeavingStopsTheStoryMusicAndPutsTheClearColourBack) {
   Cls();
   const DrawRecord& cleared = CurrentDrawLog().back();
   EXPECT_EQ(cleared.state.clsR + cleared.state.clsG + cleared.state.clsB, 0);
-}
-
-TEST_F(InstructionsScene, ACloseRequestEndsTheProgramAtOnce) {
-  Script("6 quit\n");
-  const ScenarioOutcome out = Show();
-  EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-  EXPECT_EQ(out.endCode, 0);
-  EXPECT_EQ(out.frames, 6);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The story book: its tables and slanted margins, the fade, the 20-frame page turn, the
 // buttons and keys of both phases, the chapter music, the name in chapter 5, the book of eggs
-// at each tier, a turn left over from the last call, a close request, and the pages' texts and
-// pictures measured against the book they are drawn on.
+// at each tier, a turn left over from the last call, and the pages' texts and pictures
+// measured against the book they are drawn on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -342,26 +342,6 @@ TEST_F(StoryScene, ATurnLeftByTheLastCallDoesNotCarryOn) {
   EXPECT_EQ(TextAlphas(2, Page(1).linie[1]), std::vector<float>{0.75f * 0.2f});
   EXPECT_EQ(PageSoundFrames(), std::vector<int>{4});
   EXPECT_TRUE(Drew(10, Page(3).linie[1]));
-}
-
-TEST_F(StoryScene, ACloseRequestEndsTheProgramAtOnce) {
-  struct Case {
-    const char* what;
-    int rozdzial, czytaj;
-    std::string script;
-  };
-  const Case cases[] = {{"in the chapter's fade", 1, 1, "6 quit\n"},
-                        {"in the book", 1, 0, "6 quit\n"},
-                        {"during a page turn", 0, 1, "12 char 32\n16 quit\n"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Script(c.script);
-    const ScenarioOutcome out = Show(c.rozdzial, c.czytaj, 1);
-    EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-    EXPECT_EQ(out.endCode, 0);
-    EXPECT_EQ(out.frames, c.script.find("16") != std::string::npos ? 16 : 6);
-    zatrzymajMuzyczke();
-  }
 }
 
 // ---- the pages measured against the book ----
