@@ -91,8 +91,8 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
   return true;
 }
 
-bool ParseShotList(const std::string& text, std::map<int, std::string>& shots,
-                   std::string* error, MarkedShots* afterMark) {
+bool ParseShotList(const std::string& text, std::map<int, std::string>& shots, std::string* error,
+                   MarkedShots* afterMark) {
   std::istringstream in(text);
   std::string entry;
   while (std::getline(in, entry, ',')) {

@@ -64,11 +64,11 @@ class ProgramRunTest : public ::testing::Test {
     Write("run.replay", script);
     std::string list;
     for (const auto& shot : shots) list += (list.empty() ? "" : ",") + std::string(shot);
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=run.replay QUILLOMAR_MAX_FRAMES=" +
-                             std::to_string(frames) +
-                             (list.empty() ? "" : " QUILLOMAR_SHOTS=" + list),
-                         timeoutSeconds),
-              0)
+    ASSERT_EQ(
+        RunProgram("QUILLOMAR_REPLAY=run.replay QUILLOMAR_MAX_FRAMES=" + std::to_string(frames) +
+                       (list.empty() ? "" : " QUILLOMAR_SHOTS=" + list),
+                   timeoutSeconds),
+        0)
         << Read("stderr.txt");
     for (const auto& shot : shots) {
       const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);

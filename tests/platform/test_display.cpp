@@ -259,8 +259,8 @@ TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
   EXPECT_EQ(std::next(range.first)->second.type, InputEvent::Down);
   EXPECT_EQ(script.events.find(0)->second.b, 300);
 
-  for (const char* bad : {"x move 1 2\n", "-1 quit\n", "4 fly\n", "2 press\n", "5\n", "mark\n",
-                          "mark menu now\n"}) {
+  for (const char* bad :
+       {"x move 1 2\n", "-1 quit\n", "4 fly\n", "2 press\n", "5\n", "mark\n", "mark menu now\n"}) {
     ReplayScript s;
     std::string e;
     EXPECT_FALSE(ParseReplayScript(std::string("0 quit\n") + bad, s, &e)) << bad;
@@ -271,13 +271,14 @@ TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
 TEST(ReplayScriptFormat, LinesAfterAMarkCountFromIt) {
   ReplayScript script;
   std::string error;
-  ASSERT_TRUE(ParseReplayScript("5 move 1 2\n"
-                                "mark menu   # the menu's first frame\n"
-                                "0 move 400 220\n"
-                                "5 down 1\n"
-                                "mark later\n"
-                                "2 quit\n",
-                                script, &error))
+  ASSERT_TRUE(
+      ParseReplayScript("5 move 1 2\n"
+                        "mark menu   # the menu's first frame\n"
+                        "0 move 400 220\n"
+                        "5 down 1\n"
+                        "mark later\n"
+                        "2 quit\n",
+                        script, &error))
       << error;
   ASSERT_EQ(script.events.size(), 1u);
   ASSERT_EQ(script.afterMark.size(), 2u);

@@ -142,7 +142,8 @@ TEST_F(MainMenuLoopTest, AFirstStartNamesThePlayerAndPlaysAtOnce) {
   // Start with nobody: the new-player box; "Ala" and Enter make her and Start goes ahead.
   Script(kToClassic + Click(4, kStart, 2) +
          "12 char 65\n13 char 108\n14 char 97\n16 char 13\n"
-         "30 char 13\n50 press 27\n" + Click(52, kQuitToMenu, 2) + "90 press 27\n");
+         "30 char 13\n50 press 27\n" +
+         Click(52, kQuitToMenu, 2) + "90 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   const auto ala = TProfile::Konstruktor("data");
   ASSERT_EQ(ala->WczytajProfil("Ala"), 1);
@@ -175,8 +176,8 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
   EXPECT_EQ(saved->klasycznyIloscPunktow, 900);
 
   // New game from the same dialog starts over (the switch is still on classic).
-  Script(Click(4, kStart, 2) + Click(10, kNewGame, 2) +
-         "30 char 13\n50 press 27\n" + Click(52, kQuitToMenu, 2) + "90 press 27\n");
+  Script(Click(4, kStart, 2) + Click(10, kNewGame, 2) + "30 char 13\n50 press 27\n" +
+         Click(52, kQuitToMenu, 2) + "90 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   saved = TProfile::Konstruktor("data");
   ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
@@ -199,7 +200,7 @@ TEST_F(MainMenuLoopTest, AClosedWindowEndsTheProgramRememberingThePlayer) {
   } cases[] = {
       {"in a first game", false, 2,
        Click(4, kStart, 2) + "12 char 65\n13 char 108\n14 char 97\n16 char 13\n30 char 13\n"
-                            "60 quit\n",
+                             "60 quit\n",
        true, "Ala"},
       {"on the menu", true, 2, "5 quit\n", false, "Tester"},
       {"in relaxed play", true, 3,
@@ -240,7 +241,8 @@ TEST_F(MainMenuLoopTest, AnEscWithTheContinueDialogsAnswerLeavesTheMenuOpenAfter
     mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = 2;  // classic
     Script(Click(4, kStart, 2) + Move(14, answer) +
            "16 down 1\n16 press 27\n17 up 1\n"
-           "30 char 13\n50 press 27\n" + Click(52, kQuitToMenu, 2) + "150 press 27\n");
+           "30 char 13\n50 press 27\n" +
+           Click(52, kQuitToMenu, 2) + "150 press 27\n");
     const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 300);
     EXPECT_TRUE(played);
     // The menu stayed until the Esc hit on it.
@@ -261,10 +263,9 @@ TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) 
   // The mode switch twice (career, classic, relaxed); Start opens the chooser; Esc closes it
   // and the menu stays; Free Cups closes it too and plays until Esc; then Free Eggs, whose play
   // ends on Esc with its board, closed by a key; Esc on the menu quits.
-  Script(kToClassic + "5 down 1\n6 up 1\n" + Click(8, kStart, 2) +
-         "14 press 27\n" + Click(18, kStart, 2) + Click(24, {350, 300}, 2) + "32 press 27\n" +
-         Click(45, kStart, 2) + Click(51, {350, 200}, 2) + "75 char 13\n95 press 27\n" +
-         "135 char 13\n215 press 27\n");
+  Script(kToClassic + "5 down 1\n6 up 1\n" + Click(8, kStart, 2) + "14 press 27\n" +
+         Click(18, kStart, 2) + Click(24, {350, 300}, 2) + "32 press 27\n" + Click(45, kStart, 2) +
+         Click(51, {350, 200}, 2) + "75 char 13\n95 press 27\n" + "135 char 13\n215 press 27\n");
   const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 800);
   ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
   EXPECT_TRUE(cupsPlayed);

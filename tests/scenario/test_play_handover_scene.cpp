@@ -157,12 +157,12 @@ TEST_F(PlayHandoverTest, WithNoInputAfterGoOrAfterAScreenTheHeroStaysWhereHeIs) 
        36, 4},
       // A pause closed over its Menu button leaves the pointer at the lower left.
       {"a classic pause closed on the Menu button", newClassic,
-       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " +
-           kOnMenuButton + "\n34 down 1\n35 up 1\n",
+       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " + kOnMenuButton +
+           "\n34 down 1\n35 up 1\n",
        36, 2},
       {"a relaxed pause closed on the Menu button", relaxed,
-       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " +
-           kOnMenuButton + "\n34 down 1\n35 up 1\n",
+       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " + kOnMenuButton +
+           "\n34 down 1\n35 up 1\n",
        36, 2},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,6 @@ constexpr Place kOk{457, 305};
 constexpr int kRowX = 400;
 int RowY(int i) { return 144 + 28 * i; }
 
-
 class ProfilePanelTest : public ScenarioTest {
  protected:
   void SetUp() override {
@@ -286,9 +285,9 @@ TEST_F(ProfilePanelTest, EscClosesOnlyTheBoxItIsPressedIn) {
   ASSERT_EQ(profile->WczytajProfil("Ann"), 1);
   std::vector<int> states;
   OnFrame([&](int) { states.push_back(profileLoader->state); });
-  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(1)}, 0) + Click(4, kNew, 0) +
-         Type(6, "\x1b") + Click(8, kRename, 0) + Type(10, "\x1b") +
-         Click(12, kDelete, 0) + "14 press 27\n16 press 27\n");
+  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(1)}, 0) + Click(4, kNew, 0) + Type(6, "\x1b") +
+         Click(8, kRename, 0) + Type(10, "\x1b") + Click(12, kDelete, 0) +
+         "14 press 27\n16 press 27\n");
   RunPanel(18);
   // The state after each frame's input step.
   const std::vector<int> expected = {2, 2, 2, 2, 3, 3, 2, 2, 4, 4, 2, 2, 5, 5, 2, 2, 1, 1};

@@ -43,9 +43,10 @@ TEST_F(RelaxedTargetGamesTest, FreeHitAndTheGunRunBetweenTheTitleMusic) {
   });
   // The mode switch twice (career, classic, relaxed), Start, the Free Hit icon; Esc leaves it.
   // Start again, the gun's icon; Esc leaves it; Esc on the menu quits.
-  Script(Click(0, places::kMenuModeSwitch, 2) + "5 down 1\n6 up 1\n" + Click(8, places::kMenuStart, 2) +
-         Click(14, {350, 390}, 2) + "40 press 27\n" + Click(60, places::kMenuStart, 2) +
-         Click(66, {350, 485}, 2) + "100 press 27\n140 press 27\n");
+  Script(Click(0, places::kMenuModeSwitch, 2) + "5 down 1\n6 up 1\n" +
+         Click(8, places::kMenuStart, 2) + Click(14, {350, 390}, 2) + "40 press 27\n" +
+         Click(60, places::kMenuStart, 2) + Click(66, {350, 485}, 2) +
+         "100 press 27\n140 press 27\n");
   const ScenarioOutcome outcome = Run(
       [] {
         wgrajTytulowaMuzyczke();

@@ -223,7 +223,8 @@ TEST_F(StoryScene, QEndsTheChapterButNotTheBook) {
   const Case cases[] = {
       {"Q in the chapter, Q and exit in the book",
        "5 press 81\n20 press 81\n" + ClickReadIn(30, kClickExit), 30},
-      {"exit in the chapter, next in the book", ClickReadIn(12, kClickExit) + ClickReadIn(25, kClickNext), 25},
+      {"exit in the chapter, next in the book",
+       ClickReadIn(12, kClickExit) + ClickReadIn(25, kClickNext), 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
