@@ -20,6 +20,7 @@ struct CareerScreens {
 
 // The game's own screens.
 CareerScreens DefaultCareerScreens();
+// The screens the career runs; tests put stand-ins in their place.
 extern CareerScreens careerScreens;
 
 // Holds a saved career's fields in p to values the career can run from: a damaged or edited

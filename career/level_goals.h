@@ -40,4 +40,5 @@ class TCele {
   TImage boardImage;  // mid-handled; loaded by the screens that show the board
 };
 
+// Every career level's goals (cele) for each difficulty.
 extern std::shared_ptr<TCele> lvlGoals;

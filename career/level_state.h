@@ -66,4 +66,5 @@ class TPoziomAdv {
   int backToShop = 0;                          // 1 when a failed level was left for the shop
 };
 
+// The career's state (poziom adv: adventure level): level, difficulty, stage.
 extern std::shared_ptr<TPoziomAdv> poziomAdv;

@@ -110,6 +110,7 @@ class TMapa {
   std::list<std::shared_ptr<TPunkt>> routeDots;
 };
 
+// The season map (mapa) with its villages, routes and chimneys.
 extern std::shared_ptr<TMapa> mapa;
 
 // The map before a career level from 2 on: the first click or key shows the level goals, the

@@ -107,6 +107,7 @@ class TSklep {
   int henBought = 0;  // 1 once a hen was bought; the career's next map shows the book of eggs
 };
 
+// The shop (sklep) and its shelves between visits.
 extern std::shared_ptr<TSklep> sklep;
 
 // The hint shown on a career's first visit while nothing is under the pointer.

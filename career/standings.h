@@ -59,4 +59,5 @@ int PlayerEntry(const std::array<TZawodnik, TKlasyfikacja::kSlots>& entries,
 // The built-in name of each slot, given at every reset.
 const std::string& RivalName(int slot);
 
+// The season standings (klasyfikacja) of the hero and his rivals.
 extern std::shared_ptr<TKlasyfikacja> klasyfikacja;

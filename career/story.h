@@ -95,4 +95,5 @@ class TStory {
   void PlayPageTurn();
 };
 
+// The story book: chapters, pages and the book of eggs.
 extern std::shared_ptr<TStory> theStory;

@@ -11,12 +11,12 @@ struct StoryTableItem {
 
 // The chapter count, then each chapter's first and last page.
 extern const StoryTableItem kStoryChapterTable[];
-extern const size_t kStoryChapterTableSize;
+extern const size_t kStoryChapterTableSize;  // its items
 
 // The page count, then per page: its number, its picture's file name under "gfx/story/" ("" for
 // none), the picture's x and y, the line count n, then n pairs of line y and line text.
 extern const StoryTableItem kStoryPageTable[];
-extern const size_t kStoryPageTableSize;
+extern const size_t kStoryPageTableSize;  // its items
 
 // Reads a table's items in order; past the end it gives 0 and "".
 class StoryTableReader {

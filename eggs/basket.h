@@ -11,4 +11,5 @@ class TKoszyk {
   virtual void dodajJajko(int type);
 };
 
+// The hero's basket (koszyk) and the eggs it holds.
 extern std::shared_ptr<TKoszyk> koszyk;

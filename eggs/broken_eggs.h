@@ -31,6 +31,7 @@ class TdefRozbitychJajek {
   std::array<TImage, kBrokenEggPictures> images{};
 };
 
+// The pictures of what a landed egg leaves (rozbite jajka: broken eggs).
 extern std::shared_ptr<TdefRozbitychJajek> defRozbitychJajek;
 
 class TRozbiteJajka {
@@ -64,5 +65,7 @@ class TRozbiteJajka {
   float scale = 0.0f;  // a chick's facing: +1, or -1 mirrored
 };
 
+// The manager of the landed eggs on listaRozbitychJajek.
 extern std::shared_ptr<TRozbiteJajka> rozbiteJajka;
+// The splashes, chicks, stones and bonus eggs on the ground now.
 extern std::list<std::shared_ptr<TRozbiteJajka>> listaRozbitychJajek;

@@ -68,6 +68,7 @@ class TTrybKlasyczny {
   int Column() const;
 };
 
+// The level (poziom) of classic and relaxed play: table, difficulty, banner, music.
 extern std::shared_ptr<TTrybKlasyczny> poziom;
 
 // Seconds from the table as whole milliseconds: the single-precision value widened to double

@@ -36,6 +36,7 @@ class TJajko : public std::enable_shared_from_this<TJajko> {
   TImage image;
 };
 
+// The eggs rolling down the gutters now (lista jajek: egg list).
 extern std::list<std::shared_ptr<TJajko>> listaJajek;
 
 // The fall frame on which an egg at speed S (pixels per frame) is tested for a catch:

@@ -50,6 +50,7 @@ class TJajkaDef {
   std::array<int, kEggKinds> points{};
 };
 
+// The egg catalogue (jajka: eggs): every kind of egg with its pictures and points.
 extern std::shared_ptr<TJajkaDef> jajkaDef;
 
 // Reads six-line records (three unused lines, angle, x, y) into entry angle / 5 of the table,

@@ -36,4 +36,5 @@ class TRynny {
   std::array<std::array<int, kEggKinds>, kGutterCount> eggYOffset{};
 };
 
+// The four gutters (rynny) the eggs roll down.
 extern std::shared_ptr<TRynny> rynny;

@@ -80,12 +80,17 @@ class TKurnik {
   TTiledPicture picture;
 };
 
+// The hen and animal sprite sheets (kura: hen) and the animation table.
 extern std::shared_ptr<TDefKura> defKury;
+// The coop (kurnik): its background picture and the figures on its perches.
 extern std::shared_ptr<TKurnik> kurnik;
+// The animated hens and animals of the current scene (lista kur: hen list).
 extern std::list<std::shared_ptr<TKura>> listaKur;
 
 // The coop-wide cluck state: the channel of the last cluck, when it began and how long to wait
 // after it. Never reset by a game.
 extern TChannel kuraChannel;
+// When the last cluck began, in ms.
 extern int kuraPlayTime;
+// How long to wait after it before the next cluck, in ms.
 extern int kuraPlayPause;

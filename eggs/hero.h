@@ -127,6 +127,7 @@ class TGracz {
   const TSciezka* PathBetween(int from, int to) const;
 };
 
+// The hero (gracz: player) at the gutter ends, with the perches he has bought.
 extern std::shared_ptr<TGracz> gracz;
 
 // The corner a mouse motion from (lastX, lastY) to (mx, my) names for a hero at `position`,

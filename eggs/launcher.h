@@ -47,6 +47,7 @@ class TWyrzutnia {
   int ChooseGutter() const;
 };
 
+// The launcher (wyrzutnia) that sends eggs down the gutters.
 extern std::shared_ptr<TWyrzutnia> wyrzutnia;
 
 // The kind a type character names: "0".."9" their digit, above that code - 55 ("A" 10).

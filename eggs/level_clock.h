@@ -29,6 +29,7 @@ class TZegar {
   TImage digits;
 };
 
+// The level clock (zegar: clock) of career and relaxed play.
 extern std::shared_ptr<TZegar> zegar;
 
 // The small digit strip's frames besides the digits.

@@ -45,4 +45,5 @@ class TZycia {
   void AddIcon(int x);
 };
 
+// The lives (zycia) and their icons.
 extern std::shared_ptr<TZycia> zycia;

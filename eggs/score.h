@@ -57,6 +57,7 @@ class TPunkty {
   int flagNoBroken = 0;
 };
 
+// Score, level points, cash and the catch statistics (punkty: points).
 extern std::shared_ptr<TPunkty> punkty;
 
 inline constexpr int kMinusFrame = 10;

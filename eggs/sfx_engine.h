@@ -25,4 +25,5 @@ class TsfxEngine {
   TChannel PlayAt(int i, float share);
 };
 
+// The egg game's short sounds in numbered slots.
 extern std::shared_ptr<TsfxEngine> sfxEngine;

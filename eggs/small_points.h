@@ -30,4 +30,5 @@ class TSmallPoints {
   std::array<int, 20> shownPerKind{};
 };
 
+// The points of the last catch shown beside the basket.
 extern std::shared_ptr<TSmallPoints> smallPoints;

@@ -8,6 +8,7 @@
 
 #include "platform/image.h"
 
+// The three cloud pictures, one per layer.
 extern const std::string PathBmpCloud1;
 extern const std::string PathBmpCloud2;
 extern const std::string PathBmpCloud3;
@@ -43,4 +44,5 @@ class TChmurki {
   TImage images[3];
 };
 
+// The drifting clouds (chmurki: little clouds) shared by the menus and the target game.
 extern std::shared_ptr<TChmurki> chmurki;

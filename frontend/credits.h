@@ -41,4 +41,5 @@ class TCredits {
   float alpha = 0.4f;
 };
 
+// The credits screen and its page state between showings.
 extern std::shared_ptr<TCredits> credits;

@@ -29,6 +29,7 @@ class TMyszka {
   int lastHoverId = 0;
 };
 
+// The pointer (mouse) every screen draws last, with its hover sound.
 extern std::shared_ptr<TMyszka> myszka;
 
 class TMenuButton {
@@ -51,4 +52,5 @@ class TMenuButton {
   int clicked = 0;  // the leave-to-menu flag; the screens clear it
 };
 
+// The Menu button in the lower-left corner; its clicked flag asks a screen to leave to the menu.
 extern std::shared_ptr<TMenuButton> menu;

@@ -8,6 +8,7 @@
 
 // The sky (512x512, drawn stretched to the screen) and the title picture.
 extern TImage bmpSP;
+// The title picture, in tiles.
 extern TTiledPicture bmpFP;
 
 // The sky stretched over the whole screen at (0, 0) under the caller's state; the scale is left 1.

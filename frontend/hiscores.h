@@ -92,4 +92,5 @@ void SortTable(std::vector<TWynik>& table);
 // The tables themselves are left as they are.
 std::vector<std::string> HiscoreFileLines(const THiscores& h);
 
+// The high-score tables of every mode and difficulty, read from and saved to hiscores.dat.
 extern std::shared_ptr<THiscores> hiscores;

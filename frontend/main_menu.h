@@ -19,7 +19,9 @@ extern TImage bmpBt3;  // relaxed
 extern TImage bmpBt4;  // Options
 extern TImage bmpBt5;  // High scores
 extern TImage bmpBt6;  // Exit
+// The frame drawn round the menu's entries.
 extern TImage bmpFrame;
+// The difficulty switch's three faces.
 extern TImage bmpBtEasy;
 extern TImage bmpBtMedium;
 extern TImage bmpBtHard;
@@ -70,6 +72,7 @@ class TMainMenu {
   void Podswietl(int i);
 };
 
+// The main menu, made by start-up once the loading screen has run.
 extern std::shared_ptr<TMainMenu> mainMenu;
 
 // The difficulty switch's value 1..3; medium (2) while there is no menu.

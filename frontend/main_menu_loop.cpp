@@ -48,6 +48,7 @@ MainMenuLoop::MainMenuLoop(TImage logo, std::shared_ptr<TContinueDlg> continueDi
     : logo_(std::move(logo)), continueDialog_(std::move(continueDialog)) {}
 
 void MainMenuLoop::Run() {
+  ReplayMark("menu");  // a replay script may count from the menu's first frame of input
   while (Frame()) {
   }
 }

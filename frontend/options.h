@@ -6,10 +6,11 @@
 extern int fullScreen;   // 1 full screen, 0 window
 extern float soundVol;   // 0.0 .. 1.0
 extern float musicVol;   // 0.0 .. 1.0
-extern int moveLUC;      // key codes of the four basket corners
-extern int moveLLC;
-extern int moveRUC;
-extern int moveRLC;
+// Key codes that send the hero to the four gutter ends.
+extern int moveLUC;  // left upper
+extern int moveLLC;  // left lower
+extern int moveRUC;  // right upper
+extern int moveRLC;  // right lower
 
 // Full path of the options file; "" (nothing read or written) without a home folder.
 extern std::string iniFile;

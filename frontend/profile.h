@@ -106,4 +106,5 @@ bool IsValidPlayerName(const std::string& name);
 // Natural order of file names: digit runs compare by value ("profil2" before "profil10").
 bool NaturalLess(const std::string& a, const std::string& b);
 
+// The active player's profile (gracz: player); its name is the last player remembered.
 extern std::shared_ptr<TProfile> profile;

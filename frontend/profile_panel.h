@@ -90,6 +90,7 @@ class TProfileLoader {
   void ReplaceDeletedActivePlayer();
 };
 
+// The player panel on the main menu: its boxes for new, choose, rename and delete.
 extern std::shared_ptr<TProfileLoader> profileLoader;
 
 // The panel's own texts.

@@ -5,10 +5,10 @@
 
 #include "platform/font.h"
 
-// "gfx/comic.ttf" at 14, 16 and 24 pixels, smoothed; loaded by the loading screen.
-extern TImageFont fontComic14;
-extern TImageFont fontComic16;
-extern TImageFont fontComic24;
+// The game's font, "gfx/comic.ttf", smoothed at three sizes; loaded by the loading screen.
+extern TImageFont fontComic14;  // 14 pixels
+extern TImageFont fontComic16;  // 16 pixels
+extern TImageFont fontComic24;  // 24 pixels
 
 // A black copy at (+1, +1), a grey one at (-1, -1), then the text in (r, g, b); the colour is
 // left white. (x, y) is the top-left (align 0), top centre (1) or top-right corner (2); other

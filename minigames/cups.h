@@ -133,6 +133,7 @@ class TTrzyKubki {
   TChannel musicChannel, shuffleChannel, resultChannel;
 };
 
+// The cup game (trzy kubki: three cups) of the career and of Free Cups.
 extern std::shared_ptr<TTrzyKubki> trzyKubki;
 
 // The cup game after an odd career level: bets from the career cash at the row of the level in

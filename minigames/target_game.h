@@ -105,4 +105,5 @@ class TTarcza {
   int frameClick_ = 0;
 };
 
+// The egg-throwing game (tarcza: target): career round, Free Hit and Vuveroz Gun.
 extern std::shared_ptr<TTarcza> tarcza;

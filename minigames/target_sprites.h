@@ -8,6 +8,7 @@
 extern TImage eggBitmap;          // 15 spin frames of 64x64
 extern TImage plaskBitmap;        // 4 splats on the target, 64x64
 extern TImage plaskGroundBitmap;  // 4 splats on the grass, 64x32
+// Half sizes of the flying egg and the two splats, for centring.
 extern int halfEggWidth;
 extern int halfEggHeight;
 extern int halfPlaskWidth;

@@ -50,6 +50,10 @@ void FlushMouse();
 // Puts the pointer at (x, y) in 800x600 coordinates; MouseX/MouseY report it at once.
 void MoveMouse(int x, int y);
 
+// A point that replay scripts and screenshot lists count frames from ("mark <name>" and
+// "<name>+<n>:<file.png>"), reached the first time this is called with the name.
+void ReplayMark(const std::string& name);
+
 // True once for each window-close request.
 bool AppTerminate();
 // True while the window has lost the focus or is minimised.

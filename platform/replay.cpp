@@ -1,5 +1,6 @@
 #include "platform/internal/replay.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@ struct Seams {
   bool replaying = false;
   ReplayScript script;
   std::map<int, std::string> shots;
+  MarkedShots shotsAfterMark;
   int maxFrames = 0;
 };
 
@@ -56,6 +58,7 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  std::multimap<int, InputEvent>* events = &script.events;
   while (std::getline(in, line)) {
     ++number;
     const size_t hash = line.find('#');
@@ -64,6 +67,15 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
     int frame = 0;
     std::string first;
     if (!(fields >> first)) continue;  // blank or comment only
+    if (first == "mark") {
+      std::string name, extra;
+      if (!(fields >> name) || (fields >> extra)) {
+        if (error) *error = "line " + std::to_string(number) + ": \"" + line + "\"";
+        return false;
+      }
+      events = &script.afterMark[name];
+      continue;
+    }
     char* end = nullptr;
     const long value = std::strtol(first.c_str(), &end, 10);
     std::string rest;
@@ -74,26 +86,34 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, std::strin
       return false;
     }
     frame = static_cast<int>(value);
-    script.events.emplace(frame, event);
+    events->emplace(frame, event);
   }
   return true;
 }
 
-bool ParseShotList(const std::string& text, std::map<int, std::string>& shots,
-                   std::string* error) {
+bool ParseShotList(const std::string& text, std::map<int, std::string>& shots, std::string* error,
+                   MarkedShots* afterMark) {
   std::istringstream in(text);
   std::string entry;
   while (std::getline(in, entry, ',')) {
     if (entry.empty()) continue;
     const size_t colon = entry.find(':');
+    const size_t plus = entry.find('+');
+    const bool marked = afterMark && plus != std::string::npos && plus > 0 && plus < colon;
+    const size_t number = marked ? plus + 1 : 0;
     char* end = nullptr;
-    const long frame = colon == std::string::npos ? -1 : std::strtol(entry.c_str(), &end, 10);
+    const long frame =
+        colon == std::string::npos ? -1 : std::strtol(entry.c_str() + number, &end, 10);
     if (colon == std::string::npos || end != entry.c_str() + colon || frame < 1 ||
-        colon + 1 >= entry.size()) {
+        colon + 1 >= entry.size() || !std::isdigit(static_cast<unsigned char>(entry[number]))) {
       if (error) *error = "\"" + entry + "\"";
       return false;
     }
-    shots[static_cast<int>(frame)] = entry.substr(colon + 1);
+    if (marked) {
+      (*afterMark)[entry.substr(0, plus)][static_cast<int>(frame)] = entry.substr(colon + 1);
+    } else {
+      shots[static_cast<int>(frame)] = entry.substr(colon + 1);
+    }
   }
   return true;
 }
@@ -116,9 +136,11 @@ void StartSeams() {
   }
   if (const char* list = std::getenv("QUILLOMAR_SHOTS"); list && *list) {
     std::string error;
-    if (!ParseShotList(list, s.shots, &error))
+    if (!ParseShotList(list, s.shots, &error, &s.shotsAfterMark))
       SeamError("bad QUILLOMAR_SHOTS entry " + error + " (expected <frame>:<file.png>)");
     for (auto& shot : s.shots) shot.second = FromStartFolder(shot.second);
+    for (auto& [mark, shots] : s.shotsAfterMark)
+      for (auto& shot : shots) shot.second = FromStartFolder(shot.second);
   }
   if (const char* limit = std::getenv("QUILLOMAR_MAX_FRAMES"); limit && *limit) {
     char* end = nullptr;
@@ -130,6 +152,27 @@ void StartSeams() {
 }
 
 bool ReplayActive() { return S().replaying; }
+
+void ReplayMark(const std::string& name) {
+  Seams& s = S();
+  const int base = FrameCount();
+  if (auto shots = s.shotsAfterMark.find(name); shots != s.shotsAfterMark.end()) {
+    for (const auto& [frame, file] : shots->second) s.shots[base + frame] = file;
+    s.shotsAfterMark.erase(shots);
+  }
+  if (!s.replaying) return;
+  auto marked = s.script.afterMark.find(name);
+  if (marked == s.script.afterMark.end()) return;
+  // This frame's scripted events were delivered by the last Flip: the mark's frame 0 goes now.
+  for (const auto& [frame, event] : marked->second) {
+    if (frame == 0) {
+      InjectInput(event);
+    } else {
+      s.script.events.emplace(base + frame, event);
+    }
+  }
+  s.script.afterMark.erase(marked);
+}
 
 void SeamsAfterFlip(int frame) {
   Seams& s = S();

@@ -60,13 +60,15 @@ class ProgramRunTest : public ::testing::Test {
   // ASSERT_NO_FATAL_FAILURE: a run that fails or misses a shot stops the test.
   template <typename Shots>
   void RunReplay(const std::string& script, int frames, const Shots& shots,
-                 const std::string& keptPrefix) const {
+                 const std::string& keptPrefix, int timeoutSeconds = 180) const {
     Write("run.replay", script);
     std::string list;
     for (const auto& shot : shots) list += (list.empty() ? "" : ",") + std::string(shot);
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=run.replay QUILLOMAR_MAX_FRAMES=" +
-                         std::to_string(frames) + " QUILLOMAR_SHOTS=" + list),
-              0)
+    ASSERT_EQ(
+        RunProgram("QUILLOMAR_REPLAY=run.replay QUILLOMAR_MAX_FRAMES=" + std::to_string(frames) +
+                       (list.empty() ? "" : " QUILLOMAR_SHOTS=" + list),
+                   timeoutSeconds),
+        0)
         << Read("stderr.txt");
     for (const auto& shot : shots) {
       const std::string name = std::string(shot).substr(std::string(shot).find(':') + 1);

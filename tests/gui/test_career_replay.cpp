@@ -16,19 +16,20 @@ namespace {
 
 const std::string kScript =
     std::string(kNewCareerToTheFirstMap) +
-    "1835 char 13\n1875 char 13\n1915 char 13\n"                    // map: goals, into the coop
-    "1945 press 33\n1975 press 34\n2005 press 35\n2035 press 36\n"  // the hero to the corners
-    "2065 press 33\n2095 press 34\n2125 press 35\n2155 press 36\n2185 press 33\n2215 press 34\n"
-    "2255 press 27\n2265 move 400 287\n2270 down 1\n2271 up 1\n"  // Esc board: Quit to menu
-    "2335 move 400 220\n2340 down 1\n2341 up 1\n"                 // Start: the continue dialog
-    "2355 move 400 275\n2360 down 1\n2361 up 1\n"                 // Continue
-    "2505 move 50 566\n2510 down 1\n2511 up 1\n"                  // the map's Menu button
-    "2605 press 27\n";                                            // leave the game
+    "996 char 13\n1036 char 13\n1076 char 13\n"                     // map: goals, into the coop
+    "1106 press 33\n1136 press 34\n1166 press 35\n1196 press 36\n"  // the hero to the corners
+    "1226 press 33\n1256 press 34\n1286 press 35\n1316 press 36\n1346 press 33\n1376 press 34\n"
+    "1416 press 27\n1426 move 400 287\n1431 down 1\n1432 up 1\n"  // Esc board: Quit to menu
+    "1496 move 400 220\n1501 down 1\n1502 up 1\n"                 // Start: the continue dialog
+    "1516 move 400 275\n1521 down 1\n1522 up 1\n"                 // Continue
+    "1666 move 50 566\n1671 down 1\n1672 up 1\n"                  // the map's Menu button
+    "1766 press 27\n";                                            // leave the game
 
-const char* const kShots[] = {"970:story.png",      "1130:tutorial.png", "1370:summary.png",
-                              "1405:book.png",      "1815:map.png",      "1845:goals.png",
-                              "2205:level2.png",    "2265:board.png",    "2345:continue.png",
-                              "2405:map-again.png", "2525:menu.png"};
+const char* const kShots[] = {
+    "menu+131:story.png",      "menu+291:tutorial.png", "menu+531:summary.png",
+    "menu+566:book.png",       "menu+976:map.png",      "menu+1006:goals.png",
+    "menu+1366:level2.png",    "menu+1426:board.png",   "menu+1506:continue.png",
+    "menu+1566:map-again.png", "menu+1686:menu.png"};
 
 using CareerReplay = ProgramRunTest;
 

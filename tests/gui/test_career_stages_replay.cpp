@@ -17,25 +17,27 @@ namespace {
 
 // A new player "Ala" passes the two opening levels and leaves at the map of level 2.
 const std::string kToLevel2 = std::string(kNewCareerToTheFirstMap) +
-                              "1835 move 50 566\n1840 down 1\n1841 up 1\n"  // the map's Menu button
-                              "1935 press 27\n";                            // leave the game
+                              "996 move 50 566\n1001 down 1\n1002 up 1\n"  // the map's Menu button
+                              "1096 press 27\n";                           // leave the game
 
 // Start opens the continue dialog; Continue resumes the saved stage.
 const char kContinue[] =
-    "920 move 400 220\n925 down 1\n926 up 1\n"
-    "950 move 400 275\n955 down 1\n956 up 1\n";
+    "mark menu\n"
+    "81 move 400 220\n86 down 1\n87 up 1\n"
+    "111 move 400 275\n116 down 1\n117 up 1\n";
 
 // The target round after a continue: five throws aimed at the rings (aim, strength, scatter),
 // a click after the last egg opens the offer of more eggs, and No ends the round; its summary
-// shows from about frame 2200.
+// shows from about
+// frame 1360 after the menu's first.
 std::string TargetRoundThrows() {
   std::string script;
-  for (int throwStart = 1000; throwStart <= 1800; throwStart += 200) {
+  for (int throwStart = 161; throwStart <= 961; throwStart += 200) {
     const auto at = [&](int dt) { return std::to_string(throwStart + dt); };
     script += at(0) + " move 409 273\n";
     for (int dt : {5, 55, 65}) script += at(dt) + " down 1\n" + at(dt + 1) + " up 1\n";
   }
-  return script + "2030 move 316 320\n2035 down 1\n2036 up 1\n2100 down 1\n2101 up 1\n";
+  return script + "1191 move 316 320\n1196 down 1\n1197 up 1\n1261 down 1\n1262 up 1\n";
 }
 
 class CareerStageReplay : public ProgramRunTest {
@@ -43,9 +45,7 @@ class CareerStageReplay : public ProgramRunTest {
   // Makes the player and her save, then lets `edit` move the save.
   template <typename Edit>
   void SavedCareer(Edit edit) {
-    Write("to-level2.replay", kToLevel2);
-    ASSERT_EQ(RunProgram("QUILLOMAR_REPLAY=to-level2.replay QUILLOMAR_MAX_FRAMES=2100"), 0)
-        << Read("stderr.txt");
+    ASSERT_NO_FATAL_FAILURE(RunReplay(kToLevel2, 2100, std::vector<std::string>{}, ""));
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     auto player = TProfile::Konstruktor("data");
     ASSERT_EQ(player->WczytajProfil("Ala"), 1);
@@ -73,17 +73,17 @@ TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
     p.karieraCzas = 100;
     p.karieraIloscZyc = 99;
   });
-  std::string script = "1000 char 13\n";  // READY / GO
-  for (int frame = 5800; frame <= 7200; frame += 40)
-    script += std::to_string(frame) + " press " + std::to_string(33 + frame / 40 % 4) + "\n";
+  std::string script = "161 char 13\n";  // READY / GO
+  for (int i = 0; i <= 35; ++i)          // every 40 frames a corner key, in turn
+    script += std::to_string(4961 + 40 * i) + " press " + std::to_string(33 + (i + 1) % 4) + "\n";
   // Two summary pages, the standings, the game-over board and the new high score; then the
   // failed level's board.
   script +=
-      "7300 char 13\n7360 char 13\n7420 char 13\n7480 char 13\n7540 char 13\n"
-      "7640 move 400 289\n7645 down 1\n7646 up 1\n";
+      "6461 char 13\n6521 char 13\n6581 char 13\n6641 char 13\n6701 char 13\n"
+      "6801 move 400 289\n6806 down 1\n6807 up 1\n";
   ContinueWith(script,
-               {"4640:speed-up.png", "7040:last-seconds.png", "7100:well-done.png",
-                "7280:failed.png", "7600:failed-board.png"},
+               {"menu+3801:speed-up.png", "menu+6201:last-seconds.png", "menu+6261:well-done.png",
+                "menu+6441:failed.png", "menu+6761:failed-board.png"},
                7700, "career-level-");
 
   const Box banner{"banner", 220, 215, 580, 285};
@@ -99,8 +99,8 @@ TEST_F(CareerStageReplay, LevelWithSpeedNoticeBannerAndFailedLevelBoard) {
 TEST_F(CareerStageReplay, TargetRoundAfterAnEvenLevel) {
   SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = kStageMiniGame; });
   ContinueWith(TargetRoundThrows(),
-               {"995:target.png", "1030:strength.png", "1100:flight.png", "1230:hit.png",
-                "2060:more-eggs.png", "2220:summary.png"},
+               {"menu+156:target.png", "menu+191:strength.png", "menu+261:flight.png",
+                "menu+391:hit.png", "menu+1221:more-eggs.png", "menu+1381:summary.png"},
                2300, "career-target-");
 
   const Box board{"board", 180, 150, 620, 460};
@@ -119,9 +119,9 @@ TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
     p.karieraOstatniPodetap = kStageMiniGame;
     p.karieraEtap = 3;
   });
-  ContinueWith("1000 move 400 300\n1005 down 1\n1006 up 1\n1600 press 51\n",
-               {"995:bet.png", "1080:reveal.png", "1260:swap.png", "1560:pick.png",
-                "1680:jackpot.png", "1800:again.png"},
+  ContinueWith("161 move 400 300\n166 down 1\n167 up 1\n761 press 51\n",
+               {"menu+156:bet.png", "menu+241:reveal.png", "menu+421:swap.png", "menu+721:pick.png",
+                "menu+841:jackpot.png", "menu+961:again.png"},
                1900, "career-cups-");
 
   const Box panel{"panel", 160, 210, 640, 390};
@@ -137,7 +137,8 @@ TEST_F(CareerStageReplay, CupRoundAfterAnOddLevel) {
 TEST_F(CareerStageReplay, APaidTargetRoundIsNotPlayedAgainAfterTheWindowClosesInTheShop) {
   SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = kStageMiniGame; });
   // The round's summary closed by a click: the shop of level 3.
-  ContinueWith(TargetRoundThrows() + "2300 down 1\n2301 up 1\n", {"995:target.png", "2400:shop.png"}, 2450, "paid-round-");
+  ContinueWith(TargetRoundThrows() + "1461 down 1\n1462 up 1\n",
+               {"menu+156:target.png", "menu+1561:shop.png"}, 2450, "paid-round-");
   const auto Saved = [this] {
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     auto player = TProfile::Konstruktor("data");
@@ -152,7 +153,7 @@ TEST_F(CareerStageReplay, APaidTargetRoundIsNotPlayedAgainAfterTheWindowClosesIn
   const int cash = afterRound->kasa;
 
   // Continue, and the window closed again in the shop.
-  ContinueWith("", {"995:continued.png"}, 1100, "paid-round-");
+  ContinueWith("", {"menu+156:continued.png"}, 1100, "paid-round-");
   const Box screen{"screen", 0, 0, 800, 600};
   EXPECT_LT(ChangedPixels(Shot("continued.png"), Shot("shop.png"), screen, 80), 20000);
   EXPECT_GT(ChangedPixels(Shot("continued.png"), Shot("target.png"), screen, 80), 100000);

@@ -18,23 +18,24 @@
 namespace {
 
 // The egg's places follow from the replay's fixed clock: the first egg ends under the left cup
-// (clicked at 1400), the second not under the middle one (key 2 at 2175).
+// (clicked at 561 after the menu's first), the second not under the middle one (key 2 at 1336).
 const char kScript[] =
-    "920 move 400 280\n925 down 1\n926 up 1\n930 down 1\n931 up 1\n"  // mode switch to relaxed
-    "940 move 400 220\n945 down 1\n946 up 1\n"                         // Start: new player box
-    "955 char 65\n956 char 108\n957 char 97\n960 char 13\n"            // "Ala", Enter: chooser
-    "975 move 352 297\n980 down 1\n981 up 1\n"                         // Free Cups
-    "1000 move 395 322\n1010 down 1\n1011 up 1\n"                      // $100 by mouse
-    "1394 move 262 330\n1400 down 1\n1401 up 1\n"                      // the left cup
-    "1600 down 1\n1601 up 1\n"                                         // continue
-    "1630 press 49\n"                                                  // $50 by key
-    "2175 press 50\n"                                                  // the middle cup
-    "2380 press 27\n"                                                  // leave Free Cups
-    "2420 press 27\n";                                                 // leave the game
+    "mark menu\n"  // frames count from the main menu's first
+    "81 move 400 280\n86 down 1\n87 up 1\n91 down 1\n92 up 1\n"  // mode switch to relaxed
+    "101 move 400 220\n106 down 1\n107 up 1\n"                   // Start: new player box
+    "116 char 65\n117 char 108\n118 char 97\n121 char 13\n"      // "Ala", Enter: chooser
+    "136 move 352 297\n141 down 1\n142 up 1\n"                   // Free Cups
+    "161 move 395 322\n171 down 1\n172 up 1\n"                   // $100 by mouse
+    "555 move 262 330\n561 down 1\n562 up 1\n"                   // the left cup
+    "761 down 1\n762 up 1\n"                                     // continue
+    "791 press 49\n"                                             // $50 by key
+    "1336 press 50\n"                                            // the middle cup
+    "1541 press 27\n"                                            // leave Free Cups
+    "1581 press 27\n";                                           // leave the game
 
-const char* const kShots[] = {"1005:bet.png",     "1100:reveal.png", "1250:swap.png",
-                              "1398:pick.png",    "1490:jackpot.png", "1590:won.png",
-                              "2250:missed.png",  "2370:lost.png",   "2400:menu.png"};
+const char* const kShots[] = {"menu+166:bet.png",     "menu+261:reveal.png",  "menu+411:swap.png",
+                              "menu+559:pick.png",    "menu+651:jackpot.png", "menu+751:won.png",
+                              "menu+1411:missed.png", "menu+1531:lost.png",   "menu+1561:menu.png"};
 
 using CupsReplay = ProgramRunTest;
 

@@ -16,43 +16,45 @@
 namespace {
 
 const char kScript[] =
-    "900 move 400 280\n905 down 1\n906 up 1\n910 down 1\n911 up 1\n"  // mode switch: relaxed
-    "920 move 400 220\n925 down 1\n926 up 1\n"                        // Start: new player box
-    "935 char 65\n936 char 108\n937 char 97\n940 char 13\n"           // "Ala": the chooser
+    "mark menu\n"  // frames count from the main menu's first
+    "61 move 400 280\n66 down 1\n67 up 1\n71 down 1\n72 up 1\n"  // mode switch: relaxed
+    "81 move 400 220\n86 down 1\n87 up 1\n"                      // Start: new player box
+    "96 char 65\n97 char 108\n98 char 97\n101 char 13\n"         // "Ala": the chooser
     // First visit: Free Eggs, READY skipped with a click, Page Up, Esc four frames later.
-    "950 move 352 200\n955 down 1\n956 up 1\n"
-    "990 down 1\n991 up 1\n"
-    "1010 hold 33\n1011 release 33\n1015 press 27\n"
-    "1040 down 1\n1041 up 1\n"  // the statistics board
+    "111 move 352 200\n116 down 1\n117 up 1\n"
+    "151 down 1\n152 up 1\n"
+    "171 hold 33\n172 release 33\n176 press 27\n"
+    "201 down 1\n202 up 1\n"  // the statistics board
     // Second visit, the pointer left on the Free Eggs icon: nothing after GO, then Home and a
     // flick to the right.
-    "1060 move 400 220\n1065 down 1\n1066 up 1\n"
-    "1080 move 352 200\n1085 down 1\n1086 up 1\n"
-    "1320 hold 36\n1321 release 36\n"
-    "1360 move 420 300\n"
-    "1400 press 27\n1420 down 1\n1421 up 1\n"
+    "221 move 400 220\n226 down 1\n227 up 1\n"
+    "241 move 352 200\n246 down 1\n247 up 1\n"
+    "481 hold 36\n482 release 36\n"
+    "521 move 420 300\n"
+    "561 press 27\n581 down 1\n582 up 1\n"
     // A new classic game: Space typed at READY, Page Down, Esc in the move and Quit to menu.
-    "1440 move 400 280\n1445 down 1\n1446 up 1\n1450 down 1\n1451 up 1\n"
-    "1460 move 400 220\n1465 down 1\n1466 up 1\n"
-    "1480 press 32\n1481 char 32\n"
-    "1510 hold 34\n1511 release 34\n1514 press 27\n"
-    "1520 move 400 287\n1525 down 1\n1526 up 1\n"
+    "601 move 400 280\n606 down 1\n607 up 1\n611 down 1\n612 up 1\n"
+    "621 move 400 220\n626 down 1\n627 up 1\n"
+    "641 press 32\n642 char 32\n"
+    "671 hold 34\n672 release 34\n675 press 27\n"
+    "681 move 400 287\n686 down 1\n687 up 1\n"
     // Continued: nothing after GO, End, Page Up, a flick down, then Resume on the Esc board.
-    "1545 move 400 220\n1550 down 1\n1551 up 1\n"
-    "1565 move 400 275\n1570 down 1\n1571 up 1\n"
-    "1910 hold 35\n1911 release 35\n"
-    "1945 hold 33\n1946 release 33\n"
-    "1985 move 400 320\n"
-    "2015 press 27\n2020 move 400 212\n2025 down 1\n2026 up 1\n"
-    "2070 press 27\n2075 move 400 287\n2080 down 1\n2081 up 1\n"
-    "2120 press 27\n";  // leave the game
+    "706 move 400 220\n711 down 1\n712 up 1\n"
+    "726 move 400 275\n731 down 1\n732 up 1\n"
+    "1071 hold 35\n1072 release 35\n"
+    "1106 hold 33\n1107 release 33\n"
+    "1146 move 400 320\n"
+    "1176 press 27\n1181 move 400 212\n1186 down 1\n1187 up 1\n"
+    "1231 press 27\n1236 move 400 287\n1241 down 1\n1242 up 1\n"
+    "1281 press 27\n";  // leave the game
 
-const char* const kShots[] = {
-    "975:relaxed-ready.png",     "1030:relaxed-board.png",    "1215:relaxed-go.png",
-    "1300:relaxed-still.png",    "1345:relaxed-home.png",     "1390:relaxed-flick.png",
-    "1500:classic-space.png",    "1700:continued-go.png",     "1900:continued-still.png",
-    "1935:continued-end.png",    "1975:continued-pageup.png", "2005:continued-flick.png",
-    "2060:continued-resume.png"};
+const char* const kShots[] = {"menu+136:relaxed-ready.png",     "menu+191:relaxed-board.png",
+                              "menu+376:relaxed-go.png",        "menu+461:relaxed-still.png",
+                              "menu+506:relaxed-home.png",      "menu+551:relaxed-flick.png",
+                              "menu+661:classic-space.png",     "menu+861:continued-go.png",
+                              "menu+1061:continued-still.png",  "menu+1096:continued-end.png",
+                              "menu+1136:continued-pageup.png", "menu+1166:continued-flick.png",
+                              "menu+1221:continued-resume.png"};
 
 using PlayHandoverReplay = ProgramRunTest;
 

@@ -18,6 +18,7 @@
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
 #include "tests/gui/program_run.h"
+#include "tests/input_words.h"
 
 namespace {
 
@@ -50,51 +51,47 @@ class SeamTest : public ProgramRunTest {
     WriteLastProfileName(kPlayer);
     unsetenv("XDG_DATA_HOME");
   }
-  std::shared_ptr<TProfile> LoadPlayer() const {
-    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-    auto player = TProfile::Konstruktor("data");
-    EXPECT_EQ(player->WczytajProfil(kPlayer), 1);
-    unsetenv("XDG_DATA_HOME");
-    return player;
-  }
   static constexpr const char* kPlayer = "Tester";
 };
 
 // The program's first frames: the loading screen (1..35), the maker's logo (36..808), the
-// title fading in, then the main menu from about frame 840. On the menu: the mode switch clicked
-// once (career to classic) and Start, which plays classic for the player prepared.
-const char kToClassic[] =
-    "860 move 400 280\n865 down 1\n866 up 1\n"
-    "875 move 400 220\n880 down 1\n881 up 1\n";
+// title fading in, then the main menu. Frames after "mark menu" count from the menu's first;
+// there the mode switch is clicked once (career to classic) and Start plays classic for the
+// player prepared.
+const std::string kToClassic =
+    "mark menu\n" + Click(21, places::kMenuModeSwitch, 5) + Click(36, places::kMenuStart, 5);
 
 TEST_F(SeamTest, AReplayedRunRepeatsExactly) {
   PreparePlayer();
   Write("script.txt", std::string("# the menu, classic, a pause, then a close\n") + kToClassic +
-                          "890 char 32\n900 hold 36\n901 release 36\n990 press 80\n1010 quit\n");
-  const char* const frames[] = {"12", "500", "850", "895", "980", "1000"};
+                          "51 char 32\n61 hold 36\n62 release 36\n151 press 80\n171 quit\n");
+  // Frames of the intro, then frames counted from the menu's first.
+  const char* const frames[][2] = {{"12", "loading"},     {"500", "logo"},
+                                   {"menu+11", "menu"},   {"menu+56", "play"},
+                                   {"menu+141", "later"}, {"menu+161", "pause"}};
   for (const char* run : {"a", "b"}) {
     std::string shots;
-    for (const char* frame : frames)
-      shots += std::string(shots.empty() ? "" : ",") + frame + ":" + run + frame + ".png";
+    for (const auto& [frame, name] : frames)
+      shots += std::string(shots.empty() ? "" : ",") + frame + ":" + run + name + ".png";
     ASSERT_EQ(Run("QUILLOMAR_REPLAY=script.txt QUILLOMAR_SHOTS=" + shots), 0) << Read("stderr.txt");
   }
-  for (const char* frame : frames)
-    EXPECT_TRUE(Shot(std::string("a") + frame + ".png") == Shot(std::string("b") + frame + ".png"))
+  for (const auto& [frame, name] : frames)
+    EXPECT_TRUE(Shot(std::string("a") + name + ".png") == Shot(std::string("b") + name + ".png"))
         << "frame " << frame << " differs between two runs";
 
   // The loading screen's brown, the logo's grey-blue, the menu's sky, the coop's wood.
   using Colour = std::array<int, 3>;
-  EXPECT_EQ(Pixel(Shot("a12.png"), 20, 20), (Colour{84, 66, 52}));
-  EXPECT_EQ(Pixel(Shot("a500.png"), 20, 20), (Colour{180, 200, 220}));
-  const auto sky = Pixel(Shot("a850.png"), 400, 140);
+  EXPECT_EQ(Pixel(Shot("aloading.png"), 20, 20), (Colour{84, 66, 52}));
+  EXPECT_EQ(Pixel(Shot("alogo.png"), 20, 20), (Colour{180, 200, 220}));
+  const auto sky = Pixel(Shot("amenu.png"), 400, 140);
   EXPECT_GT(sky[2], sky[0]) << "no sky behind the menu";
-  const auto play = Shot("a895.png");
+  const auto play = Shot("aplay.png");
   const auto wood = Pixel(play, 400, 20);
   EXPECT_GT(wood[0], wood[2]) << "no coop in play";
   // The hero walked to the left upper corner, then the pause line came across the middle.
-  const auto later = Shot("a980.png");
+  const auto later = Shot("alater.png");
   EXPECT_TRUE(Differs(play, later, 250, 250, 550, 500));
-  EXPECT_TRUE(Differs(later, Shot("a1000.png"), 250, 295, 550, 320));
+  EXPECT_TRUE(Differs(later, Shot("apause.png"), 250, 295, 550, 320));
 }
 
 TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
@@ -109,18 +106,19 @@ TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
 TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
   PreparePlayer();
   std::ostringstream script;
-  script << kToClassic << "890 char 13\n";
+  script << kToClassic << "51 char 13\n";
   // The hero visits the corners in turn until his lives run out.
   const int keys[] = {36, 33, 34, 35};
-  for (int f = 1000, i = 0; f < 2000; f += 40, ++i) {
+  for (int f = 161, i = 0; f < 1161; f += 40, ++i) {
     script << f << " hold " << keys[i % 4] << "\n" << f + 1 << " release " << keys[i % 4] << "\n";
   }
-  for (int f = 2100; f < 2800; f += 100) script << f << " char 13\n";
-  script << "2900 press 27\n";
+  for (int f = 1261; f < 1961; f += 100) script << f << " char 13\n";
+  script << "2061 press 27\n";
   Write("game.txt", script.str());
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=game.txt QUILLOMAR_MAX_FRAMES=4000"), 0) << Read("stderr.txt");
   const fs::path data = Path("home/orvanti/quillomar/data");
-  const auto saved = LoadPlayer();
+  const auto saved = SavedPlayer(kPlayer);
+  ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->klasycznyIloscZyc, -1) << "the game did not end";
   EXPECT_GT(saved->klasycznyIloscPunktowMax, 0);
   EXPECT_TRUE(fs::exists(data / "hiscores.dat")) << "no points were scored";
@@ -133,24 +131,20 @@ TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
 // A first run: Start asks for a name, a classic game is played and quit, then continued from
 // the menu and quit again; the player's file holds the quit game.
 TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
-  const std::string quit = "press 27\n";
   std::ostringstream script;
-  script << kToClassic                                    // Start with nobody: the name box
-         << "890 char 65\n891 char 108\n892 char 97\n894 char 13\n"  // "Ala", Enter
-         << "910 char 13\n"                                // skip get ready
-         << "920 press 32\n922 press 32\n"                // Space twice: level 2
-         << "930 " << quit << "935 move 400 287\n937 down 1\n938 up 1\n"  // quit the game
-         << "960 move 400 220\n962 down 1\n963 up 1\n"  // Start: the continue dialog
-         << "970 move 400 275\n972 down 1\n973 up 1\n"  // Continue
-         << "990 char 13\n1010 " << quit << "1015 move 400 287\n1017 down 1\n1018 up 1\n"
-         << "1040 " << quit;                                // Esc on the menu
+  script << kToClassic  // Start with nobody: the name box
+         << Type(51, "A") << Type(52, "l") << Type(53, "a") << Type(55, "\r")  // "Ala", Enter
+         << Type(71, "\r")                                                     // skip get ready
+         << Key(81, KEY_SPACE) << Key(83, KEY_SPACE)  // Space twice: level 2
+         << Key(91, KEY_ESCAPE) << Click(96, places::kEscBoardQuitToMenu, 2)  // quit the game
+         << Click(121, places::kMenuStart, 2)      // Start: the continue dialog
+         << Click(131, places::kContinueSaved, 2)  // Continue
+         << Type(151, "\r") << Key(171, KEY_ESCAPE) << Click(176, places::kEscBoardQuitToMenu, 2)
+         << Key(201, KEY_ESCAPE);  // Esc on the menu
   Write("first.txt", script.str());
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=first.txt QUILLOMAR_MAX_FRAMES=3000"), 0) << Read("stderr.txt");
-  setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-  auto ala = TProfile::Konstruktor("data");
-  const int found = ala->WczytajProfil("Ala");
-  unsetenv("XDG_DATA_HOME");
-  ASSERT_EQ(found, 1);
+  const auto ala = SavedPlayer("Ala");
+  ASSERT_NE(ala, nullptr);
   EXPECT_EQ(ala->fileName, "profil1.dat");
   EXPECT_EQ(ala->klasycznyIloscZyc, 3);
   EXPECT_EQ(ala->klasycznyEtap, 2);  // continued, not begun anew
@@ -166,26 +160,27 @@ TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
 // The options screen from the menu: both volumes and the four keys changed, Esc, and the file
 // holds them; the next run's options screen shows what the first left.
 TEST_F(SeamTest, OptionsChangedInOneRunAreSavedAndShownInTheNext) {
-  const std::string toOptions = "880 move 400 400\n900 down 1\n901 up 1\n";
-  const std::string toKeys = "1010 move 343 320\n1012 down 1\n1013 up 1\n1050 move 700 500\n";
+  const std::string toOptions = "mark menu\n" + Click(41, {400, 400}, 20);
+  const std::string toKeys = "171 move 343 320\n173 down 1\n174 up 1\n211 move 700 500\n";
   Write("change.txt", toOptions +
-                          "925 move 605 150\n930 down 1\n960 up 1\n"   // effects plus held
-                          "965 move 477 210\n970 down 1\n990 up 1\n"   // music minus held
-                          "1000 move 700 500\n" + toKeys +
-                          "1020 move 300 308\n1022 down 1\n1023 up 1\n"  // change settings
-                          "1030 press 81\n1035 press 87\n1040 press 69\n1045 press 82\n"
-                          "1070 press 27\n");
+                          "86 move 605 150\n91 down 1\n121 up 1\n"    // effects plus held
+                          "126 move 477 210\n131 down 1\n151 up 1\n"  // music minus held
+                          "161 move 700 500\n" +
+                          toKeys +
+                          "181 move 300 308\n183 down 1\n184 up 1\n"  // change settings
+                          "191 press 81\n196 press 87\n201 press 69\n206 press 82\n"
+                          "231 press 27\n");
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=change.txt QUILLOMAR_MAX_FRAMES=1100 "
-                "QUILLOMAR_SHOTS=920:opened.png,1005:volumes1.png,1060:keys1.png"),
+                "QUILLOMAR_SHOTS=menu+81:opened.png,menu+166:volumes1.png,menu+221:keys1.png"),
             0)
       << Read("stderr.txt");
   EXPECT_EQ(Read("home/orvanti/quillomar/data/options.ini"),
             "fullScreen=1\r\nsoundVol=80.000000000000000\r\nmusicVol=30.000000000000000\r\n"
             "moveLUC=81\r\nmoveLLC=87\r\nmoveRUC=69\r\nmoveRLC=82\r\n");
 
-  Write("look.txt", toOptions + "925 move 700 500\n" + toKeys + "1070 press 27\n");
+  Write("look.txt", toOptions + "86 move 700 500\n" + toKeys + "231 press 27\n");
   ASSERT_EQ(Run("QUILLOMAR_REPLAY=look.txt QUILLOMAR_MAX_FRAMES=1100 "
-                "QUILLOMAR_SHOTS=1005:volumes2.png,1060:keys2.png"),
+                "QUILLOMAR_SHOTS=menu+166:volumes2.png,menu+221:keys2.png"),
             0)
       << Read("stderr.txt");
   const auto opened = Shot("opened.png");

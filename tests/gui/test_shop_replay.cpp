@@ -15,14 +15,15 @@
 namespace {
 
 const char kScript[] =
-    "920 move 400 220\n925 down 1\n926 up 1\n"  // Start: the continue dialog
-    "940 move 400 275\n945 down 1\n946 up 1\n"  // Continue: the shop of level 3
-    "1150 move 230 175\n"                       // over the first place of the upper board
-    "1200 move 730 565\n1205 down 1\n1206 up 1\n"  // the next-level button: the map
-    "1400 move 50 566\n1405 down 1\n1406 up 1\n"   // the map's Menu button
-    "1500 press 27\n";                             // leave the game
+    "mark menu\n"                               // frames count from the main menu's first
+    "81 move 400 220\n86 down 1\n87 up 1\n"     // Start: the continue dialog
+    "101 move 400 275\n106 down 1\n107 up 1\n"  // Continue: the shop of level 3
+    "311 move 230 175\n"                        // over the first place of the upper board
+    "361 move 730 565\n366 down 1\n367 up 1\n"  // the next-level button: the map
+    "561 move 50 566\n566 down 1\n567 up 1\n"   // the map's Menu button
+    "661 press 27\n";                           // leave the game
 
-const char* const kShots[] = {"1100:shop.png", "1180:shop-pointer.png", "1300:map.png"};
+const char* const kShots[] = {"menu+261:shop.png", "menu+341:shop-pointer.png", "menu+461:map.png"};
 
 class ShopReplay : public ProgramRunTest {
  protected:

@@ -259,12 +259,35 @@ TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
   EXPECT_EQ(std::next(range.first)->second.type, InputEvent::Down);
   EXPECT_EQ(script.events.find(0)->second.b, 300);
 
-  for (const char* bad : {"x move 1 2\n", "-1 quit\n", "4 fly\n", "2 press\n", "5\n"}) {
+  for (const char* bad :
+       {"x move 1 2\n", "-1 quit\n", "4 fly\n", "2 press\n", "5\n", "mark\n", "mark menu now\n"}) {
     ReplayScript s;
     std::string e;
     EXPECT_FALSE(ParseReplayScript(std::string("0 quit\n") + bad, s, &e)) << bad;
     EXPECT_NE(e.find("line 2"), std::string::npos) << e;
   }
+}
+
+TEST(ReplayScriptFormat, LinesAfterAMarkCountFromIt) {
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(
+      ParseReplayScript("5 move 1 2\n"
+                        "mark menu   # the menu's first frame\n"
+                        "0 move 400 220\n"
+                        "5 down 1\n"
+                        "mark later\n"
+                        "2 quit\n",
+                        script, &error))
+      << error;
+  ASSERT_EQ(script.events.size(), 1u);
+  ASSERT_EQ(script.afterMark.size(), 2u);
+  const auto& menu = script.afterMark["menu"];
+  ASSERT_EQ(menu.size(), 2u);
+  EXPECT_EQ(menu.begin()->first, 0);
+  EXPECT_EQ(menu.begin()->second.a, 400);
+  EXPECT_EQ(std::next(menu.begin())->first, 5);
+  EXPECT_EQ(script.afterMark["later"].begin()->second.type, InputEvent::Quit);
 }
 
 TEST(ReplayScriptFormat, ShotListsPairFramesWithFiles) {
@@ -277,6 +300,41 @@ TEST(ReplayScriptFormat, ShotListsPairFramesWithFiles) {
     std::map<int, std::string> s;
     EXPECT_FALSE(ParseShotList(bad, s, &error)) << bad;
   }
+  MarkedShots marked;
+  shots.clear();
+  ASSERT_TRUE(ParseShotList("5:a.png,menu+30:b.png", shots, &error, &marked)) << error;
+  EXPECT_EQ(shots.size(), 1u);
+  EXPECT_EQ(marked["menu"][30], "b.png");
+  EXPECT_FALSE(ParseShotList("menu+30:b.png", shots, &error)) << "marks only where asked for";
+  for (const char* bad : {"+3:a.png", "menu+:a.png", "menu+0:a.png", "menu+x:a.png"})
+    EXPECT_FALSE(ParseShotList(bad, shots, &error, &marked)) << bad;
+}
+
+// Frames after a mark count from the frame the program reaches it: frame 0 at once, the rest
+// (script lines and screenshots) that many Flips later; a second call does nothing.
+TEST_F(DisplayTest, AReplayMarkStartsTheFramesOfTheLinesAfterIt) {
+  const std::filesystem::path script = std::filesystem::path(folder_.Folder()) / "marked.replay";
+  std::ofstream(script) << "1 char 65\nmark menu\n0 char 66\n2 char 67\n";
+  setenv("QUILLOMAR_REPLAY", script.c_str(), 1);
+  setenv("QUILLOMAR_SHOTS", "menu+3:/nonexistent/marked.png", 1);
+  ResetSeams();
+  StartSeams();
+  unsetenv("QUILLOMAR_REPLAY");
+  unsetenv("QUILLOMAR_SHOTS");
+  for (int i = 0; i < 5; ++i) Flip(-1);
+  EXPECT_EQ(GetChar(), 'A');
+  EXPECT_EQ(GetChar(), 0) << "nothing counted from the mark before it is reached";
+  EXPECT_EQ(ShotForFrame(8), "");
+  ReplayMark("menu");
+  EXPECT_EQ(GetChar(), 'B');
+  EXPECT_EQ(ShotForFrame(8), "/nonexistent/marked.png");
+  Flip(-1);
+  EXPECT_EQ(GetChar(), 0);
+  ReplayMark("menu");
+  Flip(-1);
+  EXPECT_EQ(GetChar(), 'C');
+  EXPECT_EQ(GetChar(), 0);
+  ResetSeams();
 }
 
 // Start-up enters the resource folder before the display opens; relative seam paths still name

@@ -117,6 +117,7 @@ class ScenarioTest : public ::testing::Test {
     ReplayScript parsed;
     std::string error;
     ASSERT_TRUE(ParseReplayScript(text, parsed, &error)) << error;
+    ASSERT_TRUE(parsed.afterMark.empty()) << "marks are the real program's; frames count from Run";
     for (const auto& [frame, event] : parsed.events) script_.emplace(frame, event);
   }
 

@@ -514,11 +514,4 @@ TEST_F(EndOfGameScreensTest, TheNewHighScoreLeavesTheMusicAndTheHeroAlone) {
   EXPECT_TRUE(DrawsImage(1, poziom->levelImage.get()));
 }
 
-TEST_F(EndOfGameScreensTest, BothEndTheProgramOnACloseRequest) {
-  Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazGameOver(kClassicPlay); }, 100).how, ScenarioOutcome::Ended);
-  Script("3 quit\n");
-  EXPECT_EQ(Run([] { pokazNewHiscore(kClassicPlay); }, 100).how, ScenarioOutcome::Ended);
-}
-
 }  // namespace

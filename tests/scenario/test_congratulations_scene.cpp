@@ -1,5 +1,5 @@
 // The congratulations screen: the two waving lines of each kind, the picture's fade, the
-// jingle, the click that ends it with a black frame, and a close request.
+// jingle, and the click that ends it with a black frame. A close request: the close-request table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,14 +146,6 @@ TEST_F(CongratulationsScene, ThePictureFadesInAndAClickEndsWithABlackFrame) {
   EXPECT_FLOAT_EQ(started[0]->volume(), 0.6f);
   EXPECT_FALSE(started[0]->loops());
   EXPECT_TRUE(started[0]->stoppedByCall());
-}
-
-TEST_F(CongratulationsScene, ACloseRequestEndsTheProgramAtOnce) {
-  Script("4 quit\n");
-  const ScenarioOutcome out = Show(3);
-  EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-  EXPECT_EQ(out.endCode, 0);
-  EXPECT_EQ(out.frames, 4);
 }
 
 }  // namespace

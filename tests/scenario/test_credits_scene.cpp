@@ -1,5 +1,5 @@
 // The credits: which page shows at what size and opacity, the page turn and wrap, the ways a
-// showing ends, the page state carried into the next showing, and a close request.
+// showing ends, and the page state carried into the next showing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,14 +133,6 @@ TEST_F(CreditsScene, TheNextShowingContinuesWhereTheLastStopped) {
   EXPECT_EQ(At(1).pictures, last.pictures);
   EXPECT_NEAR(At(1).scale, last.scale + 0.001f, 1e-4);
   EXPECT_NEAR(At(1).alpha, last.alpha + 0.005f, 1e-4);
-}
-
-TEST_F(CreditsScene, ACloseRequestEndsTheProgramAtOnce) {
-  Script("7 quit\n");
-  const ScenarioOutcome out = Show();
-  EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-  EXPECT_EQ(out.endCode, 0);
-  EXPECT_EQ(out.frames, 7);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The instructions screen: its fade from white, the check box's hover and toggling, the ways
-// it ends and its answer, the story music it stops, and a close request.
+// it ends and its answer, and the story music it stops. A close request: the close-request table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "frontend/cursor.h"
 #include "frontend/instructions.h"
 #include "frontend/music.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -72,20 +73,20 @@ TEST_F(InstructionsScene, FadesInFromWhiteWithTheCursorOpaque) {
 
 TEST_F(InstructionsScene, TheAnswerFollowsTheBoxWhenTheScreenEnds) {
   // The box covers 40..84 x 545..589 and the next button 670..772 x 562..594, edges included.
+  constexpr Place kBox{60, 560}, kNext{700, 570};
   struct Case {
     const char* what;
-    const char* script;
+    std::string script;
     int answer;
   };
   const Case cases[] = {
-      {"next clicked", "0 move 700 570\n3 down 1\n4 up 1\n", 1},
-      {"box ticked, next clicked",
-       "0 move 60 560\n3 down 1\n4 up 1\n5 move 700 570\n6 down 1\n7 up 1\n", 0},
-      {"box ticked on its lower right edge, Esc", "0 move 84 589\n3 down 1\n4 up 1\n9 press 27\n", 0},
-      {"box held down toggles once", "0 move 60 560\n3 down 1\n20 press 27\n", 0},
-      {"box ticked and unticked", "0 move 60 560\n3 down 1\n4 up 1\n6 down 1\n7 up 1\n9 press 27\n", 1},
-      {"just past the box", "0 move 85 560\n3 down 1\n4 up 1\n9 press 27\n", 1},
-      {"box ticked, a character typed", "0 move 60 560\n3 down 1\n4 up 1\n9 char 65\n", 0},
+      {"next clicked", Click(0, kNext, 3), 1},
+      {"box ticked, next clicked", Click(0, kBox, 3) + Click(5, kNext), 0},
+      {"box ticked on its lower right edge, Esc", Click(0, {84, 589}, 3) + Key(9, KEY_ESCAPE), 0},
+      {"box held down toggles once", Move(0, kBox) + Line(3, "down 1") + Key(20, KEY_ESCAPE), 0},
+      {"box ticked and unticked", Click(0, kBox, 3) + Click(5, kBox) + Key(9, KEY_ESCAPE), 1},
+      {"just past the box", Click(0, {85, 560}, 3) + Key(9, KEY_ESCAPE), 1},
+      {"box ticked, a character typed", Click(0, kBox, 3) + Type(9, "A"), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,14 +129,6 @@ TEST_F(InstructionsScene, LeavingStopsTheStoryMusicAndPutsTheClearColourBack) {
   Cls();
   const DrawRecord& cleared = CurrentDrawLog().back();
   EXPECT_EQ(cleared.state.clsR + cleared.state.clsG + cleared.state.clsB, 0);
-}
-
-TEST_F(InstructionsScene, ACloseRequestEndsTheProgramAtOnce) {
-  Script("6 quit\n");
-  const ScenarioOutcome out = Show();
-  EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-  EXPECT_EQ(out.endCode, 0);
-  EXPECT_EQ(out.frames, 6);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "frontend/profile_panel.h"
 #include "frontend/screen_frame.h"
 #include "minigames/cups.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -118,12 +119,8 @@ TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
   MakePlayer();
   // The mode switch clicked once (career to classic), then Start; in the game Esc and Quit to
   // menu; back on the menu Esc.
-  Script(
-      "0 move 400 280\n2 down 1\n3 up 1\n"
-      "4 move 400 220\n6 down 1\n7 up 1\n"
-      "12 char 13\n"
-      "30 press 27\n32 move 400 287\n34 down 1\n35 up 1\n"
-      "60 press 27\n");
+  Script(Click(0, places::kMenuModeSwitch, 2) + Click(4, places::kMenuStart, 2) + Type(12, "\r") +
+         Key(30, KEY_ESCAPE) + Click(32, places::kEscBoardQuitToMenu, 2) + Key(60, KEY_ESCAPE));
   ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
   EXPECT_EQ(mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb, 2);
   // The game saved itself for Continue, and the last player was written on leaving.
@@ -135,21 +132,18 @@ TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
 
 // Places on the menu: the mode switch, Start; on the continue dialog: its two buttons; on the
 // resume board: Quit to menu.
-const char kToClassic[] = "0 move 400 280\n2 down 1\n3 up 1\n";
-std::string ClickAt(int frame, const char* place) {
-  return std::to_string(frame) + " move " + place + "\n" + std::to_string(frame + 2) +
-         " down 1\n" + std::to_string(frame + 3) + " up 1\n";
-}
-const char kStart[] = "400 220";
-const char kContinue[] = "400 275";
-const char kNewGame[] = "400 385";
-const char kQuitToMenu[] = "400 287";
+const std::string kToClassic = Click(0, places::kMenuModeSwitch, 2);
+constexpr Place kStart = places::kMenuStart;
+constexpr Place kContinue = places::kContinueSaved;
+constexpr Place kNewGame = places::kContinueNewGame;
+constexpr Place kQuitToMenu = places::kEscBoardQuitToMenu;
 
 TEST_F(MainMenuLoopTest, AFirstStartNamesThePlayerAndPlaysAtOnce) {
   // Start with nobody: the new-player box; "Ala" and Enter make her and Start goes ahead.
-  Script(std::string(kToClassic) + ClickAt(4, kStart) +
+  Script(kToClassic + Click(4, kStart, 2) +
          "12 char 65\n13 char 108\n14 char 97\n16 char 13\n"
-         "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "90 press 27\n");
+         "30 char 13\n50 press 27\n" +
+         Click(52, kQuitToMenu, 2) + "90 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   const auto ala = TProfile::Konstruktor("data");
   ASSERT_EQ(ala->WczytajProfil("Ala"), 1);
@@ -170,8 +164,8 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
     if (n == 40) levelPlayed = poziom->level;
   });
   // Start opens the dialog; Esc closes only the dialog; Start again, then Continue.
-  Script(std::string(kToClassic) + ClickAt(4, kStart) + "10 press 27\n" + ClickAt(14, kStart) +
-         ClickAt(20, kContinue) + "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) +
+  Script(kToClassic + Click(4, kStart, 2) + "10 press 27\n" + Click(14, kStart, 2) +
+         Click(20, kContinue, 2) + "30 char 13\n50 press 27\n" + Click(52, kQuitToMenu, 2) +
          "90 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   EXPECT_EQ(levelPlayed, 3);
@@ -182,8 +176,8 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
   EXPECT_EQ(saved->klasycznyIloscPunktow, 900);
 
   // New game from the same dialog starts over (the switch is still on classic).
-  Script(ClickAt(4, kStart) + ClickAt(10, kNewGame) +
-         "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "90 press 27\n");
+  Script(Click(4, kStart, 2) + Click(10, kNewGame, 2) + "30 char 13\n50 press 27\n" +
+         Click(52, kQuitToMenu, 2) + "90 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   saved = TProfile::Konstruktor("data");
   ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
@@ -205,12 +199,12 @@ TEST_F(MainMenuLoopTest, AClosedWindowEndsTheProgramRememberingThePlayer) {
     const char* remembered;
   } cases[] = {
       {"in a first game", false, 2,
-       ClickAt(4, kStart) + "12 char 65\n13 char 108\n14 char 97\n16 char 13\n30 char 13\n"
-                            "60 quit\n",
+       Click(4, kStart, 2) + "12 char 65\n13 char 108\n14 char 97\n16 char 13\n30 char 13\n"
+                             "60 quit\n",
        true, "Ala"},
       {"on the menu", true, 2, "5 quit\n", false, "Tester"},
       {"in relaxed play", true, 3,
-       ClickAt(4, kStart) + ClickAt(10, "350 200") + "40 char 13\n70 quit\n", true, "Tester"},
+       Click(4, kStart, 2) + Click(10, {350, 200}, 2) + "40 char 13\n70 quit\n", true, "Tester"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,8 +227,8 @@ TEST_F(MainMenuLoopTest, AClosedWindowEndsTheProgramRememberingThePlayer) {
 // played and the menu stays when it returns.
 TEST_F(MainMenuLoopTest, AnEscWithTheContinueDialogsAnswerLeavesTheMenuOpenAfterTheGame) {
   MakePlayer();
-  for (const char* answer : {kContinue, kNewGame}) {
-    SCOPED_TRACE(answer);
+  for (const Place answer : {kContinue, kNewGame}) {
+    SCOPED_TRACE(answer.y);
     profile->klasycznyIloscZyc = 2;
     profile->klasycznyEtap = 3;
     profile->klasycznyPoziom = 0;  // the dialog names the saved difficulty: its long layout
@@ -245,9 +239,10 @@ TEST_F(MainMenuLoopTest, AnEscWithTheContinueDialogsAnswerLeavesTheMenuOpenAfter
     });
     // The dialog's button goes down (its answer) in frame 16 with an Esc.
     mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = 2;  // classic
-    Script(ClickAt(4, kStart) + "14 move " + answer +
-           "\n16 down 1\n16 press 27\n17 up 1\n"
-           "30 char 13\n50 press 27\n" + ClickAt(52, kQuitToMenu) + "150 press 27\n");
+    Script(Click(4, kStart, 2) + Move(14, answer) +
+           "16 down 1\n16 press 27\n17 up 1\n"
+           "30 char 13\n50 press 27\n" +
+           Click(52, kQuitToMenu, 2) + "150 press 27\n");
     const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 300);
     EXPECT_TRUE(played);
     // The menu stayed until the Esc hit on it.
@@ -268,10 +263,9 @@ TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) 
   // The mode switch twice (career, classic, relaxed); Start opens the chooser; Esc closes it
   // and the menu stays; Free Cups closes it too and plays until Esc; then Free Eggs, whose play
   // ends on Esc with its board, closed by a key; Esc on the menu quits.
-  Script("0 move 400 280\n2 down 1\n3 up 1\n5 down 1\n6 up 1\n" + ClickAt(8, kStart) +
-         "14 press 27\n" + ClickAt(18, kStart) + ClickAt(24, "350 300") + "32 press 27\n" +
-         ClickAt(45, kStart) + ClickAt(51, "350 200") + "75 char 13\n95 press 27\n" +
-         "135 char 13\n215 press 27\n");
+  Script(kToClassic + "5 down 1\n6 up 1\n" + Click(8, kStart, 2) + "14 press 27\n" +
+         Click(18, kStart, 2) + Click(24, {350, 300}, 2) + "32 press 27\n" + Click(45, kStart, 2) +
+         Click(51, {350, 200}, 2) + "75 char 13\n95 press 27\n" + "135 char 13\n215 press 27\n");
   const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 800);
   ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
   EXPECT_TRUE(cupsPlayed);
@@ -282,7 +276,7 @@ TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) 
 TEST_F(MainMenuLoopTest, HighScoresShowTheTableAndACareerRecordShowsItAtOnce) {
   hiscores->DodajWynik("Tester", 1234, 2, 2);  // the menu starts on career, medium
   // High scores, Esc out of the table, Esc on the menu.
-  Script(ClickAt(0, "400 460") + "120 press 27\n160 press 27\n");
+  Script(Click(0, {400, 460}, 2) + "120 press 27\n160 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
   const auto shown = [this](int from, int to) {
     for (int n = from; n <= to; ++n)
@@ -319,7 +313,7 @@ TEST_F(MainMenuLoopTest, HighScoresShowTheTableAndACareerRecordShowsItAtOnce) {
 TEST_F(MainMenuLoopTest, OptionsOpenTheirScreenAndEscBringsTheMenuBackWithTheFileWritten) {
   std::filesystem::remove(UserData() + "options.ini");
   // Options, Esc out of the options screen (which saves), Esc on the menu.
-  Script(ClickAt(0, "400 400") + "40 press 27\n60 press 27\n");
+  Script(Click(0, {400, 400}, 2) + "40 press 27\n60 press 27\n");
   ASSERT_EQ(Run([this] { RunMenu(); }, 200).how, ScenarioOutcome::Ended);
   const auto optionsShown = [this](int n) {
     for (const DrawRecord& r : Frame(n))

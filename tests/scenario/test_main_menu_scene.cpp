@@ -11,6 +11,7 @@
 #include "frontend/loading_steps.h"
 #include "frontend/main_menu.h"
 #include "frontend/options.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -221,7 +222,7 @@ TEST_F(MainMenuScene, EnterAndSpaceInOneFrameChooseOnceAndSpaceStaysPending) {
 TEST_F(MainMenuScene, ALockedMenuAnswersNothingAndDrawsTheFrameWithoutEntries) {
   MoveMouse(400, 220);
   mainMenu->Lock();
-  EXPECT_EQ(Answer("0 move 400 220\n1 down 1\n2 up 1\n", 4), -1);
+  EXPECT_EQ(Answer(Click(0, places::kMenuStart), 4), -1);
   const auto frameRecord = [&](const DrawLog& log) {
     int entries = 0;
     DrawRecord frame;

@@ -12,31 +12,23 @@
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
 #include "frontend/volume_controls.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
 
 // Where the screen's pieces answer the pointer.
-constexpr const char* kSfxPlus = "605 150";   // the effects slider's plus, as it is tested
-constexpr const char* kSfxMinus = "477 150";
-constexpr const char* kMusicPlus = "605 210";
-constexpr const char* kMusicMinus = "477 210";
-constexpr const char* kOn = "478 258";         // the word "on" of the toggle
-constexpr const char* kOff = "563 263";
-constexpr const char* kOk = "557 357";
-constexpr const char* kChangeControls = "343 320";
-constexpr const char* kChangeSettings = "300 308";   // page 2
-constexpr const char* kRestoreDefaults = "300 322";  // page 2
-constexpr const char* kAside = "90 560";             // over nothing
-
-std::string Line(int frame, const std::string& words) {
-  return std::to_string(frame) + " " + words + "\n";
-}
-// A left click at a place: the pointer there, the button down a frame later, up the next.
-std::string Click(int frame, const char* place) {
-  return Line(frame, std::string("move ") + place) + Line(frame + 1, "down 1") +
-         Line(frame + 2, "up 1");
-}
+constexpr Place kSfxPlus{605, 150};  // the effects slider's plus, as it is tested
+constexpr Place kSfxMinus{477, 150};
+constexpr Place kMusicPlus{605, 210};
+constexpr Place kMusicMinus{477, 210};
+constexpr Place kOn{478, 258};  // the word "on" of the toggle
+constexpr Place kOff{563, 263};
+constexpr Place kOk{557, 357};
+constexpr Place kChangeControls{343, 320};
+constexpr Place kChangeSettings{300, 308};   // page 2
+constexpr Place kRestoreDefaults{300, 322};  // page 2
+constexpr Place kAside{90, 560};             // over nothing
 
 class OptionsTest : public ScenarioTest {
  protected:
@@ -161,9 +153,9 @@ TEST_F(OptionsTest, HitTestsArePixelExactAndThePlusAnswersBelowRightOfItsPicture
 TEST_F(OptionsTest, HeldButtonsMoveTheSlidersOnePercentAFrameWithinTheirRange) {
   soundVol = 0.95f;
   musicVol = 0.03f;
-  std::string script = Line(1, std::string("move ") + kSfxPlus) + Line(2, "down 1") +
-                       Line(20, "up 1") + Line(21, std::string("move ") + kMusicMinus) +
-                       Line(22, "down 1") + Line(30, "up 1") + Line(31, "press 27");
+  std::string script = Move(1, kSfxPlus) + Line(2, "down 1") + Line(20, "up 1") +
+                       Move(21, kMusicMinus) + Line(22, "down 1") + Line(30, "up 1") +
+                       Line(31, "press 27");
   EXPECT_EQ(Show(script).how, ScenarioOutcome::Returned);
   EXPECT_FLOAT_EQ(soundVol, 1.0f);
   EXPECT_FLOAT_EQ(musicVol, 0.0f);
@@ -185,10 +177,10 @@ TEST_F(OptionsTest, ArrowsChooseRowsAndHeldKeysAct) {
   fullScreen = 1;
   // Down to row 1: Right held for five frames; Down to row 2: Left for three; Down to row 3:
   // Right (off); Down to row 4: Enter closes.
-  std::string script = Line(1, std::string("move ") + kAside) + Line(2, "press 40") +
-                       Line(3, "hold 39") + Line(8, "release 39") + Line(9, "press 40") +
-                       Line(10, "hold 37") + Line(13, "release 37") + Line(14, "press 40") +
-                       Line(15, "press 39") + Line(16, "press 40") + Line(18, "press 13");
+  std::string script = Move(1, kAside) + Line(2, "press 40") + Line(3, "hold 39") +
+                       Line(8, "release 39") + Line(9, "press 40") + Line(10, "hold 37") +
+                       Line(13, "release 37") + Line(14, "press 40") + Line(15, "press 39") +
+                       Line(16, "press 40") + Line(18, "press 13");
   EXPECT_EQ(Show(script).how, ScenarioOutcome::Returned);
   EXPECT_FLOAT_EQ(soundVol, 0.55f);
   EXPECT_FLOAT_EQ(musicVol, 0.47f);
@@ -197,8 +189,7 @@ TEST_F(OptionsTest, ArrowsChooseRowsAndHeldKeysAct) {
 
 TEST_F(OptionsTest, UpFirstGoesToOkAndAClickAnywhereThenCloses) {
   // The click acts on what the previous frame highlighted: OK, by the keyboard.
-  std::string script = Line(1, std::string("move ") + kAside) + Line(2, "press 38") +
-                       Line(5, "down 1") + Line(6, "up 1");
+  std::string script = Move(1, kAside) + Line(2, "press 38") + Line(5, "down 1") + Line(6, "up 1");
   const ScenarioOutcome outcome = Show(script);
   EXPECT_EQ(outcome.how, ScenarioOutcome::Returned);
   EXPECT_LE(outcome.frames, 7);
@@ -213,8 +204,8 @@ TEST_F(OptionsTest, PointingAtAControlTurnsTheKeyboardOffButAKnobDoesNot) {
   EXPECT_FLOAT_EQ(soundVol, 0.53f);
   // The pointer on the toggle's word takes the keyboard away until the next arrow.
   soundVol = 0.5f;
-  std::string word = Line(2, "press 40") + Line(3, std::string("move ") + kOn) +
-                     Line(4, "hold 39") + Line(7, "release 39") + Line(8, "press 27");
+  std::string word = Line(2, "press 40") + Move(3, kOn) + Line(4, "hold 39") +
+                     Line(7, "release 39") + Line(8, "press 27");
   Show(word);
   EXPECT_FLOAT_EQ(soundVol, 0.5f);
 }
@@ -249,10 +240,9 @@ TEST_F(OptionsTest, MouseChangesOfTheMusicSliderPreviewTheTitleMusic) {
   OnFrame([&](int) {
     if (musicChn) volumes.push_back(musicChn->volume());
   });
-  std::string script = Line(1, std::string("move ") + kMusicPlus) + Line(2, "down 1") +
-                       Line(6, "up 1") + Line(7, "move 700 500") + Line(8, "press 40") +
-                       Line(9, "press 40") + Line(11, "hold 39") + Line(15, "release 39") +
-                       Line(17, "press 27");
+  std::string script = Move(1, kMusicPlus) + Line(2, "down 1") + Line(6, "up 1") +
+                       Line(7, "move 700 500") + Line(8, "press 40") + Line(9, "press 40") +
+                       Line(11, "hold 39") + Line(15, "release 39") + Line(17, "press 27");
   Show(script);
   ASSERT_TRUE(musicChn);
   EXPECT_EQ(musicChn->sound(), titleMusic);
@@ -265,8 +255,8 @@ TEST_F(OptionsTest, MouseChangesOfTheMusicSliderPreviewTheTitleMusic) {
 
 TEST_F(OptionsTest, WithTheMusicOffOnOpeningTheSliderPlaysNothing) {
   musicVol = 0.0f;
-  std::string script = Line(1, std::string("move ") + kMusicPlus) + Line(2, "down 1") +
-                       Line(12, "up 1") + Line(13, "press 27");
+  std::string script =
+      Move(1, kMusicPlus) + Line(2, "down 1") + Line(12, "up 1") + Line(13, "press 27");
   Show(script);
   EXPECT_FALSE(musicChn);
   EXPECT_FLOAT_EQ(musicVol, 0.10f);

@@ -20,6 +20,7 @@
 #include "eggs/score.h"
 #include "frontend/cursor.h"
 #include "frontend/profile.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(PlayHandoverTest, WithNoInputAfterGoOrAfterAScreenTheHeroStaysWhereHeIs) 
   const Case cases[] = {
       // The first game after the start, the pointer where Start was clicked; get ready runs
       // out by itself.
-      {"a new classic game", newClassic, "0 move 400 220\n", 125, 5},
+      {"a new classic game", newClassic, Move(0, places::kMenuStart), 125, 5},
       {"a relaxed visit", relaxed, "0 move 180 330\n", 125, 5},
       // Resume leaves the pointer on "Resume", above the middle.
       {"Resume on the classic board", newClassic,
@@ -156,12 +157,12 @@ TEST_F(PlayHandoverTest, WithNoInputAfterGoOrAfterAScreenTheHeroStaysWhereHeIs) 
        36, 4},
       // A pause closed over its Menu button leaves the pointer at the lower left.
       {"a classic pause closed on the Menu button", newClassic,
-       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " +
-           kOnMenuButton + "\n34 down 1\n35 up 1\n",
+       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " + kOnMenuButton +
+           "\n34 down 1\n35 up 1\n",
        36, 2},
       {"a relaxed pause closed on the Menu button", relaxed,
-       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " +
-           kOnMenuButton + "\n34 down 1\n35 up 1\n",
+       std::string(kSkipGetReady) + "4 hold 33\n5 release 33\n30 press 80\n32 " + kOnMenuButton +
+           "\n34 down 1\n35 up 1\n",
        36, 2},
   };
   for (const Case& c : cases) {

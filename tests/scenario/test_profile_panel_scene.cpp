@@ -17,34 +17,20 @@
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/shadowed_text.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
 
 // Points inside the hot zones.
-constexpr int kZoneX = 675, kZoneY = 287;  // the bubble's change-player zone
-constexpr int kNewX = 350, kNewY = 440;
-constexpr int kLoadX = 463, kLoadY = 485;
-constexpr int kRenameX = 350, kRenameY = 485;
-constexpr int kDeleteX = 350, kDeleteY = 530;
-constexpr int kOkX = 457, kOkY = 305;
+constexpr Place kZone{675, 287};  // the bubble's change-player zone
+constexpr Place kNew{350, 440};
+constexpr Place kLoad{463, 485};
+constexpr Place kRename{350, 485};
+constexpr Place kDelete{350, 530};
+constexpr Place kOk{457, 305};
 constexpr int kRowX = 400;
 int RowY(int i) { return 144 + 28 * i; }
-
-// Script lines: a press and release at (x, y), the button down for held frames.
-std::string Click(int frame, int x, int y, int held = 1) {
-  return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-         std::to_string(frame) + " down 1\n" + std::to_string(frame + held) + " up 1\n";
-}
-
-// Script lines typing text at frame (the panel takes one character a frame); '\r' is Enter,
-// '\b' Backspace, '\x1b' Esc.
-std::string Type(int frame, const std::string& text) {
-  std::string lines;
-  for (unsigned char c : text)
-    lines += std::to_string(frame) + " char " + std::to_string(static_cast<int>(c)) + "\n";
-  return lines;
-}
 
 class ProfilePanelTest : public ScenarioTest {
  protected:
@@ -171,7 +157,7 @@ TEST_F(ProfilePanelTest, TheBoxTakesOnlyLettersAndAtMostTen) {
 TEST_F(ProfilePanelTest, AListedNameIsRefusedUntilItDiffersEvenOnlyInLetterCase) {
   MakePlayers({"Ann", "Bob"});
   ASSERT_EQ(profile->WczytajProfil("Ann"), 1);
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kNewX, kNewY) + Type(4, "Bob"));
+  Script(Click(0, kZone, 0) + Click(2, kNew, 0) + Type(4, "Bob"));
   Script("8 char 13\n10 char 8\n12 char 66\n14 char 13\n");
   RunPanel(16);
   EXPECT_FALSE(Shows(6, kDuplicateNameText));  // "Bo"
@@ -196,13 +182,13 @@ TEST_F(ProfilePanelTest, APressSelectsARowAndASeparatePressOnItLoadsThePlayer) {
   ASSERT_EQ(profile->WczytajProfil("Ann"), 1);
   // While another dialog is open the panel ignores the pointer but is still drawn.
   profileLoader->inactive = 1;
-  Script(Click(0, kZoneX, kZoneY));
+  Script(Click(0, kZone, 0));
   RunPanel(3);
   EXPECT_EQ(profileLoader->state, TProfileLoader::kResting);
   ExpectBubbleName(3, "Ann");
   profileLoader->inactive = 0;
 
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kRowX, RowY(1), 5) + Click(9, kRowX, RowY(1)));
+  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(1)}, 0, 5) + Click(9, {kRowX, RowY(1)}, 0));
   int lockedWhileOpen = 0;
   OnFrame([&](int n) {
     if (n == 5) lockedWhileOpen = mainMenu->zablokowany;
@@ -233,7 +219,7 @@ TEST_F(ProfilePanelTest, RenamingTheActivePlayerRenamesHisFileAndTheBubble) {
   klasyfikacja->standings[7] = TZawodnik{"Ann", TKlasyfikacja::kPlayerMark, 55};
   klasyfikacja->playerIndex = 7;
   ASSERT_EQ(profile->ZapiszProfil(), 1);
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kRowX, RowY(0)) + Click(4, kRenameX, kRenameY) +
+  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(0)}, 0) + Click(4, kRename, 0) +
          Type(6, "Anna\r"));
   RunPanel(12);
   EXPECT_EQ(profileLoader->state, TProfileLoader::kPlayerList);
@@ -251,7 +237,7 @@ TEST_F(ProfilePanelTest, RenamingTheActivePlayerRenamesHisFileAndTheBubble) {
   EXPECT_EQ(klasyfikacja->standings[7].points, 55);
 
   // Load with the old name selected closes the list and changes nothing.
-  Script(Click(0, kLoadX, kLoadY));
+  Script(Click(0, kLoad, 0));
   RunPanel(3);
   EXPECT_EQ(profileLoader->state, TProfileLoader::kResting);
   EXPECT_EQ(profile->nazwaGracza, "Anna");
@@ -261,8 +247,8 @@ TEST_F(ProfilePanelTest, RenamingTheActivePlayerRenamesHisFileAndTheBubble) {
 TEST_F(ProfilePanelTest, DeletingTheActivePlayerHandsOverToTheFirstListedOrToNobody) {
   MakePlayers({"Ann", "Bob", "Cid"});
   ASSERT_EQ(profile->WczytajProfil("Bob"), 1);
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kRowX, RowY(1)) + Click(4, kDeleteX, kDeleteY) +
-         Click(6, kOkX, kOkY));
+  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(1)}, 0) + Click(4, kDelete, 0) +
+         Click(6, kOk, 0));
   RunPanel(8);
   EXPECT_TRUE(Shows(6, "Do you realy want delete"));
   EXPECT_TRUE(Shows(6, "profile Bob ?"));
@@ -276,7 +262,7 @@ TEST_F(ProfilePanelTest, DeletingTheActivePlayerHandsOverToTheFirstListedOrToNob
 
   // Ann is deleted while the last other player's file vanished behind the panel's back:
   // nobody is active then, and nothing brings Ann's file back.
-  Script(Click(0, kRowX, RowY(0)) + Click(2, kDeleteX, kDeleteY));
+  Script(Click(0, {kRowX, RowY(0)}, 0) + Click(2, kDelete, 0));
   RunPanel(4);
   ASSERT_EQ(profileLoader->state, TProfileLoader::kDeleteQuestion);
   std::filesystem::remove(UserData() + "profil3.dat");
@@ -294,9 +280,9 @@ TEST_F(ProfilePanelTest, EscClosesOnlyTheBoxItIsPressedIn) {
   ASSERT_EQ(profile->WczytajProfil("Ann"), 1);
   std::vector<int> states;
   OnFrame([&](int) { states.push_back(profileLoader->state); });
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kRowX, RowY(1)) + Click(4, kNewX, kNewY) +
-         Type(6, "\x1b") + Click(8, kRenameX, kRenameY) + Type(10, "\x1b") +
-         Click(12, kDeleteX, kDeleteY) + "14 press 27\n16 press 27\n");
+  Script(Click(0, kZone, 0) + Click(2, {kRowX, RowY(1)}, 0) + Click(4, kNew, 0) + Type(6, "\x1b") +
+         Click(8, kRename, 0) + Type(10, "\x1b") + Click(12, kDelete, 0) +
+         "14 press 27\n16 press 27\n");
   RunPanel(18);
   // The state after each frame's input step.
   const std::vector<int> expected = {2, 2, 2, 2, 3, 3, 2, 2, 4, 4, 2, 2, 5, 5, 2, 2, 1, 1};
@@ -332,7 +318,7 @@ TEST_F(ProfilePanelTest, WithEveryPlayerFileTakenTheBoxSaysSoAndStaysOpen) {
   EXPECT_EQ(startProfileNotLoaded, 0);
 
   // The list of ten offers no New player, and a press where it would be does nothing.
-  Script(Click(0, kZoneX, kZoneY) + Click(2, kNewX, kNewY));
+  Script(Click(0, kZone, 0) + Click(2, kNew, 0));
   RunPanel(4);
   EXPECT_TRUE(Shows(4, "Jon"));
   EXPECT_FALSE(Shows(4, "New player"));

@@ -12,6 +12,7 @@
 #include "frontend/profile.h"
 #include "minigames/target_controls.h"
 #include "minigames/target_game.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -28,11 +29,6 @@ class RelaxedTargetGamesTest : public ScenarioTest {
   }
 };
 
-std::string ClickAt(int frame, const char* place) {
-  return std::to_string(frame) + " move " + place + "\n" + std::to_string(frame + 2) +
-         " down 1\n" + std::to_string(frame + 3) + " up 1\n";
-}
-
 TEST_F(RelaxedTargetGamesTest, FreeHitAndTheGunRunBetweenTheTitleMusic) {
   enum Seen { Menu, FreeHit, Gun };
   std::vector<std::pair<Seen, bool>> seen;  // what each frame showed, the music playing
@@ -47,9 +43,10 @@ TEST_F(RelaxedTargetGamesTest, FreeHitAndTheGunRunBetweenTheTitleMusic) {
   });
   // The mode switch twice (career, classic, relaxed), Start, the Free Hit icon; Esc leaves it.
   // Start again, the gun's icon; Esc leaves it; Esc on the menu quits.
-  Script("0 move 400 280\n2 down 1\n3 up 1\n5 down 1\n6 up 1\n" + ClickAt(8, "400 220") +
-         ClickAt(14, "350 390") + "40 press 27\n" + ClickAt(60, "400 220") +
-         ClickAt(66, "350 485") + "100 press 27\n140 press 27\n");
+  Script(Click(0, places::kMenuModeSwitch, 2) + "5 down 1\n6 up 1\n" +
+         Click(8, places::kMenuStart, 2) + Click(14, {350, 390}, 2) + "40 press 27\n" +
+         Click(60, places::kMenuStart, 2) + Click(66, {350, 485}, 2) +
+         "100 press 27\n140 press 27\n");
   const ScenarioOutcome outcome = Run(
       [] {
         wgrajTytulowaMuzyczke();

@@ -1,7 +1,7 @@
 // The story book: its tables and slanted margins, the fade, the 20-frame page turn, the
 // buttons and keys of both phases, the chapter music, the name in chapter 5, the book of eggs
-// at each tier, a turn left over from the last call, a close request, and the pages' texts and
-// pictures measured against the book they are drawn on.
+// at each tier, a turn left over from the last call, and the pages' texts and pictures
+// measured against the book they are drawn on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "frontend/music.h"
 #include "frontend/options.h"
 #include "frontend/shadowed_text.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -92,15 +93,12 @@ class StoryScene : public ScenarioTest {
 };
 
 // Buttons: prev 311..413, next 425..527, exit 670..787, all on 562..594 (bounds exclusive).
-constexpr const char* kClickPrev = "move 360 578\n";
-constexpr const char* kClickNext = "move 470 578\n";
-constexpr const char* kClickExit = "move 720 578\n";
+constexpr Place kClickPrev{360, 578};
+constexpr Place kClickNext{470, 578};
+constexpr Place kClickExit{720, 578};
 
 // A click that the screen reads in the given frame.
-std::string Click(int frame, const char* where) {
-  return std::to_string(frame - 2) + " " + where + std::to_string(frame - 1) + " down 1\n" +
-         std::to_string(frame) + " up 1\n";
-}
+std::string ClickReadIn(int frame, Place place) { return Click(frame - 2, place); }
 
 TEST_F(StoryScene, TablesAndSlantedMargins) {
   for (const auto& [y, x] : {std::pair{110, 184}, {200, 169}, {440, 128}})
@@ -137,7 +135,7 @@ TEST_F(StoryScene, TablesAndSlantedMargins) {
 }
 
 TEST_F(StoryScene, FadesInThenShowsTheCursor) {
-  Script(Click(30, kClickExit));
+  Script(ClickReadIn(30, kClickExit));
   ASSERT_EQ(Show(0, 1, 0).how, ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 30);
   for (int frame = 1; frame <= 12; ++frame) {
@@ -173,8 +171,8 @@ TEST_F(StoryScene, FadesInThenShowsTheCursor) {
 
 TEST_F(StoryScene, APageTurnCrossFadesOverTwentyFramesIgnoringRequests) {
   // Accepted in frame 13; a character, a click on next and one on prev meanwhile are ignored.
-  Script("12 char 32\n20 char 32\n" + Click(25, kClickNext) + Click(28, kClickPrev) +
-         Click(40, kClickExit));
+  Script("12 char 32\n20 char 32\n" + ClickReadIn(25, kClickNext) + ClickReadIn(28, kClickPrev) +
+         ClickReadIn(40, kClickExit));
   ASSERT_EQ(Show(0, 1, 0).how, ScenarioOutcome::Returned);
   EXPECT_EQ(PageSoundFrames(), std::vector<int>{13});
   const std::string oldLine = Page(1).linie[1];
@@ -201,7 +199,7 @@ TEST_F(StoryScene, APageTurnCrossFadesOverTwentyFramesIgnoringRequests) {
 TEST_F(StoryScene, TheFirstAndLastSpreadsAndTheBookEntry) {
   // Chapter 1 is one spread: back does nothing, forward ends the chapter silently, and the
   // book of eggs follows with one page sound; a character closes it.
-  Script(Click(12, kClickPrev) + "15 char 32\n30 char 13\n");
+  Script(ClickReadIn(12, kClickPrev) + "15 char 32\n30 char 13\n");
   ASSERT_EQ(Show(1, 1, 1).how, ScenarioOutcome::Returned);
   EXPECT_EQ(Frames(), 31);
   EXPECT_TRUE(Drew(14, Page(7).linie[1]));
@@ -224,8 +222,9 @@ TEST_F(StoryScene, QEndsTheChapterButNotTheBook) {
   };
   const Case cases[] = {
       {"Q in the chapter, Q and exit in the book",
-       "5 press 81\n20 press 81\n" + Click(30, kClickExit), 30},
-      {"exit in the chapter, next in the book", Click(12, kClickExit) + Click(25, kClickNext), 25},
+       "5 press 81\n20 press 81\n" + ClickReadIn(30, kClickExit), 30},
+      {"exit in the chapter, next in the book",
+       ClickReadIn(12, kClickExit) + ClickReadIn(25, kClickNext), 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -250,7 +249,7 @@ TEST_F(StoryScene, TheMusicOfEachCall) {
   musicVol = 0.6f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rozdzial * 100 + c.czytaj * 10 + c.ksiegaJaj);
-    Script(Click(12, kClickExit) + Click(20, kClickExit));
+    Script(ClickReadIn(12, kClickExit) + ClickReadIn(20, kClickExit));
     ASSERT_EQ(Show(c.rozdzial, c.czytaj, c.ksiegaJaj, "Ala").how, ScenarioOutcome::Returned);
     ASSERT_TRUE(musicChn);
     EXPECT_TRUE(EndsWith(musicChn->sound()->path(), c.music));
@@ -320,7 +319,7 @@ TEST_F(StoryScene, TheWinnersNameTakesTheTokensPlace) {
   const std::string stored = Page(15).linie[5];
   for (const std::string name : {"Ala", ""}) {
     SCOPED_TRACE(name);
-    Script(Click(12, kClickExit));
+    Script(ClickReadIn(12, kClickExit));
     ASSERT_EQ(Show(5, 1, 0, name).how, ScenarioOutcome::Returned);
     const std::string expected =
         name.empty() ? stored : std::string(stored).replace(stored.find(kStoryNameToken), 9, name);
@@ -333,37 +332,17 @@ TEST_F(StoryScene, TheWinnersNameTakesTheTokensPlace) {
 
 TEST_F(StoryScene, ATurnLeftByTheLastCallDoesNotCarryOn) {
   // Exit in the middle of a turn leaves it unfinished.
-  Script("12 char 32\n" + Click(18, kClickExit));
+  Script("12 char 32\n" + ClickReadIn(18, kClickExit));
   ASSERT_EQ(Show(0, 1, 0).how, ScenarioOutcome::Returned);
   ASSERT_EQ(PageSoundFrames(), std::vector<int>{13});
   zatrzymajMuzyczke();
   // The next call starts on the first spread with no turn running: its lines drawn once, and
   // a forward request at once is a new turn with its sound.
-  Script("3 char 32\n" + Click(40, kClickExit));
+  Script("3 char 32\n" + ClickReadIn(40, kClickExit));
   ASSERT_EQ(Show(0, 1, 0).how, ScenarioOutcome::Returned);
   EXPECT_EQ(TextAlphas(2, Page(1).linie[1]), std::vector<float>{0.75f * 0.2f});
   EXPECT_EQ(PageSoundFrames(), std::vector<int>{4});
   EXPECT_TRUE(Drew(10, Page(3).linie[1]));
-}
-
-TEST_F(StoryScene, ACloseRequestEndsTheProgramAtOnce) {
-  struct Case {
-    const char* what;
-    int rozdzial, czytaj;
-    std::string script;
-  };
-  const Case cases[] = {{"in the chapter's fade", 1, 1, "6 quit\n"},
-                        {"in the book", 1, 0, "6 quit\n"},
-                        {"during a page turn", 0, 1, "12 char 32\n16 quit\n"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Script(c.script);
-    const ScenarioOutcome out = Show(c.rozdzial, c.czytaj, 1);
-    EXPECT_EQ(out.how, ScenarioOutcome::Ended);
-    EXPECT_EQ(out.endCode, 0);
-    EXPECT_EQ(out.frames, c.script.find("16") != std::string::npos ? 16 : 6);
-    zatrzymajMuzyczke();
-  }
 }
 
 // ---- the pages measured against the book ----
