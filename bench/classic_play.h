@@ -27,7 +27,7 @@
 #include "frontend/homedir.h"
 #include "frontend/last_player.h"
 #include "frontend/loading_steps.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "career/level_state.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

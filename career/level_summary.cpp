@@ -14,8 +14,8 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

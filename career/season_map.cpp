@@ -8,10 +8,10 @@
 #include "career/season_map_tables.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
-#include "frontend/cursor.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/image.h"
 
 // One kind of goods. Both pictures have their handle at the lower-left corner, so they stand

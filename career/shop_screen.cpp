@@ -5,10 +5,10 @@
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

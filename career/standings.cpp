@@ -7,7 +7,7 @@
 #include "eggs/score.h"
 #include "frontend/profile.h"
 #include "frontend/save_ranges.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

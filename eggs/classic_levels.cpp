@@ -5,8 +5,8 @@
 #include "eggs/digit_row.h"
 #include "eggs/launcher.h"
 #include "eggs/score.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
+#include "common/music.h"
+#include "common/options.h"
 #include "platform/draw.h"
 #include "platform/mathdeg.h"
 

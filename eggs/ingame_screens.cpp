@@ -15,11 +15,11 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/options.h"
+#include "common/cursor.h"
+#include "common/options.h"
 #include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

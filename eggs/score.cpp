@@ -4,7 +4,7 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "frontend/save_ranges.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/text.h"

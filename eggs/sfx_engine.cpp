@@ -1,6 +1,6 @@
 #include "eggs/sfx_engine.h"
 
-#include "frontend/options.h"
+#include "common/options.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
 #include "platform/mathdeg.h"
 #include "platform/platform.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/homedir.h"
-#include "frontend/main_menu.h"
+#include "common/main_menu.h"
 #include "frontend/save_lines.h"
 #include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "career/story.h"
-#include "frontend/cursor.h"
-#include "frontend/music.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/music.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

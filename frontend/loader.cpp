@@ -1,9 +1,9 @@
 #include "frontend/loader.h"
 
 #include "frontend/logo.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

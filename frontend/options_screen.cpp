@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
 #include "frontend/display_mode.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "frontend/key_names.h"
 #include "frontend/loading_steps.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
+#include "common/music.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "career/standings.h"
-#include "frontend/main_menu.h"
+#include "common/main_menu.h"
 #include "frontend/main_menu_loop.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

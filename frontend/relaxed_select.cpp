@@ -1,6 +1,6 @@
 #include "frontend/relaxed_select.h"
 
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 

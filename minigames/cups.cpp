@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "eggs/score.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "frontend/save_ranges.h"
 
 std::shared_ptr<TTrzyKubki> trzyKubki;

@@ -6,10 +6,10 @@
 
 #include "career/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "minigames/cups.h"
 #include "platform/platform.h"
 

@@ -1,9 +1,9 @@
 #include "minigames/target_scenery.h"
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/options.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "common/options.h"
 #include "minigames/target.h"
 #include "minigames/target_drawing.h"
 #include "platform/platform.h"

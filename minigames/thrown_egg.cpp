@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
 #include "minigames/target_sprites.h"

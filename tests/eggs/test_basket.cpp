@@ -4,7 +4,7 @@
 #include "career/level_state.h"
 #include "eggs/basket.h"
 #include "eggs/sfx_engine.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/eggs/egg_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frontend/hiscores.h"
 #include "frontend/homedir.h"
 #include "frontend/last_player.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "frontend/profile.h"
 #include "frontend/save_lines.h"
 #include "temp_home.h"

@@ -8,7 +8,7 @@
 
 #include "career/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/loading_steps.h"
 #include "minigames/cups.h"
 #include "tests/gui/picture_checks.h"

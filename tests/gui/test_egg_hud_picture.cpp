@@ -14,7 +14,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -10,7 +10,7 @@
 
 #include "career/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "tests/minigames/target_player.h"
 #include "tests/scenario/scenario.h"
 

@@ -16,7 +16,7 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/hiscores.h"
 #include "frontend/main_menu_loop.h"
 #include "frontend/profile.h"

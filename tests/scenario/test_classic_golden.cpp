@@ -25,10 +25,10 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
+#include "common/main_menu.h"
 #include "frontend/profile.h"
 #include "tests/scenario/scenario.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontend/congratulations.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/mathdeg.h"
 #include "tests/scenario/scenario.h"
 

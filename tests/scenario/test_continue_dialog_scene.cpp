@@ -9,7 +9,7 @@
 
 #include "frontend/continue_dialog.h"
 #include "frontend/loading_steps.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "career/standings.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/profile.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

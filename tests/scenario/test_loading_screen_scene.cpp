@@ -8,8 +8,8 @@
 #include "eggs/score.h"
 #include "frontend/loader.h"
 #include "frontend/loading_steps.h"
-#include "frontend/options.h"
-#include "frontend/shadowed_text.h"
+#include "common/options.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

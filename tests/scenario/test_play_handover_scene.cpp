@@ -18,7 +18,7 @@
 #include "eggs/lives.h"
 #include "eggs/relaxed_mode.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "frontend/profile.h"
 #include "tests/scenario/scenario.h"
 

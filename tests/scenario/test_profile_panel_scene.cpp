@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "career/standings.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
+#include "common/cursor.h"
+#include "common/fades.h"
 #include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
+#include "common/main_menu.h"
 #include "frontend/main_menu_loop.h"
 #include "frontend/profile.h"
 #include "frontend/profile_panel.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

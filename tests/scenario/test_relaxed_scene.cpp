@@ -14,14 +14,14 @@
 #include "eggs/lives.h"
 #include "eggs/relaxed_mode.h"
 #include "eggs/score.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "frontend/hiscores.h"
 #include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/music.h"
+#include "common/main_menu.h"
+#include "common/music.h"
 #include "frontend/profile.h"
 #include "frontend/relaxed_select.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

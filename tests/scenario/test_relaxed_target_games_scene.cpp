@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "frontend/main_menu_loop.h"
-#include "frontend/music.h"
+#include "common/music.h"
 #include "frontend/profile.h"
 #include "minigames/target_controls.h"
 #include "minigames/target_game.h"

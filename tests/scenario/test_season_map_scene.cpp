@@ -14,8 +14,8 @@
 #include "career/season_map_tables.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
-#include "frontend/cursor.h"
-#include "frontend/options.h"
+#include "common/cursor.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

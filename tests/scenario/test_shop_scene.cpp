@@ -16,7 +16,7 @@
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

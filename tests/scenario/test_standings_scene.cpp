@@ -7,7 +7,7 @@
 #include "career/standings.h"
 #include "eggs/score.h"
 #include "frontend/profile.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

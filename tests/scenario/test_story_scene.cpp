@@ -13,10 +13,10 @@
 #include "career/story.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/hero.h"
-#include "frontend/cursor.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/music.h"
+#include "common/options.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/clouds.h"
+#include "common/clouds.h"
 
 #include "platform/draw.h"
 #include "platform/graphics.h"

@@ -1,4 +1,4 @@
-#include "frontend/screen_frame.h"
+#include "common/screen_frame.h"
 
 #include "frontend/last_player.h"
 #include "frontend/profile.h"

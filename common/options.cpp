@@ -1,4 +1,4 @@
-#include "frontend/options.h"
+#include "common/options.h"
 
 #include <cmath>
 

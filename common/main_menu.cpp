@@ -1,8 +1,8 @@
-#include "frontend/main_menu.h"
+#include "common/main_menu.h"
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/fades.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 

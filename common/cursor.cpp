@@ -1,6 +1,6 @@
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 

@@ -1,6 +1,6 @@
-#include "frontend/music.h"
+#include "common/music.h"
 
-#include "frontend/options.h"
+#include "common/options.h"
 
 void wgrajTytulowaMuzyczke() { titleMusic = LoadSound("sfx/inne/title.ogg", 1); }
 

@@ -2,7 +2,7 @@
 // frame per step.
 #pragma once
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 

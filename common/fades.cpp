@@ -1,7 +1,7 @@
-#include "frontend/fades.h"
+#include "common/fades.h"
 
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

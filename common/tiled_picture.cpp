@@ -1,4 +1,4 @@
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 
 #include "platform/draw.h"
 

@@ -6,12 +6,12 @@
 #include <array>
 #include <memory>
 
-#include "frontend/menu_buttons.h"
-#include "frontend/tiled_picture.h"
+#include "common/menu_buttons.h"
+#include "common/tiled_picture.h"
 #include "platform/image.h"
 
 // The menu's pictures, loaded by wczytajGrafeStartScreen (the sky and the title picture are
-// bmpSP and bmpFP, frontend/fades.h).
+// bmpSP and bmpFP, common/fades.h).
 extern TImage bmpBt0;  // Start
 extern TImage bmpBt1;  // career
 extern TImage bmpBt2;  // classic

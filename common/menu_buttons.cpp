@@ -1,6 +1,6 @@
-#include "frontend/menu_buttons.h"
+#include "common/menu_buttons.h"
 
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/mathdeg.h"
