@@ -20,8 +20,8 @@
 #include <jpeglib.h>
 
 #include "frontend/game_objects.h"
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
 #include "frontend/loading_steps.h"
 #include "common/options.h"
 #include "platform/platform.h"

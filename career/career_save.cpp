@@ -8,7 +8,7 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "minigames/target_game.h"
 
 int ZapiszProfilAdventure(int podetap, int zKurnikiem) {

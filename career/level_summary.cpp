@@ -13,7 +13,7 @@
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"

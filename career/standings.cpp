@@ -5,8 +5,8 @@
 
 #include "career/level_state.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
-#include "frontend/save_ranges.h"
+#include "common/profile.h"
+#include "common/save_ranges.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frontend/homedir.h"
-#include "frontend/save_lines.h"
+#include "common/homedir.h"
+#include "common/save_lines.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

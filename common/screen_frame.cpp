@@ -1,7 +1,7 @@
 #include "common/screen_frame.h"
 
-#include "frontend/last_player.h"
-#include "frontend/profile.h"
+#include "common/last_player.h"
+#include "common/profile.h"
 #include "platform/platform.h"
 
 void EndFrame(int sync) {

@@ -16,10 +16,10 @@
 #include "eggs/score.h"
 #include "eggs/small_points.h"
 #include "common/cursor.h"
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 #include "common/main_menu.h"
 #include "common/music.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "common/screen_frame.h"
 #include "platform/platform.h"
 

@@ -17,7 +17,7 @@
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "common/options.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 #include "eggs/digit_row.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/font.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frontend/label_button.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "platform/font.h"
 #include "platform/image.h"
 

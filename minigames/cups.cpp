@@ -5,7 +5,7 @@
 
 #include "eggs/score.h"
 #include "common/options.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 
 std::shared_ptr<TTrzyKubki> trzyKubki;
 

@@ -7,7 +7,7 @@
 #include "career/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "common/shadowed_text.h"
 #include "minigames/cups.h"

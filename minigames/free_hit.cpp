@@ -2,7 +2,7 @@
 // throw of a round; the hits add up to a running score.
 #include "eggs/score.h"
 #include "common/clouds.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"

@@ -8,7 +8,7 @@
 #include "eggs/score.h"
 #include "common/clouds.h"
 #include "common/cursor.h"
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "common/shadowed_text.h"
 #include "minigames/reticle.h"

@@ -8,8 +8,8 @@
 #include "career/level_state.h"
 #include "career/standings.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
-#include "frontend/save_ranges.h"
+#include "common/profile.h"
+#include "common/save_ranges.h"
 #include "platform/random.h"
 
 namespace {

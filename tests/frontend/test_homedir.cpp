@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/homedir.h"
+#include "common/homedir.h"
 #include "common/options.h"
 #include "temp_home.h"
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "frontend/online_score.h"
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
+#include "common/online_score.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/cursor.h"
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "common/shadowed_text.h"
 #include "tests/gui/picture_checks.h"

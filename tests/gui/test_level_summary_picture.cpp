@@ -17,7 +17,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "frontend/loading_steps.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -35,8 +35,8 @@
 
 #include "common/fades.h"
 #include "frontend/game_objects.h"
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
 #include "frontend/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/options.h"

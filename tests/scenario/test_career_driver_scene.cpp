@@ -17,9 +17,9 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 #include "frontend/main_menu_loop.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

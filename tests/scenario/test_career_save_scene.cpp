@@ -15,7 +15,7 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "minigames/target_game.h"
 #include "tests/scenario/scenario.h"
 

@@ -26,10 +26,10 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "common/fades.h"
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "common/main_menu.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

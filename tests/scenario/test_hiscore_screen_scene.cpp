@@ -9,7 +9,7 @@
 
 #include "common/cursor.h"
 #include "common/fades.h"
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 #include "frontend/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/shadowed_text.h"

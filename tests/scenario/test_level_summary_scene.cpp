@@ -19,7 +19,7 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 

@@ -19,7 +19,7 @@
 #include "eggs/relaxed_mode.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

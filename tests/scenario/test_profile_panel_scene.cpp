@@ -14,7 +14,7 @@
 #include "frontend/loading_steps.h"
 #include "common/main_menu.h"
 #include "frontend/main_menu_loop.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "frontend/profile_panel.h"
 #include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"

@@ -9,7 +9,7 @@
 #include "common/fades.h"
 #include "frontend/main_menu_loop.h"
 #include "common/music.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "minigames/target_controls.h"
 #include "minigames/target_game.h"
 #include "tests/scenario/scenario.h"

@@ -6,7 +6,7 @@
 
 #include "career/standings.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 

@@ -27,7 +27,7 @@ class THiscores {
   virtual void wczytajGrafe();
 
   // Appends the file's entries ("key=name:score", the score after the last ':') to the
-  // tables, each score held to the points range (frontend/save_ranges.h); 1 when read, 0 when
+  // tables, each score held to the points range (common/save_ranges.h); 1 when read, 0 when
   // it cannot be opened. Only the file's first kMaxSaveFileBytes bytes are read.
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
   virtual int ZaladujWyniki(const std::string& file);

@@ -1,12 +1,12 @@
-#include "frontend/hiscores.h"
+#include "common/hiscores.h"
 
 #include <algorithm>
 
 #include "common/cursor.h"
-#include "frontend/homedir.h"
+#include "common/homedir.h"
 #include "common/main_menu.h"
-#include "frontend/save_lines.h"
-#include "frontend/save_ranges.h"
+#include "common/save_lines.h"
+#include "common/save_ranges.h"
 #include "common/screen_frame.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
-#include "frontend/save_ranges.h"
+#include "common/save_ranges.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "frontend/save_lines.h"
+#include "common/save_lines.h"
 
 #include <algorithm>
 #include <cerrno>

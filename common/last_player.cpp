@@ -1,7 +1,7 @@
-#include "frontend/last_player.h"
+#include "common/last_player.h"
 
-#include "frontend/homedir.h"
-#include "frontend/save_lines.h"
+#include "common/homedir.h"
+#include "common/save_lines.h"
 #include "platform/files.h"
 
 void SetProfilesFilePath() { profilesFile = PerUserPath("data/profiles.ini"); }

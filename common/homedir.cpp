@@ -1,4 +1,4 @@
-#include "frontend/homedir.h"
+#include "common/homedir.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -22,7 +22,7 @@ class TProfile {
   // when there are any (without them the standings lines are skipped); then the standings'
   // playerIndex finds the player's own entry. The first name line names the player; scores,
   // cash, level points, chick flags and standings points are held to their ranges
-  // (frontend/save_ranges.h), and no more coop entries are kept than the shop has places.
+  // (common/save_ranges.h), and no more coop entries are kept than the shop has places.
   virtual int WczytajProfil(const std::string& name);
   // Rewrites the active player's file (atomically): 1 written, 0 nothing loaded or failed
   // (said on standard error). Without game-wide standings no standings lines are written.

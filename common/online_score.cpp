@@ -1,11 +1,11 @@
-#include "frontend/online_score.h"
+#include "common/online_score.h"
 
 #include <curl/curl.h>
 
 #include <mutex>
 
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
 #include "platform/text.h"
 
 int32_t scoreCheckConstant = kDefaultScoreCheckConstant;

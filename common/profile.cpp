@@ -1,4 +1,4 @@
-#include "frontend/profile.h"
+#include "common/profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "career/shop.h"
 #include "career/standings.h"
-#include "frontend/homedir.h"
-#include "frontend/save_lines.h"
-#include "frontend/save_ranges.h"
+#include "common/homedir.h"
+#include "common/save_lines.h"
+#include "common/save_ranges.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
