@@ -10,7 +10,7 @@
 #include "career/level_state.h"
 #include "career/season_map.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "career/story.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"

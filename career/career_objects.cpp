@@ -5,7 +5,7 @@
 #include "career/season_map.h"
 #include "career/shop.h"
 #include "career/speed_up.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "career/story.h"
 
 std::shared_ptr<TKlasyfikacja> klasyfikacja;

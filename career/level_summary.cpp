@@ -7,7 +7,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/season_map.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/gutters.h"
 #include "eggs/hens.h"
 #include "eggs/hero.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "common/homedir.h"
 #include "common/save_lines.h"
 #include "common/save_ranges.h"

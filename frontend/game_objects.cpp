@@ -6,7 +6,7 @@
 #include "career/speed_up.h"
 #include "career/season_map.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "career/story.h"
 #include "eggs/basket.h"
 #include "eggs/broken_eggs.h"

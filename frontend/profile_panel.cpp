@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/standings.h"
+#include "common/standings.h"
 #include "common/main_menu.h"
 #include "frontend/main_menu_loop.h"
 #include "common/shadowed_text.h"

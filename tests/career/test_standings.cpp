@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "career/level_state.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/score.h"
 #include "common/profile.h"
 #include "common/save_ranges.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/score.h"
 #include "common/profile.h"
 #include "common/save_lines.h"

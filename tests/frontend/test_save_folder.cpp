@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "career/standings.h"
+#include "common/standings.h"
 #include "common/hiscores.h"
 #include "common/homedir.h"
 #include "common/last_player.h"

@@ -12,7 +12,7 @@
 #include "career/level_goals.h"
 #include "career/level_state.h"
 #include "career/level_summary.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"

@@ -11,7 +11,7 @@
 #include "career/career_driver.h"
 #include "career/level_state.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "career/story.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"

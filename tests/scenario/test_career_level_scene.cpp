@@ -12,7 +12,7 @@
 #include "career/level_data.h"
 #include "career/level_goals.h"
 #include "career/level_state.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/egg.h"
 #include "eggs/hero.h"
 #include "eggs/ingame_screens.h"

@@ -17,7 +17,7 @@
 #include "career/career_level.h"
 #include "career/level_state.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/classic_mode.h"
 #include "eggs/ingame_screens.h"
 #include "eggs/level_clock.h"

@@ -15,7 +15,7 @@
 #include "career/level_summary.h"
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "common/cursor.h"

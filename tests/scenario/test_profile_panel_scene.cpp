@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "career/standings.h"
+#include "common/standings.h"
 #include "common/cursor.h"
 #include "common/fades.h"
 #include "frontend/loading_steps.h"

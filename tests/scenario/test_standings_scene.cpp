@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/score.h"
 #include "common/profile.h"
 #include "common/shadowed_text.h"

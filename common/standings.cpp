@@ -1,4 +1,4 @@
-#include "career/standings.h"
+#include "common/standings.h"
 
 #include <algorithm>
 #include <utility>
