@@ -12,7 +12,7 @@
 #include "common/clouds.h"
 #include "common/cursor.h"
 #include "common/fades.h"
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 #include "common/shadowed_text.h"
 #include "common/tiled_picture.h"
 #include "platform/platform.h"

@@ -19,10 +19,10 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 #include "common/homedir.h"
 #include "common/last_player.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/options.h"
 #include "platform/platform.h"
 #include "platform/resources.h"

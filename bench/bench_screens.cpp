@@ -12,7 +12,7 @@
 #include "bench/frame_costs.h"
 #include "common/fades.h"
 #include "common/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "tools/assetgen/embedded_assets.h"
 
 namespace {

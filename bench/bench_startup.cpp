@@ -11,11 +11,11 @@
 
 #include "frontend/display_mode.h"
 #include "common/fades.h"
-#include "frontend/game_objects.h"
-#include "frontend/loader.h"
-#include "frontend/loading_steps.h"
+#include "app/game_objects.h"
+#include "app/loader.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 

@@ -22,7 +22,7 @@
 #include "frontend/instructions.h"
 #include "common/last_player.h"
 #include "common/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "common/music.h"
 #include "common/profile.h"
 #include "minigames/cups.h"

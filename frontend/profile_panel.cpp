@@ -4,7 +4,7 @@
 
 #include "common/standings.h"
 #include "common/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
 

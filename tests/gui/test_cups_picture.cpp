@@ -9,7 +9,7 @@
 #include "career/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "minigames/cups.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

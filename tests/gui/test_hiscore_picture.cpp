@@ -8,7 +8,7 @@
 
 #include "common/cursor.h"
 #include "common/hiscores.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/shadowed_text.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

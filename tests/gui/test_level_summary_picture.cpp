@@ -16,7 +16,7 @@
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/profile.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

@@ -11,7 +11,7 @@
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
 #include "eggs/hens.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -10,7 +10,7 @@
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

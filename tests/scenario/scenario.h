@@ -34,10 +34,10 @@
 #include <vector>
 
 #include "common/fades.h"
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 #include "common/homedir.h"
 #include "common/last_player.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/options.h"
 #include "platform/internal/replay.h"

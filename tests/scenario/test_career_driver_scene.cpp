@@ -18,7 +18,7 @@
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "common/hiscores.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "common/profile.h"
 #include "tests/scenario/scenario.h"
 

@@ -27,7 +27,7 @@
 #include "eggs/score.h"
 #include "common/fades.h"
 #include "common/hiscores.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/profile.h"
 #include "tests/scenario/scenario.h"

@@ -24,7 +24,7 @@
 #include "common/cursor.h"
 #include "common/fades.h"
 #include "common/hiscores.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/music.h"
 #include "common/profile.h"

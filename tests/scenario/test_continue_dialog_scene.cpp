@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/continue_dialog.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 

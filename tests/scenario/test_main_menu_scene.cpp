@@ -8,7 +8,7 @@
 #include "common/cursor.h"
 #include "frontend/eyes.h"
 #include "common/fades.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/options.h"
 #include "tests/scenario/scenario.h"

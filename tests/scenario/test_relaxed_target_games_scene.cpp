@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/fades.h"
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 #include "common/music.h"
 #include "common/profile.h"
 #include "minigames/target_controls.h"

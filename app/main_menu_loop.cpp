@@ -1,4 +1,4 @@
-#include "frontend/main_menu_loop.h"
+#include "app/main_menu_loop.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The game-wide objects: made once at start-up in a fixed order, reached directly through their
 // globals (declared in their own headers), and dropped again only by tests.
 //
-// Each subsystem defines its globals in one file (frontend/game_objects.cpp,
+// Each subsystem defines its globals in one file (app/game_objects.cpp,
 // eggs/egg_objects.cpp, career/career_objects.cpp, ...). A new game-wide object is defined there, declared in its own
 // header, and made by CreateGameObjects at its place in the order.
 #pragma once

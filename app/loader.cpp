@@ -1,4 +1,4 @@
-#include "frontend/loader.h"
+#include "app/loader.h"
 
 #include "frontend/logo.h"
 #include "common/options.h"

@@ -1,4 +1,4 @@
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 
 #include "career/level_data.h"
 #include "career/speed_up.h"
@@ -15,7 +15,7 @@
 #include "common/clouds.h"
 #include "common/cursor.h"
 #include "frontend/eyes.h"
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 #include "common/hiscores.h"
 #include "common/last_player.h"
 #include "common/main_menu.h"

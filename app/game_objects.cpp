@@ -1,4 +1,4 @@
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 
 #include "career/level_data.h"
 #include "career/level_goals.h"
@@ -29,8 +29,8 @@
 #include "common/fades.h"
 #include "common/hiscores.h"
 #include "common/last_player.h"
-#include "frontend/loader.h"
-#include "frontend/loading_steps.h"
+#include "app/loader.h"
+#include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/music.h"
 #include "common/options.h"
