@@ -1,9 +1,9 @@
 #include "app/game_objects.h"
 
 #include "career/level_data.h"
-#include "career/level_goals.h"
-#include "career/level_state.h"
-#include "career/speed_up.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
+#include "eggs/speed_up.h"
 #include "career/season_map.h"
 #include "career/shop.h"
 #include "common/standings.h"

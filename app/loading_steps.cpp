@@ -1,7 +1,7 @@
 #include "app/loading_steps.h"
 
 #include "career/level_data.h"
-#include "career/speed_up.h"
+#include "eggs/speed_up.h"
 #include "career/season_map.h"
 #include "career/shop.h"
 #include "eggs/broken_eggs.h"

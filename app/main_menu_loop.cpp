@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "career/career_driver.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_mode.h"
 #include "eggs/relaxed_mode.h"
 #include "frontend/continue_dialog.h"

@@ -7,7 +7,7 @@
 #include "career/career_level.h"
 #include "career/career_save.h"
 #include "career/level_data.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/shop.h"
 #include "common/standings.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "career/level_data.h"
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/level_summary.h"
-#include "career/speed_up.h"
+#include "eggs/speed_up.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"

@@ -1,10 +1,10 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
 #include "career/level_data.h"
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/shop.h"
-#include "career/speed_up.h"
+#include "eggs/speed_up.h"
 #include "common/standings.h"
 #include "career/story.h"
 

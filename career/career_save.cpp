@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/level_clock.h"

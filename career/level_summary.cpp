@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "common/standings.h"
 #include "eggs/gutters.h"

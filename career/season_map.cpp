@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map_tables.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"

@@ -1,7 +1,7 @@
 // The shop screen: one visit's loop, the pointer and clicks, and the drawing.
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"

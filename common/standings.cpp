@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/profile.h"
 #include "common/save_ranges.h"

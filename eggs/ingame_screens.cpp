@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/gutters.h"

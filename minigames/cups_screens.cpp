@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "common/save_ranges.h"

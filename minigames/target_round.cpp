@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/clouds.h"
 #include "common/cursor.h"

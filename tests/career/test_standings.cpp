@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "common/standings.h"
 #include "eggs/score.h"
 #include "common/profile.h"

@@ -1,7 +1,7 @@
 // Catch reactions: the sound of each kind's class and the spirals' effect on the speed steps.
 #include <gtest/gtest.h>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/basket.h"
 #include "eggs/sfx_engine.h"
 #include "common/options.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "app/loading_steps.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/level_summary.h"
 #include "common/standings.h"
 #include "eggs/hero.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
 #include "eggs/hens.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"

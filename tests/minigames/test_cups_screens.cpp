@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "minigames/cups.h"

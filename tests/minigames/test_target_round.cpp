@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
 #include "common/cursor.h"
 #include "tests/minigames/target_player.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/career_driver.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "common/standings.h"
 #include "career/story.h"

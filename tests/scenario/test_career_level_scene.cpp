@@ -10,8 +10,8 @@
 
 #include "career/career_level.h"
 #include "career/level_data.h"
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "common/standings.h"
 #include "eggs/egg.h"
 #include "eggs/hero.h"

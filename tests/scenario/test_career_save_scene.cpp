@@ -9,7 +9,7 @@
 #include "career/career_driver.h"
 #include "career/career_save.h"
 #include "career/level_data.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/level_clock.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/classic_mode.h"
 #include "eggs/egg.h"

@@ -15,7 +15,7 @@
 
 #include "career/career_driver.h"
 #include "career/career_level.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "common/standings.h"
 #include "eggs/classic_mode.h"

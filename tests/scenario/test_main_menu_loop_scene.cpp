@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
 #include "frontend/credits.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/career_level.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/classic_mode.h"
 #include "eggs/hero.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"

@@ -1,10 +1,10 @@
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "career/level_goals.h"
-#include "career/speed_up.h"
+#include "eggs/level_goals.h"
+#include "eggs/speed_up.h"
 #include "eggs/egg.h"
 #include "eggs/launcher.h"
 #include "eggs/score.h"

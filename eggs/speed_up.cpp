@@ -1,4 +1,4 @@
-#include "career/speed_up.h"
+#include "eggs/speed_up.h"
 
 #include "platform/platform.h"
 

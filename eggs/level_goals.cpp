@@ -1,9 +1,9 @@
-#include "career/level_goals.h"
+#include "eggs/level_goals.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
 
