@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/congratulations.h"
+#include "career/congratulations.h"
 #include "common/options.h"
 #include "platform/mathdeg.h"
 #include "tests/scenario/scenario.h"

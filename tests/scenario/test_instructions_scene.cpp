@@ -8,7 +8,7 @@
 
 #include "career/story.h"
 #include "common/cursor.h"
-#include "frontend/instructions.h"
+#include "career/instructions.h"
 #include "common/music.h"
 #include "tests/scenario/scenario.h"
 

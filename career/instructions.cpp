@@ -1,4 +1,4 @@
-#include "frontend/instructions.h"
+#include "career/instructions.h"
 
 #include <algorithm>
 

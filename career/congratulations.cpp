@@ -1,4 +1,4 @@
-#include "frontend/congratulations.h"
+#include "career/congratulations.h"
 
 #include <algorithm>
 
