@@ -22,9 +22,6 @@
 #include "minigames/target_game.h"
 #include "platform/platform.h"
 
-int startProfileNotLoaded = 0;
-int showHiscore = 0;
-
 namespace {
 
 // The mode switch's positions.

@@ -9,12 +9,6 @@
 
 class TContinueDlg;
 
-// 1 while the new-player box that Start opened is open, 2 once it created the player (the next
-// frame then goes ahead as Start); 0 otherwise.
-extern int startProfileNotLoaded;
-// Set when a career result entered the high-score table: the menu shows the table next frame.
-extern int showHiscore;
-
 // Frames without pointer movement before the credits or the high scores are shown.
 inline constexpr int kIdleAttractFrames = 900;
 // What one detected pointer move takes off the idle count.

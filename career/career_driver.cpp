@@ -22,7 +22,6 @@
 #include "career/instructions.h"
 #include "common/last_player.h"
 #include "common/main_menu.h"
-#include "app/main_menu_loop.h"
 #include "common/music.h"
 #include "common/profile.h"
 #include "minigames/cups.h"

@@ -22,7 +22,6 @@
 #include "eggs/small_points.h"
 #include "common/cursor.h"
 #include "common/hiscores.h"
-#include "app/main_menu_loop.h"
 #include "common/music.h"
 #include "common/options.h"
 #include "common/profile.h"

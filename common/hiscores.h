@@ -93,3 +93,6 @@ void SortTable(std::vector<TWynik>& table);
 std::vector<std::string> HiscoreFileLines(const THiscores& h);
 
 extern std::shared_ptr<THiscores> hiscores;
+
+// Set when a career result entered the high-score table: the menu shows the table next frame.
+extern int showHiscore;

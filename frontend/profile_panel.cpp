@@ -4,9 +4,10 @@
 
 #include "common/standings.h"
 #include "common/main_menu.h"
-#include "app/main_menu_loop.h"
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
+
+int startProfileNotLoaded = 0;
 
 namespace {
 

@@ -92,6 +92,10 @@ class TProfileLoader {
 
 extern std::shared_ptr<TProfileLoader> profileLoader;
 
+// 1 while the new-player box that Start opened is open, 2 once it created the player (the next
+// frame then goes ahead as Start); 0 otherwise.
+extern int startProfileNotLoaded;
+
 // The panel's own texts.
 inline constexpr const char* kEnterNameText = "Enter your name:";
 inline constexpr const char* kDuplicateNameText = "This name already exist";
