@@ -22,6 +22,7 @@
 #include "common/profile.h"
 #include "frontend/profile_panel.h"
 #include "frontend/relaxed_select.h"
+#include "common/shadowed_text.h"
 #include "minigames/cups.h"
 #include "minigames/target_game.h"
 

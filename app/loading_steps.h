@@ -7,9 +7,6 @@
 
 inline constexpr int kLoadingSteps = 25;
 
-// The image font current after the first loading step.
-extern TImageFont defaultFont;
-
 // Does the work of step 1..kLoadingSteps (others do nothing). Needs CreateGameObjects and the
 // resource folder.
 void RunLoadingStep(int step);

@@ -9,6 +9,8 @@
 extern TImageFont fontComic14;
 extern TImageFont fontComic16;
 extern TImageFont fontComic24;
+// The image font current after the first loading step (app/loading_steps.cpp).
+extern TImageFont defaultFont;
 
 // A black copy at (+1, +1), a grey one at (-1, -1), then the text in (r, g, b); the colour is
 // left white. (x, y) is the top-left (align 0), top centre (1) or top-right corner (2); other
