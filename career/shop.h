@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/profile.h"
 #include "common/tiled_picture.h"
 #include "platform/image.h"
 
@@ -39,7 +40,7 @@ class TPozycjaPolki {
 class TSklep {
  public:
   static constexpr int kGoods = 16;
-  static constexpr int kShelfPlaces = 8;
+  static constexpr int kShelfPlaces = kShopShelfPlaces;
   // Item indexes of the goods' groups.
   static constexpr int kExtraTime = 0;
   static constexpr int kCookies = 1;

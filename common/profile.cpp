@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "career/shop.h"
 #include "common/standings.h"
 #include "common/homedir.h"
 #include "common/save_lines.h"
@@ -146,7 +145,7 @@ bool IsPlayerFileName(const std::string& name, int maxFiles) {
 
 // The most lines a player's file has: the fixed lines, one for each shelf place of the coop
 // offer and the standings.
-constexpr size_t kMaxProfileLines = 35 + TSklep::kShelfPlaces + TKlasyfikacja::kSlots;
+constexpr size_t kMaxProfileLines = 35 + kShopShelfPlaces + TKlasyfikacja::kSlots;
 
 }  // namespace
 
@@ -295,7 +294,7 @@ int TProfile::WczytajProfil(const std::string& name) {
                ReadIntField(read, key, TextToInt(value))) {
       // a number field took its value
     } else if (key == "zawartoscKurnika") {
-      if (read.zawartoscKurnika.size() < static_cast<size_t>(TSklep::kShelfPlaces))
+      if (read.zawartoscKurnika.size() < static_cast<size_t>(kShopShelfPlaces))
         read.zawartoscKurnika.push_back(value);
     } else if (key == "klasyfikacja") {
       if (standingsLines.size() < static_cast<size_t>(TKlasyfikacja::kSlots)) standingsLines.push_back(line);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// Places on the shop's shelf (career/shop.h); a profile keeps as many coop entries at most.
+inline constexpr int kShopShelfPlaces = 8;
+
 class TProfile {
  public:
   virtual ~TProfile() = default;
