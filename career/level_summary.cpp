@@ -79,7 +79,7 @@ class Summary {
 
     bonus_ = poziomAdv->jakiPrzyznacBonus();
     achieved_ = poziomAdv->czyOsiagnietoPrimary() != 0;
-    if (scoring_ && level_ >= kFirstCompetition) klasyfikacja->poZawodach();
+    if (scoring_ && level_ >= kFirstCompetition) klasyfikacja->poZawodach(CompetitionPlace());
     // The rank is the one the total score will hold when the screen is left: with the bonus
     // when it is going to be added, and as it stands when the level was scored before.
     poziomAdv->sprawdzRanking(scoring_ && achieved_ ? bonus_ : 0);

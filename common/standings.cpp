@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "eggs/level_state.h"
-#include "eggs/score.h"
 #include "common/profile.h"
 #include "common/save_ranges.h"
 #include "common/shadowed_text.h"
@@ -19,9 +17,6 @@ const std::array<std::string, TKlasyfikacja::kSlots> kRivalNames = {
 
 constexpr int kFirst = 1;
 constexpr int kLast = 20;
-
-// The player's competition place 1..20 for this level's points.
-int PlayerPlace() { return poziomAdv ? poziomAdv->sprawdzMiejsce() : kLast; }
 
 // A rival at position i takes a place near it: up to ten draws from i - 5 .. i + 7, then the
 // nearest free place at or below the last draw, else the nearest above it.
@@ -77,11 +72,10 @@ void TKlasyfikacja::wyzeruj() {
   }
 }
 
-void TKlasyfikacja::poZawodach() {
+void TKlasyfikacja::poZawodach(int playerPlace) {
   playerIndex = std::clamp(playerIndex, kFirst, kLast);
   std::array<bool, kSlots> taken{};
 
-  const int playerPlace = PlayerPlace();
   AddStandingsPoints(standings[static_cast<size_t>(playerIndex)].points,
                      pointsPerPlace[static_cast<size_t>(playerPlace)]);
   taken[static_cast<size_t>(playerPlace)] = true;

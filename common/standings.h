@@ -30,10 +30,10 @@ class TKlasyfikacja {
   virtual void wyswietl();
   // Fresh standings: built-in names, extra and points 0, the player at position 20.
   virtual void wyzeruj();
-  // The update after a competition: the player's place for the level points, the rivals'
-  // places drawn near their positions, everyone's points for the place, the standings sorted
-  // again and the player's entry given the active player's name.
-  virtual void poZawodach();
+  // The update after a competition: the player's place playerPlace (1..20, CompetitionPlace()
+  // in eggs/level_state.h), the rivals' places drawn near their positions, everyone's points for
+  // the place, the standings sorted again and the player's entry given the active player's name.
+  virtual void poZawodach(int playerPlace);
 
   // Positions 1..20 by points, highest first: each position in turn exchanges with every later
   // one that has more points; playerIndex follows the player's entry.

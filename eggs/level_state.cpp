@@ -335,3 +335,5 @@ void TPoziomAdv::zmien() {
   wyrzutnia->volleyMin = volleyMinTable[d][l];
   wyrzutnia->volleyMax = volleyMaxTable[d][l];
 }
+
+int CompetitionPlace() { return poziomAdv ? poziomAdv->sprawdzMiejsce() : 20; }

@@ -67,3 +67,6 @@ class TPoziomAdv {
 };
 
 extern std::shared_ptr<TPoziomAdv> poziomAdv;
+
+// The player's competition place 1..20 for this level's points; 20 without a level state.
+int CompetitionPlace();

@@ -67,7 +67,7 @@ class StandingsUpdate : public ::testing::Test {
     for (const TZawodnik& z : klasyfikacja->standings) before.emplace_back(z.name, z.points);
     const std::string playerBefore = klasyfikacja->standings[klasyfikacja->playerIndex].name;
     punkty->levelScore = levelScore;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     std::vector<int> gains;
     for (const auto& [name, points] : before) {
       const std::string now = name == playerBefore ? profile->nazwaGracza : name;
@@ -107,7 +107,7 @@ TEST_F(StandingsUpdate, AfterAResetEveryoneStandsAtThePlaceHeWasGiven) {
     SeedRnd(levelScore + 100);
     klasyfikacja->wyzeruj();
     punkty->levelScore = levelScore;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     EXPECT_EQ(klasyfikacja->playerIndex, place) << levelScore;
     for (int i = 1; i <= 20; ++i)
       EXPECT_EQ(klasyfikacja->standings[i].points, klasyfikacja->pointsPerPlace[i]) << i;
@@ -124,7 +124,7 @@ TEST_F(StandingsUpdate, PointsStopAtTheirCeilingInsteadOfWrapping) {
   klasyfikacja->wyzeruj();
   for (TZawodnik& z : klasyfikacja->standings) z.points = kMaxStandingsPoints - 10;
   punkty->levelScore = 20000;
-  klasyfikacja->poZawodach();
+  klasyfikacja->poZawodach(CompetitionPlace());
   for (int i = 1; i <= 20; ++i)
     EXPECT_EQ(klasyfikacja->standings[i].points,
               std::min(kMaxStandingsPoints - 10 + klasyfikacja->pointsPerPlace[i],
@@ -190,7 +190,7 @@ TEST_F(StandingsUpdate, AnUpdateMovesTheMarkWithThePlayerAndLeavesNoOtherMarked)
   klasyfikacja->standings[4].extra = TKlasyfikacja::kPlayerMark;  // a stale mark
   klasyfikacja->playerIndex = 20;
   punkty->levelScore = 9000;
-  klasyfikacja->poZawodach();
+  klasyfikacja->poZawodach(CompetitionPlace());
   for (int i = 0; i < TKlasyfikacja::kSlots; ++i)
     EXPECT_EQ(klasyfikacja->standings[i].extra,
               i == klasyfikacja->playerIndex ? TKlasyfikacja::kPlayerMark : 0)

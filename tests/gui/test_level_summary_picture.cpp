@@ -40,7 +40,7 @@ class LevelSummaryPicture : public ScenarioTest {
     // Ten competitions already run, so the standings have points to show.
     for (int score : {2600, 1400, 3100, 900, 4200, 2300, 1800, 3600, 2900, 2100}) {
       punkty->levelScore = score;
-      klasyfikacja->poZawodach();
+      klasyfikacja->poZawodach(CompetitionPlace());
     }
   }
 

@@ -165,7 +165,7 @@ TEST_F(DamagedSaveTest, EveryDamagedCareerNumberIsContinuedAndSavedBackInRange) 
     pausedAt = FrameCount();
     wyswietlPauze(2);
     pausedAt = -1;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     sklep->wybierzKure();
     zegar->secondsLeft = 0;
     poziomAdv->backToShop = 0;
