@@ -1,8 +1,5 @@
 #include "common/homedir.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -24,8 +21,8 @@ std::string HomeDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); Usable(xdg)) return WithoutTrailingSlashes(xdg);
   if (const char* home = std::getenv("HOME"); Usable(home))
     return WithoutTrailingSlashes(home) + "/.local/share";
-  if (struct passwd* pw = ::getpwuid(::getuid()); pw && Usable(pw->pw_dir))
-    return WithoutTrailingSlashes(pw->pw_dir) + "/.local/share";
+  if (const std::string home = AccountHomeFolder(); Usable(home.c_str()))
+    return WithoutTrailingSlashes(home) + "/.local/share";
   return std::string();
 }
 
