@@ -9,12 +9,12 @@
 #include <string>
 
 #include "bench/frame_costs.h"
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/game_objects.h"
-#include "frontend/shadowed_text.h"
-#include "frontend/tiled_picture.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "app/game_objects.h"
+#include "common/shadowed_text.h"
+#include "common/tiled_picture.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 

@@ -19,11 +19,11 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "frontend/game_objects.h"
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
-#include "frontend/loading_steps.h"
-#include "frontend/options.h"
+#include "app/game_objects.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
+#include "app/loading_steps.h"
+#include "common/options.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "platform/testing.h"

@@ -10,9 +10,9 @@
 
 #include "bench/classic_play.h"
 #include "bench/frame_costs.h"
-#include "frontend/fades.h"
-#include "frontend/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "common/fades.h"
+#include "common/main_menu.h"
+#include "app/main_menu_loop.h"
 #include "tools/assetgen/embedded_assets.h"
 
 namespace {

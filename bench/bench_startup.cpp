@@ -10,12 +10,12 @@
 #include <string>
 
 #include "frontend/display_mode.h"
-#include "frontend/fades.h"
-#include "frontend/game_objects.h"
-#include "frontend/loader.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/main_menu_loop.h"
+#include "common/fades.h"
+#include "app/game_objects.h"
+#include "app/loader.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "app/main_menu_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 

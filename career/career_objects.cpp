@@ -1,12 +1,12 @@
 // The career's game-wide objects (made by CreateGameObjects in start-up order).
 #include "career/career_driver.h"
 #include "career/level_data.h"
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/shop.h"
-#include "career/speed_up.h"
-#include "career/standings.h"
+#include "eggs/speed_up.h"
+#include "common/standings.h"
 #include "career/story.h"
 
 std::shared_ptr<TKlasyfikacja> klasyfikacja;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "minigames/target_game.h"
 
 int ZapiszProfilAdventure(int podetap, int zKurnikiem) {

@@ -4,7 +4,7 @@
 
 #include "career/story.h"
 #include "eggs/egg_catalogue.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "minigames/target_sprites.h"
 #include "platform/platform.h"
 

@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/gutters.h"
 #include "eggs/hens.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/save_ranges.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {
@@ -79,7 +79,7 @@ class Summary {
 
     bonus_ = poziomAdv->jakiPrzyznacBonus();
     achieved_ = poziomAdv->czyOsiagnietoPrimary() != 0;
-    if (scoring_ && level_ >= kFirstCompetition) klasyfikacja->poZawodach();
+    if (scoring_ && level_ >= kFirstCompetition) klasyfikacja->poZawodach(CompetitionPlace());
     // The rank is the one the total score will hold when the screen is left: with the bonus
     // when it is going to be added, and as it stands when the level was scored before.
     poziomAdv->sprawdzRanking(scoring_ && achieved_ ? bonus_ : 0);

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map_tables.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
-#include "frontend/cursor.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/effects.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

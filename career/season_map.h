@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 

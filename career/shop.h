@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/tiled_picture.h"
+#include "common/profile.h"
+#include "common/tiled_picture.h"
 #include "platform/image.h"
 
 // One kind of goods. Both pictures have their handle at the lower-left corner, so they stand
@@ -39,7 +40,7 @@ class TPozycjaPolki {
 class TSklep {
  public:
   static constexpr int kGoods = 16;
-  static constexpr int kShelfPlaces = 8;
+  static constexpr int kShelfPlaces = kShopShelfPlaces;
   // Item indexes of the goods' groups.
   static constexpr int kExtraTime = 0;
   static constexpr int kCookies = 1;

@@ -1,16 +1,16 @@
 // The shop screen: one visit's loop, the pointer and clicks, and the drawing.
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/screen_rect.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/effects.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/screen_rect.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

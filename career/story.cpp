@@ -6,11 +6,11 @@
 #include "career/egg_book.h"
 #include "career/story_pages.h"
 #include "eggs/hero.h"
-#include "frontend/cursor.h"
-#include "frontend/music.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
+#include "common/cursor.h"
+#include "common/effects.h"
+#include "common/music.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/sfx_engine.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "eggs/digit_row.h"
 #include "eggs/launcher.h"
 #include "eggs/score.h"
-#include "frontend/music.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
+#include "common/effects.h"
+#include "common/music.h"
+#include "common/options.h"
 #include "platform/draw.h"
 #include "platform/mathdeg.h"
 

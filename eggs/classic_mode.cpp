@@ -15,12 +15,12 @@
 #include "eggs/play_scene.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
-#include "frontend/cursor.h"
-#include "frontend/hiscores.h"
-#include "frontend/main_menu.h"
-#include "frontend/music.h"
-#include "frontend/profile.h"
-#include "frontend/screen_frame.h"
+#include "common/cursor.h"
+#include "common/hiscores.h"
+#include "common/main_menu.h"
+#include "common/music.h"
+#include "common/profile.h"
+#include "common/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {

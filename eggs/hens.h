@@ -8,7 +8,7 @@
 #include <list>
 #include <memory>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 

@@ -6,7 +6,7 @@
 #include "eggs/gutters.h"
 #include "eggs/hero.h"
 #include "eggs/level_clock.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/input.h"
 
 namespace {

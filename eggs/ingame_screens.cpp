@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/gutters.h"
@@ -15,13 +15,13 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/screen_rect.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/effects.h"
+#include "common/options.h"
+#include "common/save_ranges.h"
+#include "common/screen_frame.h"
+#include "common/screen_rect.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/gutters.h"
 #include "eggs/hero.h"

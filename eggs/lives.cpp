@@ -1,6 +1,6 @@
 #include "eggs/lives.h"
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "platform/draw.h"
 
 void TZycia::wczytaj() { icon = LoadImage("gfx/inne/zycie.png", -1); }

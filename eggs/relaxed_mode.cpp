@@ -15,10 +15,10 @@
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
-#include "frontend/cursor.h"
-#include "frontend/main_menu.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/main_menu.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "eggs/sfx_engine.h"
 
-#include "frontend/effects.h"
-#include "frontend/options.h"
+#include "common/effects.h"
+#include "common/options.h"
 
 namespace {
 

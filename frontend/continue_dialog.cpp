@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

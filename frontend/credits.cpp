@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frontend/clouds.h"
-#include "frontend/fades.h"
-#include "frontend/screen_frame.h"
+#include "common/clouds.h"
+#include "common/fades.h"
+#include "common/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/image.h"
 
 class TCredits {

@@ -1,6 +1,6 @@
 #include "frontend/display_mode.h"
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/platform.h"
 
 int depth = kDefaultDepth;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/screen_frame.h"
+#include "common/screen_frame.h"
 #include "platform/platform.h"
 
 namespace {

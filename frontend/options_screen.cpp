@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
 #include "frontend/display_mode.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "frontend/key_names.h"
-#include "frontend/loading_steps.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
-#include "frontend/screen_frame.h"
-#include "frontend/screen_rect.h"
+#include "app/loading_steps.h"
+#include "common/music.h"
+#include "common/options.h"
+#include "common/screen_frame.h"
+#include "common/screen_rect.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
 
 namespace {

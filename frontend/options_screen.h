@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "frontend/volume_controls.h"
 #include "platform/image.h"
 

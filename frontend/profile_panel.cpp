@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "career/standings.h"
-#include "frontend/main_menu.h"
-#include "frontend/main_menu_loop.h"
-#include "frontend/shadowed_text.h"
+#include "common/standings.h"
+#include "common/main_menu.h"
+#include "common/shadowed_text.h"
 #include "platform/platform.h"
+
+int startProfileNotLoaded = 0;
 
 namespace {
 

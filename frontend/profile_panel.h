@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frontend/label_button.h"
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "platform/font.h"
 #include "platform/image.h"
 
@@ -92,6 +92,10 @@ class TProfileLoader {
 
 // The player panel on the main menu: its boxes for new, choose, rename and delete.
 extern std::shared_ptr<TProfileLoader> profileLoader;
+
+// 1 while the new-player box that Start opened is open, 2 once it created the player (the next
+// frame then goes ahead as Start); 0 otherwise.
+extern int startProfileNotLoaded;
 
 // The panel's own texts.
 inline constexpr const char* kEnterNameText = "Enter your name:";

@@ -1,7 +1,7 @@
 #include "frontend/relaxed_select.h"
 
-#include "frontend/screen_rect.h"
-#include "frontend/shadowed_text.h"
+#include "common/screen_rect.h"
+#include "common/shadowed_text.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "eggs/score.h"
-#include "frontend/effects.h"
-#include "frontend/options.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_rect.h"
+#include "common/effects.h"
+#include "common/options.h"
+#include "common/save_ranges.h"
+#include "common/screen_rect.h"
 
 namespace {
 

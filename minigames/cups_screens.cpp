@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/save_ranges.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "minigames/cups.h"
 #include "platform/platform.h"
 

@@ -1,9 +1,9 @@
 // Free Hit: rounds of five eggs at a target the player moves with Up and Down before the first
 // throw of a round; the hits add up to a running score.
 #include "eggs/score.h"
-#include "frontend/clouds.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
+#include "common/clouds.h"
+#include "common/save_ranges.h"
+#include "common/screen_frame.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
 #include "minigames/target_controls.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "minigames/target_sprites.h"
 #include "minigames/thrown_egg.h"
 #include "platform/platform.h"

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/save_ranges.h"
-#include "frontend/screen_frame.h"
-#include "frontend/shadowed_text.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/save_ranges.h"
+#include "common/screen_frame.h"
+#include "common/shadowed_text.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
 #include "minigames/target_controls.h"

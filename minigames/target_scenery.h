@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 

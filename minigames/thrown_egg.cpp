@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/effects.h"
-#include "frontend/options.h"
+#include "common/effects.h"
+#include "common/options.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
 #include "minigames/target_sprites.h"

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -362,3 +363,8 @@ int RemoveStaleTempFiles(const std::string& folder) {
 }
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }
+
+std::string AccountHomeFolder() {
+  const struct passwd* pw = ::getpwuid(::getuid());
+  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
+}

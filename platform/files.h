@@ -54,6 +54,9 @@ bool CreateDir(const std::string& path, bool recurse = false);
 bool CopyDir(const std::string& source, const std::string& destination);
 bool ChangeDir(const std::string& path);
 std::string CurrentDir();
+// The home folder the password database gives the account running the program, as it stands
+// there; "" when it has none.
+std::string AccountHomeFolder();
 
 // Today's local date as "%d %b %Y" with English month names, e.g. "05 Mar 2026". On the
 // virtual clock, the date of 1 Jan 2000 plus the clock's time.

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/http.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/mathdeg.h"

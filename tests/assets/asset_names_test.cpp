@@ -123,7 +123,7 @@ bool Accounted(const std::string& name, const Listed& listed) {
 
 std::vector<fs::path> GameSources() {
   std::vector<fs::path> out;
-  for (const char* folder : {"frontend", "eggs", "career", "minigames"}) {
+  for (const char* folder : {"frontend", "eggs", "career", "minigames", "app", "common"}) {
     const fs::path dir = fs::path(kSourceDir) / folder;
     if (!fs::is_directory(dir)) continue;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {

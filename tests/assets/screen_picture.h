@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 

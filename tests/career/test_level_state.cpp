@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
-#include "career/speed_up.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
+#include "eggs/speed_up.h"
 #include "eggs/egg.h"
 #include "eggs/launcher.h"
 #include "eggs/score.h"

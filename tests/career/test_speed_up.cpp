@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "career/level_data.h"
-#include "career/speed_up.h"
+#include "eggs/speed_up.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

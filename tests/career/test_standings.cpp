@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "career/level_state.h"
-#include "career/standings.h"
+#include "eggs/level_state.h"
+#include "common/standings.h"
 #include "eggs/score.h"
-#include "frontend/game_objects.h"
-#include "frontend/profile.h"
-#include "frontend/save_ranges.h"
+#include "app/game_objects.h"
+#include "common/profile.h"
+#include "common/save_ranges.h"
 #include "platform/random.h"
 
 namespace {
@@ -63,7 +63,7 @@ class StandingsUpdate : public ::testing::Test {
     for (const TZawodnik& z : klasyfikacja->standings) before.emplace_back(z.name, z.points);
     const std::string playerBefore = klasyfikacja->standings[klasyfikacja->playerIndex].name;
     punkty->levelScore = levelScore;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     std::vector<int> gains;
     for (const auto& [name, points] : before) {
       const std::string now = name == playerBefore ? profile->nazwaGracza : name;
@@ -103,7 +103,7 @@ TEST_F(StandingsUpdate, AfterAResetEveryoneStandsAtThePlaceHeWasGiven) {
     SeedRnd(levelScore + 100);
     klasyfikacja->wyzeruj();
     punkty->levelScore = levelScore;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     EXPECT_EQ(klasyfikacja->playerIndex, place) << levelScore;
     for (int i = 1; i <= 20; ++i)
       EXPECT_EQ(klasyfikacja->standings[i].points, klasyfikacja->pointsPerPlace[i]) << i;
@@ -120,7 +120,7 @@ TEST_F(StandingsUpdate, PointsStopAtTheirCeilingInsteadOfWrapping) {
   klasyfikacja->wyzeruj();
   for (TZawodnik& z : klasyfikacja->standings) z.points = kMaxStandingsPoints - 10;
   punkty->levelScore = 20000;
-  klasyfikacja->poZawodach();
+  klasyfikacja->poZawodach(CompetitionPlace());
   for (int i = 1; i <= 20; ++i)
     EXPECT_EQ(klasyfikacja->standings[i].points,
               std::min(kMaxStandingsPoints - 10 + klasyfikacja->pointsPerPlace[i],
@@ -186,7 +186,7 @@ TEST_F(StandingsUpdate, AnUpdateMovesTheMarkWithThePlayerAndLeavesNoOtherMarked)
   klasyfikacja->standings[4].extra = TKlasyfikacja::kPlayerMark;  // a stale mark
   klasyfikacja->playerIndex = 20;
   punkty->levelScore = 9000;
-  klasyfikacja->poZawodach();
+  klasyfikacja->poZawodach(CompetitionPlace());
   for (int i = 0; i < TKlasyfikacja::kSlots; ++i)
     EXPECT_EQ(klasyfikacja->standings[i].extra,
               i == klasyfikacja->playerIndex ? TKlasyfikacja::kPlayerMark : 0)

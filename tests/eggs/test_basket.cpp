@@ -1,10 +1,10 @@
 // Catch reactions: the sound of each kind's class and the spirals' effect on the speed steps.
 #include <gtest/gtest.h>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/basket.h"
 #include "eggs/sfx_engine.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/eggs/egg_fixture.h"
 
 namespace {

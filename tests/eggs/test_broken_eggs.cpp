@@ -7,7 +7,7 @@
 #include "eggs/broken_eggs.h"
 #include "eggs/egg.h"
 #include "eggs/sfx_engine.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/random.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/scenario/scenario.h"

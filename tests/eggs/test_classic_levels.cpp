@@ -9,8 +9,8 @@
 #include "eggs/classic_levels.h"
 #include "eggs/launcher.h"
 #include "eggs/score.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
+#include "common/music.h"
+#include "common/options.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/scenario/scenario.h"
 

@@ -7,7 +7,7 @@
 
 #include "eggs/hens.h"
 #include "eggs/sfx_engine.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

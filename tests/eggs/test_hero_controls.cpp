@@ -5,7 +5,7 @@
 #include <climits>
 #include <initializer_list>
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/eggs/hero_fixture.h"
 
 namespace {

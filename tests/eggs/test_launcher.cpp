@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/egg.h"
 #include "eggs/gutters.h"

@@ -1,7 +1,7 @@
 // The row of lives: placing, gaining, losing, fading and the end of the game.
 #include <gtest/gtest.h>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/lives.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/scenario/scenario.h"

@@ -7,8 +7,8 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/score.h"
-#include "frontend/save_ranges.h"
-#include "frontend/shadowed_text.h"
+#include "common/save_ranges.h"
+#include "common/shadowed_text.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/scenario/scenario.h"
 

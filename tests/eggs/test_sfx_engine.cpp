@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "eggs/sfx_engine.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/game_objects.h"
+#include "app/game_objects.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/testing.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "frontend/clouds.h"
+#include "common/clouds.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

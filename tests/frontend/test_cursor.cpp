@@ -3,8 +3,8 @@
 // draws next.
 #include <gtest/gtest.h>
 
-#include "frontend/cursor.h"
-#include "frontend/options.h"
+#include "common/cursor.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

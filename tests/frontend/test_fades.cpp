@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "frontend/fades.h"
-#include "frontend/options.h"
+#include "common/fades.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "frontend/hiscores.h"
-#include "frontend/save_lines.h"
-#include "frontend/save_ranges.h"
+#include "common/hiscores.h"
+#include "common/save_lines.h"
+#include "common/save_ranges.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/testing.h"

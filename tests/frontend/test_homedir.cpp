@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frontend/homedir.h"
-#include "frontend/options.h"
+#include "common/homedir.h"
+#include "common/options.h"
 #include "temp_home.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/last_player.h"
+#include "common/last_player.h"
 #include "temp_home.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // playing each time, and stopping what the channel plays.
 #include <gtest/gtest.h>
 
-#include "frontend/music.h"
-#include "frontend/options.h"
+#include "common/music.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "frontend/game_objects.h"
-#include "frontend/online_score.h"
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
+#include "app/game_objects.h"
+#include "common/online_score.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/files.h"
 #include "platform/testing.h"
 #include "temp_home.h"

@@ -7,11 +7,12 @@
 #include <limits>
 
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
-#include "frontend/save_ranges.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
+#include "common/save_ranges.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/testing.h"
@@ -530,7 +531,7 @@ TEST_F(ProfileFiles, ThePlayersOwnStandingsEntryIsFoundAfterLoadingAndRenaming) 
   // Two seasons' updates put Ala low in the standings, below rivals of every name.
   auto update = [](int levelScore) {
     punkty->levelScore = levelScore;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
   };
   struct Case {
     const char* what;
@@ -586,7 +587,7 @@ TEST_F(ProfileFiles, ThePlayersOwnStandingsEntryIsFoundAfterLoadingAndRenaming) 
     SeedRnd(3);
     const int before = klasyfikacja->standings[at].points;
     punkty->levelScore = 12000;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     const TZawodnik& now = klasyfikacja->standings[klasyfikacja->playerIndex];
     EXPECT_EQ(now.points, before + 40);
     EXPECT_EQ(now.name, newName);

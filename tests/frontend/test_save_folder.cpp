@@ -6,13 +6,13 @@
 
 #include <set>
 
-#include "career/standings.h"
-#include "frontend/hiscores.h"
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
-#include "frontend/options.h"
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
+#include "common/standings.h"
+#include "common/hiscores.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
+#include "common/options.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
 #include "temp_home.h"
 #include "tests/child_process.h"
 

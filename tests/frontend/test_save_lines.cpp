@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/save_lines.h"
+#include "common/save_lines.h"
 #include "platform/random.h"
 #include "platform/testing.h"
 #include "temp_home.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

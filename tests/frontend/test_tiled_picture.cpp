@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/tiled_picture.h"
+#include "common/tiled_picture.h"
 #include "tests/scenario/scenario.h"
 #include "tests/frontend/tiled_fixture.h"
 

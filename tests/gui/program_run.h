@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "platform/internal/hooks.h"
 #include "tests/gui/picture_checks.h"
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
-#include "frontend/profile.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
+#include "common/profile.h"
 
 // `home` is the folder XDG_DATA_HOME names; `edit` sets the profile.
 template <typename Edit>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/gui/career_opening.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/gui/program_run.h"

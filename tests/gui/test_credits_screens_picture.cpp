@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/congratulations.h"
+#include "career/congratulations.h"
 #include "frontend/credits.h"
-#include "frontend/instructions.h"
+#include "career/instructions.h"
 #include "platform/internal/replay.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

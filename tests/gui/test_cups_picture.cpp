@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/loading_steps.h"
+#include "common/cursor.h"
+#include "app/loading_steps.h"
 #include "minigames/cups.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

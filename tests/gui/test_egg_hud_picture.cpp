@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
 #include "eggs/small_points.h"
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

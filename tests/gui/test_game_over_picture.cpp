@@ -19,7 +19,7 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

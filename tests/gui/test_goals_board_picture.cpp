@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/hens.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"

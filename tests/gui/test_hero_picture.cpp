@@ -12,8 +12,8 @@
 #include "eggs/gutters.h"
 #include "eggs/hero.h"
 #include "eggs/level_clock.h"
-#include "frontend/fades.h"
-#include "frontend/options.h"
+#include "common/fades.h"
+#include "common/options.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

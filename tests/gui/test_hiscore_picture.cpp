@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/cursor.h"
-#include "frontend/hiscores.h"
-#include "frontend/loading_steps.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/hiscores.h"
+#include "app/loading_steps.h"
+#include "common/shadowed_text.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/level_summary.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/loading_steps.h"
-#include "frontend/profile.h"
+#include "app/loading_steps.h"
+#include "common/profile.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 
@@ -40,7 +40,7 @@ class LevelSummaryPicture : public ScenarioTest {
     // Ten competitions already run, so the standings have points to show.
     for (int score : {2600, 1400, 3100, 900, 4200, 2300, 1800, 3600, 2900, 2100}) {
       punkty->levelScore = score;
-      klasyfikacja->poZawodach();
+      klasyfikacja->poZawodach(CompetitionPlace());
     }
   }
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/gui/program_run.h"
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "common/profile.h"
 #include "tests/gui/program_run.h"
 #include "tests/gui/saved_player.h"
 

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "frontend/last_player.h"
-#include "frontend/profile.h"
+#include "common/last_player.h"
+#include "common/profile.h"
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
 #include "eggs/hens.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

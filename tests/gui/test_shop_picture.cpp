@@ -6,11 +6,11 @@
 #include <deque>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/score.h"
-#include "frontend/loading_steps.h"
+#include "app/loading_steps.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -12,8 +12,8 @@
 #include "career/story.h"
 #include "eggs/egg_catalogue.h"
 #include "eggs/hero.h"
-#include "frontend/loading_steps.h"
-#include "frontend/shadowed_text.h"
+#include "app/loading_steps.h"
+#include "common/shadowed_text.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/minigames/target_player.h"
 #include "tests/scenario/scenario.h"

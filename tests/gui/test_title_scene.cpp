@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/shadowed_text.h"
-#include "frontend/tiled_picture.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "common/shadowed_text.h"
+#include "common/tiled_picture.h"
 #include "tests/gui/picture_checks.h"
 #include "tests/scenario/scenario.h"
 #include "platform/audio.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "minigames/cups.h"
 #include "tests/scenario/scenario.h"
 

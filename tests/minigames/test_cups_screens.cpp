@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "minigames/cups.h"
 #include "tests/scenario/scenario.h"
 

@@ -8,8 +8,8 @@
 
 #include "eggs/level_clock.h"
 #include "eggs/score.h"
-#include "frontend/hiscores.h"
-#include "frontend/profile.h"
+#include "common/hiscores.h"
+#include "common/profile.h"
 #include "tests/minigames/target_player.h"
 #include "tests/scenario/scenario.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "minigames/target.h"
 #include "minigames/target_sprites.h"
 #include "minigames/thrown_egg.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "minigames/reticle.h"
 #include "minigames/target.h"
 #include "minigames/target_controls.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "minigames/target.h"
 #include "minigames/target_sprites.h"
 #include "minigames/thrown_egg.h"

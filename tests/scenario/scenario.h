@@ -33,13 +33,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/fades.h"
-#include "frontend/game_objects.h"
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/options.h"
+#include "common/fades.h"
+#include "app/game_objects.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "common/options.h"
 #include "platform/internal/replay.h"
 #include "platform/platform.h"
 #include "platform/testing.h"

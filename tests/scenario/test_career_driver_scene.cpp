@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "career/career_driver.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "career/story.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/hiscores.h"
-#include "frontend/main_menu_loop.h"
-#include "frontend/profile.h"
+#include "common/cursor.h"
+#include "common/hiscores.h"
+#include "app/main_menu_loop.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

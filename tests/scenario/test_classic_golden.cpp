@@ -25,11 +25,11 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/fades.h"
-#include "frontend/hiscores.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/profile.h"
+#include "common/fades.h"
+#include "common/hiscores.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/classic_mode.h"
 #include "eggs/egg.h"
@@ -21,13 +21,13 @@
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/hiscores.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/music.h"
-#include "frontend/profile.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "common/hiscores.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "common/music.h"
+#include "common/profile.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

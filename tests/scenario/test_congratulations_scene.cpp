@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/congratulations.h"
-#include "frontend/options.h"
+#include "career/congratulations.h"
+#include "common/options.h"
 #include "platform/mathdeg.h"
 #include "tests/scenario/scenario.h"
 

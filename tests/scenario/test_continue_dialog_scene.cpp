@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frontend/continue_dialog.h"
-#include "frontend/loading_steps.h"
-#include "frontend/shadowed_text.h"
+#include "app/loading_steps.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frontend/credits.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
+#include "common/cursor.h"
+#include "common/fades.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -15,20 +15,20 @@
 
 #include "career/career_driver.h"
 #include "career/career_level.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/classic_mode.h"
 #include "eggs/ingame_screens.h"
 #include "eggs/level_clock.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/hiscores.h"
-#include "frontend/music.h"
-#include "frontend/profile.h"
-#include "frontend/save_lines.h"
-#include "frontend/save_ranges.h"
+#include "common/cursor.h"
+#include "common/hiscores.h"
+#include "common/music.h"
+#include "common/profile.h"
+#include "common/save_lines.h"
+#include "common/save_ranges.h"
 #include "tests/child_process.h"
 #include "tests/scenario/scenario.h"
 
@@ -161,7 +161,7 @@ TEST_F(DamagedSaveTest, EveryDamagedCareerNumberIsContinuedAndSavedBackInRange) 
     pausedAt = FrameCount();
     wyswietlPauze(kCareerPlay);
     pausedAt = -1;
-    klasyfikacja->poZawodach();
+    klasyfikacja->poZawodach(CompetitionPlace());
     sklep->wybierzKure();
     zegar->secondsLeft = 0;
     poziomAdv->backToShop = 0;

@@ -2,8 +2,8 @@
 // and the floating points of a catch, each where a player sees it.
 #include <gtest/gtest.h>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "eggs/basket.h"
 #include "eggs/broken_eggs.h"
 #include "eggs/egg_catalogue.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "frontend/fades.h"
+#include "common/fades.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

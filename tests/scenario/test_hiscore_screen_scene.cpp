@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/hiscores.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "common/hiscores.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "career/story.h"
-#include "frontend/cursor.h"
-#include "frontend/instructions.h"
-#include "frontend/music.h"
+#include "common/cursor.h"
+#include "career/instructions.h"
+#include "common/music.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
-#include "frontend/shadowed_text.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/level_summary.h"
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
-#include "career/standings.h"
+#include "common/standings.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/profile.h"
-#include "frontend/shadowed_text.h"
+#include "common/cursor.h"
+#include "common/profile.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

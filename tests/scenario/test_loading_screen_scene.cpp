@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "eggs/score.h"
-#include "frontend/loader.h"
-#include "frontend/loading_steps.h"
-#include "frontend/options.h"
-#include "frontend/shadowed_text.h"
+#include "app/loader.h"
+#include "app/loading_steps.h"
+#include "common/options.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

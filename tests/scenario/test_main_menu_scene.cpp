@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
 #include "frontend/eyes.h"
-#include "frontend/fades.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/options.h"
+#include "common/fades.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "common/options.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 

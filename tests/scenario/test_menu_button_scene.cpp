@@ -2,10 +2,10 @@
 // Menu button and the pointer, left by pressing the button, ended by a close request.
 #include <gtest/gtest.h>
 
-#include "frontend/clouds.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/options.h"
+#include "common/clouds.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

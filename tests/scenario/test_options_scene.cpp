@@ -8,8 +8,8 @@
 
 #include "frontend/display_mode.h"
 #include "frontend/key_names.h"
-#include "frontend/music.h"
-#include "frontend/options.h"
+#include "common/music.h"
+#include "common/options.h"
 #include "frontend/options_screen.h"
 #include "frontend/volume_controls.h"
 #include "tests/input_words.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/career_level.h"
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
 #include "eggs/classic_mode.h"
 #include "eggs/hero.h"
@@ -18,8 +18,8 @@
 #include "eggs/lives.h"
 #include "eggs/relaxed_mode.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
-#include "frontend/profile.h"
+#include "common/cursor.h"
+#include "common/profile.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 

@@ -20,7 +20,7 @@
 #include "eggs/score.h"
 #include "eggs/sfx_engine.h"
 #include "eggs/small_points.h"
-#include "frontend/options.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "career/standings.h"
-#include "frontend/cursor.h"
-#include "frontend/fades.h"
-#include "frontend/loading_steps.h"
-#include "frontend/main_menu.h"
-#include "frontend/main_menu_loop.h"
-#include "frontend/profile.h"
+#include "common/standings.h"
+#include "common/cursor.h"
+#include "common/fades.h"
+#include "app/loading_steps.h"
+#include "common/main_menu.h"
+#include "app/main_menu_loop.h"
+#include "common/profile.h"
 #include "frontend/profile_panel.h"
-#include "frontend/shadowed_text.h"
+#include "common/shadowed_text.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 

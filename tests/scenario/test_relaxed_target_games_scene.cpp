@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/fades.h"
-#include "frontend/main_menu_loop.h"
-#include "frontend/music.h"
-#include "frontend/profile.h"
+#include "common/fades.h"
+#include "app/main_menu_loop.h"
+#include "common/music.h"
+#include "common/profile.h"
 #include "minigames/target_controls.h"
 #include "minigames/target_game.h"
 #include "tests/input_words.h"

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "career/level_goals.h"
-#include "career/level_state.h"
+#include "eggs/level_goals.h"
+#include "eggs/level_state.h"
 #include "career/season_map.h"
 #include "career/season_map_tables.h"
 #include "eggs/classic_levels.h"
 #include "eggs/hens.h"
-#include "frontend/cursor.h"
-#include "frontend/options.h"
+#include "common/cursor.h"
+#include "common/options.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "career/level_state.h"
+#include "eggs/level_state.h"
 #include "career/shop.h"
 #include "eggs/hero.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
-#include "frontend/cursor.h"
+#include "common/cursor.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

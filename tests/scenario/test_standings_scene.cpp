@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "career/standings.h"
+#include "common/standings.h"
+#include "eggs/level_state.h"
 #include "eggs/score.h"
-#include "frontend/profile.h"
-#include "frontend/shadowed_text.h"
+#include "common/profile.h"
+#include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(StandingsScene, APlayerWithARivalsNameIsTheOneInOrange) {
   profile->nazwaGracza = RivalName(3);
   SeedRnd(9);
   punkty->levelScore = 1750;  // place 13
-  klasyfikacja->poZawodach();
+  klasyfikacja->poZawodach(CompetitionPlace());
   ASSERT_EQ(klasyfikacja->playerIndex, 13);
   const std::vector<Row> rows = Draw();
   ASSERT_EQ(rows.size(), 12u);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/homedir.h"
-#include "frontend/last_player.h"
-#include "frontend/profile.h"
+#include "common/homedir.h"
+#include "common/last_player.h"
+#include "common/profile.h"
 
 namespace fs = std::filesystem;
 
