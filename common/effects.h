@@ -1,7 +1,7 @@
 // Playing a sound effect or a piece of music at the volume the options set.
 #pragma once
 
-#include "frontend/options.h"
+#include "common/options.h"
 #include "platform/audio.h"
 
 // Below this effects volume the game's effects stay silent (the options' quietest steps).

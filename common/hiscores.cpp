@@ -12,8 +12,6 @@
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
 
-int showHiscore = 0;
-
 namespace {
 
 const char* const kTableKeys[6] = {"klasyczny1", "klasyczny2", "klasyczny3",

@@ -7,8 +7,6 @@
 #include "common/shadowed_text.h"
 #include "platform/platform.h"
 
-int startProfileNotLoaded = 0;
-
 namespace {
 
 // Names typed and the selected row are drawn in this green.
