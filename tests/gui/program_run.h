@@ -86,7 +86,9 @@ class ProgramRunTest : public ::testing::Test {
     return read ? player : nullptr;
   }
 
-  // A screenshot the run saved, as 800x600 RGBA rows.
+  // A screenshot the run saved, as 800x600 RGBA rows. One that is missing or of another size
+  // fails the test and reads as black, so that the checks after it fail rather than read past
+  // the end (a run that failed leaves no shots).
   std::vector<uint8_t> Shot(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -96,6 +98,8 @@ class ProgramRunTest : public ::testing::Test {
     EXPECT_TRUE(DecodePicture(bytes, rgba, w, h)) << name;
     EXPECT_EQ(w, 800) << name;
     EXPECT_EQ(h, 600) << name;
+    if (w != 800 || h != 600 || rgba.size() != size_t{800} * 600 * 4)
+      rgba.assign(size_t{800} * 600 * 4, 0);
     return rgba;
   }
   // Copies a screenshot into the build folder, to be looked at.
