@@ -7,7 +7,6 @@
 #include "frontend/display_mode.h"
 #include "common/fades.h"
 #include "frontend/key_names.h"
-#include "app/loading_steps.h"
 #include "common/music.h"
 #include "common/options.h"
 #include "common/screen_frame.h"
