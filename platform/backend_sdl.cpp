@@ -42,6 +42,8 @@ bool g_forceDirect = false;
 // pointers, named as the functions they stand for, are taken from it once a context exists. So
 // a process that draws in software never maps OpenGL (Mesa's CPU rasterizer alone is tens of
 // megabytes and a dozen threads).
+// Kept in its hand layout: clang-format wraps this list differently on each run.
+// clang-format off
 #define QUILLOMAR_GL_FUNCTIONS(X)                                                              \
   X(glBindTexture) X(glBlendFunc) X(glClear) X(glClearColor) X(glColorPointer)                \
   X(glDeleteTextures) X(glDisable) X(glDrawArrays) X(glEnable) X(glEnableClientState)         \
@@ -49,6 +51,7 @@ bool g_forceDirect = false;
   X(glOrtho) X(glPixelStorei) X(glReadBuffer) X(glReadPixels) X(glScissor)                    \
   X(glTexCoordPointer) X(glTexEnvi) X(glTexImage2D) X(glTexParameteri) X(glVertexPointer)     \
   X(glViewport)
+// clang-format on
 #define QUILLOMAR_GL_POINTER(name) decltype(&::name) name = nullptr;
 QUILLOMAR_GL_FUNCTIONS(QUILLOMAR_GL_POINTER)
 #undef QUILLOMAR_GL_POINTER
