@@ -146,11 +146,8 @@ void MainMenuLoop::Start() {
         startKlasyka(1);
       }
       break;
-    case kRelaxed:
-      OpenChooser();
-      break;
-    default:
-      break;
+    case kRelaxed: OpenChooser(); break;
+    default: break;
   }
   mainMenu->ResetujPrzyciski();
   FlushKeys();

@@ -17,7 +17,6 @@ inline constexpr int kIdleMoveFrames = 180;
 // The continue dialog, made with the player panel's button pictures.
 std::shared_ptr<TContinueDlg> MakeContinueDialog();
 
-
 class MainMenuLoop {
  public:
   // The maker's logo drawn in the upper-left corner, and the continue dialog (start-up makes it
@@ -29,8 +28,8 @@ class MainMenuLoop {
   // One frame; false when the loop ends after it.
   bool Frame();
 
-  int idle = 0;          // frames without pointer movement
-  int lastX = 0;         // pointer sample taken every third idle frame
+  int idle = 0;   // frames without pointer movement
+  int lastX = 0;  // pointer sample taken every third idle frame
   int lastY = 0;
   int attractTurn = 0;   // 0 credits next, 1 high scores
   int continueMode = 0;  // 0 closed, 1 the continue dialog for classic, 2 for the career

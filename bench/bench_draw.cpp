@@ -80,8 +80,8 @@ void BM_ImagesCollide2(benchmark::State& state) {
   TImage a = MakeSprite(64, 1);
   TImage b = MakeSprite(64, 1);
   for (auto _ : state)
-    benchmark::DoNotOptimize(ImagesCollide2(a, 100, 100, 0, 30, 1.5f, 1.5f, b, 190, 100, 0, 45,
-                                            1.2f, 1.2f));
+    benchmark::DoNotOptimize(
+        ImagesCollide2(a, 100, 100, 0, 30, 1.5f, 1.5f, b, 190, 100, 0, 45, 1.2f, 1.2f));
 }
 BENCHMARK(BM_ImagesCollide2)->Unit(benchmark::kMicrosecond);
 
@@ -131,8 +131,8 @@ void BM_TurnedBlend(benchmark::State& state) {
                     PictureBits{picture.data(), 800, 600, 800}, box, nullptr, scratch);
         continue;
       }
-      pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSize, kSize,
-                                                        texels.data(), kSize * 4);
+      pixman_image_t* source =
+          pixman_image_create_bits(PIXMAN_a8r8g8b8, kSize, kSize, texels.data(), kSize * 4);
       pixman_image_set_transform(source, &transforms[i]);
       pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
       pixman_image_set_repeat(source, PIXMAN_REPEAT_NONE);

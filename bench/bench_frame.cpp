@@ -39,9 +39,13 @@ class TitleScene {
     egg_ = LoadAnimImage("gfx/tarcza/eggs/jajo2.png", 64, 64, 0, 15, 6);
     MidHandleImage(egg_);
     for (int i = 0; i < 50; ++i)
-      eggs_[i] = Egg{static_cast<float>(i * 97 % 760 + 20), static_cast<float>(i * 61 % 560 + 20),
-                     1.0f + (i % 7) * 0.5f, 0.8f + (i % 5) * 0.6f, static_cast<float>(i * 23),
-                     (i % 2 ? 1.0f : -1.0f) * (1.0f + i % 4), i % 15};
+      eggs_[i] = Egg{static_cast<float>(i * 97 % 760 + 20),
+                     static_cast<float>(i * 61 % 560 + 20),
+                     1.0f + (i % 7) * 0.5f,
+                     0.8f + (i % 5) * 0.6f,
+                     static_cast<float>(i * 23),
+                     (i % 2 ? 1.0f : -1.0f) * (1.0f + i % 4),
+                     i % 15};
     menu->ustawPozycje(1);
     MoveMouse(62, 568);
   }

@@ -42,10 +42,10 @@ struct Picture {
 // As the title scene loads them (the tiles are PNG in the generated art).
 std::vector<Picture> TitlePictures() {
   std::vector<Picture> pictures;
-  for (const char* tag : {"512_1", "256_1", "256_2", "32_1", "32_2", "32_3", "64_1", "64_2",
-                          "64_3", "24_1", "24_2", "24_3", "24_4"})
-    pictures.push_back({std::string("gfx/start/start_screen/start_screen") + tag + ".png",
-                        MASKEDIMAGE});
+  for (const char* tag : {"512_1", "256_1", "256_2", "32_1", "32_2", "32_3", "64_1", "64_2", "64_3",
+                          "24_1", "24_2", "24_3", "24_4"})
+    pictures.push_back(
+        {std::string("gfx/start/start_screen/start_screen") + tag + ".png", MASKEDIMAGE});
   pictures.push_back({"gfx/start/niebo.jpg", MIPMAPPEDIMAGE});
   for (const char* cloud : {"chmurka1", "chmurka2", "chmurka3"})
     pictures.push_back({std::string("gfx/tarcza/backgrounds/") + cloud + ".png",

@@ -7,9 +7,8 @@
 #include "platform/mathdeg.h"
 #include "platform/platform.h"
 
-std::shared_ptr<TPongString> TPongString::Create(const std::string& text, int x, int y,
-                                                 int height, int hz, int phaseStep,
-                                                 float shadowOffset) {
+std::shared_ptr<TPongString> TPongString::Create(const std::string& text, int x, int y, int height,
+                                                 int hz, int phaseStep, float shadowOffset) {
   auto line = std::make_shared<TPongString>();
   line->text = text;
   line->x = x;

@@ -65,7 +65,8 @@ int TMapa::village() const {
 }
 
 void TMapa::pobierzNazwyWiosek() {
-  for (int i = 0; i < kVillages; ++i) villageNames[static_cast<size_t>(i)] = season_map::kVillageNames[i];
+  for (int i = 0; i < kVillages; ++i)
+    villageNames[static_cast<size_t>(i)] = season_map::kVillageNames[i];
 }
 
 void TMapa::wczytajDzwieki() {

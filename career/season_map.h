@@ -17,17 +17,17 @@
 class TPunkt {
  public:
   virtual ~TPunkt() = default;
-  int x = 0, y = 0;     // centre
-  float alpha = 0.0f;   // grows while the dot shows on a new route
+  int x = 0, y = 0;    // centre
+  float alpha = 0.0f;  // grows while the dot shows on a new route
   float scale = 0.0f;
-  int route = 0;        // 1..19
-  int age = 0;          // frames spent on a shown new route; never reset
+  int route = 0;  // 1..19
+  int age = 0;    // frames spent on a shown new route; never reset
 };
 
 class TChmura {
  public:
   virtual ~TChmura() = default;
-  float x = 0, y = 0;   // top-left corner
+  float x = 0, y = 0;    // top-left corner
   float dx = 0, dy = 0;  // drift per frame
 };
 
@@ -41,9 +41,9 @@ class TPodswietlenie {
 class TKomin {
  public:
   virtual ~TKomin() = default;
-  int x = 0, y = 0;      // the chimney top
-  float frame = 0.0f;    // smoke animation position 0..6.9
-  int active = 0;        // 1 while it smokes
+  int x = 0, y = 0;    // the chimney top
+  float frame = 0.0f;  // smoke animation position 0..6.9
+  int active = 0;      // 1 while it smokes
 };
 
 class TMapa {

@@ -224,9 +224,12 @@ void TSklep::dodajKure(int item) {
   const size_t pi = static_cast<size_t>(p);
   const int s = SizeCode(hen[pi]);
   int seated = -1;
-  if (t == 0 && chicken[pi] != 0) seated = HenId(p, 0);
-  else if (t == 2 && s == 0) seated = HenId(p, 2);
-  else if (t == 1 && (s == 0 || s == 2)) seated = HenId(p, 1);
+  if (t == 0 && chicken[pi] != 0)
+    seated = HenId(p, 0);
+  else if (t == 2 && s == 0)
+    seated = HenId(p, 2);
+  else if (t == 1 && (s == 0 || s == 2))
+    seated = HenId(p, 1);
   if (seated < 0) return;  // no improvement: paid for all the same
   hen[pi] = seated;
   chicken[pi] = 0;

@@ -48,9 +48,9 @@ class TSklep {
   static constexpr int kClover = 3;
   static constexpr int kSmallDumbBells = 4;
   static constexpr int kBigDumbBells = 6;
-  static constexpr int kFirstHen = 7;   // 7..9 brown big, average, small
-  static constexpr int kLastHen = 12;   // 10..12 white big, medium, small
-  static constexpr int kGrain = 13;     // 13..15 grain, super grain, the farmers' secret
+  static constexpr int kFirstHen = 7;  // 7..9 brown big, average, small
+  static constexpr int kLastHen = 12;  // 10..12 white big, medium, small
+  static constexpr int kGrain = 13;    // 13..15 grain, super grain, the farmers' secret
   // Hover ids of the next-level button; the shelf places use their own numbers.
   static constexpr int kNextHoverId = -2;
 
@@ -98,14 +98,14 @@ class TSklep {
   TImage nextButton;
   std::array<std::shared_ptr<TTowar>, kGoods> goods;
   std::array<std::shared_ptr<TPozycjaPolki>, kShelfPlaces> shelf;
-  int hoverItem = 0;   // item under the pointer, -1 none
-  int hoverNext = 0;   // 1 while the pointer is over the next-level button
-  int hoverPlace = 0;  // place under the pointer while hoverItem is not -1
-  int leave = 0;       // 1 once the next-level button was clicked
+  int hoverItem = 0;    // item under the pointer, -1 none
+  int hoverNext = 0;    // 1 while the pointer is over the next-level button
+  int hoverPlace = 0;   // place under the pointer while hoverItem is not -1
+  int leave = 0;        // 1 once the next-level button was clicked
   int cloverLevel = 0;  // 1..3, drawn with the clover on offer
   int openedAt = 0;     // MilliSecs when the visit began
   TImage ownedFrame;    // handle at its lower-left corner
-  int henBought = 0;  // 1 once a hen was bought; the career's next map shows the book of eggs
+  int henBought = 0;    // 1 once a hen was bought; the career's next map shows the book of eggs
 };
 
 // The shop (sklep) and its shelves between visits.

@@ -109,8 +109,10 @@ void TSklep::rysuj() {
     const float x = static_cast<float>(place.x), y = static_cast<float>(place.y);
     SetColor(255, 255, 255);
     DrawImage(goodsKind.imageC, x, y);
-    if (place.hover == 1) SetColor(200, 200, 200);
-    else SetColor(255, 255, 255);
+    if (place.hover == 1)
+      SetColor(200, 200, 200);
+    else
+      SetColor(255, 255, 255);
     DrawImage(goodsKind.image, x, y);
   }
 
@@ -157,9 +159,12 @@ void TSklep::rysujZakupione() {
   };
 
   const float strength = gracz->strength;
-  if (strength == 1.25f) slot(4, 15, 80);
-  else if (strength == 1.5f) slot(5, 8, 80);
-  else if (strength == 2.0f) slot(6, 8, 80);
+  if (strength == 1.25f)
+    slot(4, 15, 80);
+  else if (strength == 1.5f)
+    slot(5, 8, 80);
+  else if (strength == 2.0f)
+    slot(6, 8, 80);
 
   switch (gracz->grainLevel) {
     case 1: slot(13, 20, 80); break;

@@ -84,31 +84,35 @@ std::vector<TWynik>* THiscores::Table(int tryb, int poziom) {
 }
 
 int THiscores::ZaladujWyniki(const std::string& file) {
-  return ForEachScrambledLine(PerUserPath(file), [this](const std::string& line) {
-    const std::string key = FirstString(line, "=");
-    const std::string rest = SecondString(line, "=");
-    // The score follows the last ':', so a ':' in the name cannot move it.
-    const size_t colon = rest.find_last_of(':');
-    const std::string name = rest.substr(0, colon);
-    const int score =
-        colon == std::string::npos ? 0 : SavedPoints(TextToInt(rest.substr(colon + 1)));
-    if (key == "mg") {
-      mgBestScore = score;
-      mgBestName = name;
-      return true;
-    }
-    for (int i = 0; i < 6; ++i) {
-      if (key != kTableKeys[i]) continue;
-      std::vector<TWynik>& table = *TableByIndex(*this, i);
-      table.push_back(TWynik::Dodaj(name, score));
-      // Entries below the best ten are never placed, written or shown: none is kept.
-      if (table.size() > kTableRows) {
-        SortTable(table);
-        table.resize(kTableRows);
-      }
-    }
-    return true;
-  }) ? 1 : 0;
+  return ForEachScrambledLine(
+             PerUserPath(file),
+             [this](const std::string& line) {
+               const std::string key = FirstString(line, "=");
+               const std::string rest = SecondString(line, "=");
+               // The score follows the last ':', so a ':' in the name cannot move it.
+               const size_t colon = rest.find_last_of(':');
+               const std::string name = rest.substr(0, colon);
+               const int score =
+                   colon == std::string::npos ? 0 : SavedPoints(TextToInt(rest.substr(colon + 1)));
+               if (key == "mg") {
+                 mgBestScore = score;
+                 mgBestName = name;
+                 return true;
+               }
+               for (int i = 0; i < 6; ++i) {
+                 if (key != kTableKeys[i]) continue;
+                 std::vector<TWynik>& table = *TableByIndex(*this, i);
+                 table.push_back(TWynik::Dodaj(name, score));
+                 // Entries below the best ten are never placed, written or shown: none is kept.
+                 if (table.size() > kTableRows) {
+                   SortTable(table);
+                   table.resize(kTableRows);
+                 }
+               }
+               return true;
+             })
+             ? 1
+             : 0;
 }
 
 std::vector<std::string> HiscoreFileLines(const THiscores& h) {
@@ -117,7 +121,8 @@ std::vector<std::string> HiscoreFileLines(const THiscores& h) {
     std::vector<TWynik> table = *TableByIndex(h, i);
     SortTable(table);
     for (size_t k = 0; k < table.size() && k < kTableRows; ++k)
-      lines.push_back(std::string(kTableKeys[i]) + "=" + table[k].name + ":" + IntToText(table[k].score));
+      lines.push_back(std::string(kTableKeys[i]) + "=" + table[k].name + ":" +
+                      IntToText(table[k].score));
   }
   lines.push_back("mg=" + h.mgBestName + ":" + IntToText(h.mgBestScore));
   return lines;
@@ -131,8 +136,9 @@ int THiscores::DodajWynik(const std::string& name, int score, int tryb, int pozi
   std::vector<TWynik>* table = Table(tryb, poziom);
   if (!table || !ScrambleCarries(name)) return -1;
   // After a stable sort the new entry stands below every entry scoring as much or more.
-  int place = 1 + static_cast<int>(std::count_if(table->begin(), table->end(),
-                                                 [&](const TWynik& w) { return w.score >= score; }));
+  int place =
+      1 + static_cast<int>(std::count_if(table->begin(), table->end(),
+                                         [&](const TWynik& w) { return w.score >= score; }));
   table->push_back(TWynik::Dodaj(name, score));
   SortTable(*table);
   return place <= 10 ? place : -1;

@@ -18,7 +18,8 @@ std::string WithoutTrailingSlashes(std::string path) {
 }  // namespace
 
 std::string HomeDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); Usable(xdg)) return WithoutTrailingSlashes(xdg);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); Usable(xdg))
+    return WithoutTrailingSlashes(xdg);
   if (const char* home = std::getenv("HOME"); Usable(home))
     return WithoutTrailingSlashes(home) + "/.local/share";
   if (const std::string home = AccountHomeFolder(); Usable(home.c_str()))

@@ -67,9 +67,11 @@ void TPrzycisk::Rysuj() {
   SetScale(1, 1);
 }
 
-std::shared_ptr<TPrzelacznik> TPrzelacznik::KonstruktorPrzelacznik(
-    const TImage& obraz1, const TImage& obraz2, const TImage& obraz3, int x, int bazaY, int typ,
-    int pozycja, int p1, int p2, int p3) {
+std::shared_ptr<TPrzelacznik> TPrzelacznik::KonstruktorPrzelacznik(const TImage& obraz1,
+                                                                   const TImage& obraz2,
+                                                                   const TImage& obraz3, int x,
+                                                                   int bazaY, int typ, int pozycja,
+                                                                   int p1, int p2, int p3) {
   auto sw = std::make_shared<TPrzelacznik>();
   MidHandleImage(obraz1);
   MidHandleImage(obraz2);
@@ -103,8 +105,7 @@ void TPrzelacznik::PokazPozycje() {
       obraz = obraz3;
       y = bazaY - przesuniecie3;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -33,9 +33,9 @@ class TPrzycisk {
   int wybranaTrudnosc = 2;  // difficulty switch: 1 easy, 2 medium, 3 hard
   float wobble = 1.0f;      // 1..11; the lean is log10 of it
   float skala = 1.0f;
-  int ostatniTakt = 0;      // MilliSecs of the last wobble step
-  int rosnie = 1;           // 1 while wobble grows
-  int kierunek = 1;         // the side the entry leans to, 1 or -1
+  int ostatniTakt = 0;  // MilliSecs of the last wobble step
+  int rosnie = 1;       // 1 while wobble grows
+  int kierunek = 1;     // the side the entry leans to, 1 or -1
 };
 
 class TPrzelacznik : public TPrzycisk {

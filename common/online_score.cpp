@@ -18,10 +18,14 @@ bool IsAlnum(char c) {
 std::string EscapeBase64(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '+') out += "%2B";
-    else if (c == '/') out += "%2F";
-    else if (c == '=') out += "%3D";
-    else out += c;
+    if (c == '+')
+      out += "%2B";
+    else if (c == '/')
+      out += "%2F";
+    else if (c == '=')
+      out += "%3D";
+    else
+      out += c;
   }
   return out;
 }
@@ -32,8 +36,8 @@ std::string ScoreQuery(const TProfile& p, int tryb) {
   if (tryb == 1)
     return "gracz=" + p.nazwaGracza + "&punkty=" + IntToText(p.klasycznyIloscPunktow) +
            "&maxpunktow=" + IntToText(p.klasycznyIloscPunktowMax) +
-           "&poziom=" + IntToText(p.klasycznyPoziom) + "&tryb=1&level=" + IntToText(p.klasycznyEtap) +
-           "&czasgry=" + IntToText(p.klasycznyCzas);
+           "&poziom=" + IntToText(p.klasycznyPoziom) +
+           "&tryb=1&level=" + IntToText(p.klasycznyEtap) + "&czasgry=" + IntToText(p.klasycznyCzas);
   if (tryb == 2)
     return "gracz=" + p.nazwaGracza + "&punkty=" + IntToText(p.karieraIloscPunktow) +
            "&maxpunktow=" + IntToText(p.karieraIloscPunktowMax) +
@@ -46,7 +50,8 @@ int32_t ScoreCheckValue(const TProfile& p, int tryb) {
   if (tryb != 1 && tryb != 2) return 0;
   // Unsigned arithmetic wraps like the 32-bit signed arithmetic it stands for.
   const uint32_t length = static_cast<uint32_t>(ScoreQuery(p, tryb).size());
-  const uint32_t points = static_cast<uint32_t>(tryb == 1 ? p.klasycznyIloscPunktow : p.karieraIloscPunktow);
+  const uint32_t points =
+      static_cast<uint32_t>(tryb == 1 ? p.klasycznyIloscPunktow : p.karieraIloscPunktow);
   const uint32_t best =
       static_cast<uint32_t>(tryb == 1 ? p.klasycznyIloscPunktowMax : p.karieraIloscPunktowMax);
   const uint32_t constant = static_cast<uint32_t>(scoreCheckConstant);

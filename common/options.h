@@ -3,9 +3,9 @@
 
 #include <string>
 
-extern int fullScreen;   // 1 full screen, 0 window
-extern float soundVol;   // 0.0 .. 1.0
-extern float musicVol;   // 0.0 .. 1.0
+extern int fullScreen;  // 1 full screen, 0 window
+extern float soundVol;  // 0.0 .. 1.0
+extern float musicVol;  // 0.0 .. 1.0
 // Key codes that send the hero to the four gutter ends.
 extern int moveLUC;  // left upper
 extern int moveLLC;  // left lower

@@ -107,9 +107,9 @@ const IntField kIntFieldsUpgrades[] = {
 
 // The Int field of a key takes the value read, held to its range; false for another key.
 bool ReadIntField(TProfile& p, const std::string& key, int value) {
-  for (std::span<const IntField> fields : {std::span<const IntField>(kIntFieldsHead),
-                                           std::span<const IntField>(kIntFieldsUpgrades),
-                                           std::span<const IntField>(kIntFieldsTail)})
+  for (std::span<const IntField> fields :
+       {std::span<const IntField>(kIntFieldsHead), std::span<const IntField>(kIntFieldsUpgrades),
+        std::span<const IntField>(kIntFieldsTail)})
     for (const IntField& f : fields)
       if (key == f.key) {
         p.*f.field = f.held ? f.held(value) : value;
@@ -122,7 +122,8 @@ bool ReadIntField(TProfile& p, const std::string& key, int value) {
 // flags, 0 or 1) take the value read; false for another key.
 bool ReadPerchField(TProfile& p, const std::string& key, int value) {
   auto match = [&](const std::string& prefix, std::array<int, 4>& arr) -> int* {
-    if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    if (key.size() != prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0)
+      return nullptr;
     char d = key.back();
     return d >= '0' && d <= '3' ? &arr[static_cast<size_t>(d - '0')] : nullptr;
   };
@@ -297,7 +298,8 @@ int TProfile::WczytajProfil(const std::string& name) {
       if (read.zawartoscKurnika.size() < static_cast<size_t>(kShopShelfPlaces))
         read.zawartoscKurnika.push_back(value);
     } else if (key == "klasyfikacja") {
-      if (standingsLines.size() < static_cast<size_t>(TKlasyfikacja::kSlots)) standingsLines.push_back(line);
+      if (standingsLines.size() < static_cast<size_t>(TKlasyfikacja::kSlots))
+        standingsLines.push_back(line);
     }
     return true;
   });
@@ -320,15 +322,19 @@ std::vector<std::string> ProfileFileLines(const TProfile& p, const std::string& 
   lines.push_back(std::string(kNameKey) + "=" + p.nazwaGracza);
   lines.push_back("wersjaGry=1");
   lines.push_back("dataZapisu=" + date);
-  for (const auto& f : kIntFieldsHead) lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
-  for (int i = 0; i < 4; ++i) lines.push_back("kuryP" + IntToText(i) + "=" + IntToText(p.kuryP[static_cast<size_t>(i)]));
-  for (int i = 0; i < 4; ++i) lines.push_back("kury" + IntToText(i) + "=" + IntToText(p.kury[static_cast<size_t>(i)]));
+  for (const auto& f : kIntFieldsHead)
+    lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
+  for (int i = 0; i < 4; ++i)
+    lines.push_back("kuryP" + IntToText(i) + "=" + IntToText(p.kuryP[static_cast<size_t>(i)]));
+  for (int i = 0; i < 4; ++i)
+    lines.push_back("kury" + IntToText(i) + "=" + IntToText(p.kury[static_cast<size_t>(i)]));
   lines.push_back("szczescie=" + IntToText(p.szczescie));
   lines.push_back("wspomaganie=" + FiniteText(p.wspomaganie));
   lines.push_back("pasza=" + IntToText(p.pasza));
   lines.push_back("extraTime=" + IntToText(p.extraTime));
   lines.push_back("sila=" + FiniteText(p.sila));
-  for (const auto& f : kIntFieldsTail) lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
+  for (const auto& f : kIntFieldsTail)
+    lines.push_back(std::string(f.key) + "=" + IntToText(p.*f.field));
   for (const std::string& entry : p.zawartoscKurnika) lines.push_back("zawartoscKurnika=" + entry);
   if (klasyfikacja)
     for (const TZawodnik& z : klasyfikacja->standings)

@@ -16,7 +16,8 @@ std::string Encode(const std::string& line) {
   const size_t n = line.size();
   std::string out;
   out.reserve(n);
-  for (size_t i = n; i-- > 1;) out.push_back(Char(Code(line[i]) + Code(line[i - 1]) - kScrambleOffset));
+  for (size_t i = n; i-- > 1;)
+    out.push_back(Char(Code(line[i]) + Code(line[i - 1]) - kScrambleOffset));
   if (n > 0) out.push_back(Char(Code(line[0]) - kScrambleOffset));
   return out;
 }
@@ -49,8 +50,7 @@ bool ForEachScrambledLine(const std::string& path,
   return true;
 }
 
-bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
-                        size_t maxLines) {
+bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines, size_t maxLines) {
   lines.clear();
   return ForEachScrambledLine(path, [&](const std::string& line) {
     if (lines.size() < maxLines) lines.push_back(line);

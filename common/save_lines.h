@@ -31,8 +31,7 @@ constexpr size_t kMaxSaveFileBytes = 64 * 1024;
 bool ForEachScrambledLine(const std::string& path,
                           const std::function<bool(const std::string&)>& take);
 // The first `maxLines` decoded lines of a scrambled file (as ForEachScrambledLine) into `lines`.
-bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines,
-                        size_t maxLines);
+bool ReadScrambledLines(const std::string& path, std::vector<std::string>& lines, size_t maxLines);
 // Replaces the file (atomically) with the scrambled lines, CR LF after each. As SaveFile.
 bool WriteScrambledLines(const std::string& path, const std::vector<std::string>& plainLines);
 // Replaces the file (atomically) with `content`; on failure one line on standard error,

@@ -16,9 +16,7 @@ void AddPoints(int& value, int delta) { AddWithin(value, delta, -kMaxPoints, kMa
 
 int SavedPoints(int value) { return value >= -kMaxPoints && value <= kMaxPoints ? value : 0; }
 
-void AddStandingsPoints(int& value, int delta) {
-  AddWithin(value, delta, 0, kMaxStandingsPoints);
-}
+void AddStandingsPoints(int& value, int delta) { AddWithin(value, delta, 0, kMaxStandingsPoints); }
 
 int SavedStandingsPoints(int value) { return std::clamp(value, 0, kMaxStandingsPoints); }
 

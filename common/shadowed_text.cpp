@@ -33,8 +33,8 @@ void DrawWhiteOnShadow(const std::string& line, int x, int y) {
 
 }  // namespace
 
-int DrawTextAligned(const std::string& text, const TImageFont& font, int x, int y, int width,
-                    int, int indent) {
+int DrawTextAligned(const std::string& text, const TImageFont& font, int x, int y, int width, int,
+                    int indent) {
   SetImageFont(font);
   const size_t length = text.size();
   size_t lineStart = 0;

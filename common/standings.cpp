@@ -11,9 +11,9 @@
 namespace {
 
 const std::array<std::string, TKlasyfikacja::kSlots> kRivalNames = {
-    "Kazik",  "Florek", "Gienek", "Mietek", "Stefcio", "Bolko",  "Heniek", "Zbyszko",
-    "Franek", "Wacek",  "Lutek",  "Rysio",  "Edek",    "Tolek",  "Jurek",  "Maniek",
-    "Felek",  "Antek",  "Czesiek", "Bronek", "Kubus",  "Zdzisiek"};
+    "Kazik",  "Florek", "Gienek",  "Mietek", "Stefcio", "Bolko",   "Heniek", "Zbyszko",
+    "Franek", "Wacek",  "Lutek",   "Rysio",  "Edek",    "Tolek",   "Jurek",  "Maniek",
+    "Felek",  "Antek",  "Czesiek", "Bronek", "Kubus",   "Zdzisiek"};
 
 constexpr int kFirst = 1;
 constexpr int kLast = 20;

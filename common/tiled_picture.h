@@ -23,4 +23,3 @@ TTiledPicture LoadImage2(const std::string& dir, const std::string& name, const 
 // Draws the picture with its top-left corner at (x, y) under the caller's drawing state
 // (58 DrawImage calls). Always 0.
 int DrawImage2(const TTiledPicture& tiles, int x, int y);
-

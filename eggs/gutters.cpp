@@ -93,7 +93,8 @@ void TRynny::dodajJajko(int gutter, int type) {
   egg->eggType = type;
   egg->fallSpeed = 0.0f;
   egg->state = 1;
-  if (jajkaDef && type >= 0 && type < kEggKinds) egg->image = jajkaDef->images[static_cast<size_t>(type)];
+  if (jajkaDef && type >= 0 && type < kEggKinds)
+    egg->image = jajkaDef->images[static_cast<size_t>(type)];
 
   if (!punkty) return;
   const int points = EggPoints(type);

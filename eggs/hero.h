@@ -106,9 +106,9 @@ class TGracz {
   int blinkFrame = 0;
   int blinkState = 0;  // 0 none, 1 waiting, 2 closing, 3 opening
   std::array<TImage, 4> baskets{};
-  std::array<TPozycja, kHeroPlaces + 1> poses{};            // 1..5 used
-  std::array<std::array<int, 6>, 6> pathIndex{};            // [from][to]; 0 no path
-  std::array<TSciezka, kHeroPaths + 1> paths{};             // 1..16 used
+  std::array<TPozycja, kHeroPlaces + 1> poses{};  // 1..5 used
+  std::array<std::array<int, 6>, 6> pathIndex{};  // [from][to]; 0 no path
+  std::array<TSciezka, kHeroPaths + 1> paths{};   // 1..16 used
   std::array<int, 4> perchHen{};
   std::array<int, 4> perchChicken{};
   float strength = 0.0f;

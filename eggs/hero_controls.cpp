@@ -122,7 +122,8 @@ void TGracz::sterowanie() {
   const int my = MouseY();
   const bool moved = mx != lastMouseX || my != lastMouseY;
   if (moved) {
-    if (const int flick = FlickCorner(position, lastMouseX, lastMouseY, mx, my); flick != 0) c = flick;
+    if (const int flick = FlickCorner(position, lastMouseX, lastMouseY, mx, my); flick != 0)
+      c = flick;
   } else {
     ustawMysz();
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kHeadingFiles[7] = {"team leader", "programming", "graphics", "animations",
+const char* const kHeadingFiles[7] = {"team leader", "programming",  "graphics", "animations",
                                       "music sfx",   "special t to", "design"};
 
 // Heading and persons are numbered from 1; person 0 means no second name.
@@ -22,8 +22,8 @@ struct Page {
 constexpr int kX = 400;
 constexpr int kHeadingY = 240;
 constexpr Page kPageTable[TCredits::kPages] = {
-    {1, 1, 300, 0, 0},   {7, 1, 300, 8, 360}, {2, 1, 300, 2, 360}, {3, 3, 300, 4, 360},
-    {4, 4, 300, 0, 0},   {5, 6, 300, 0, 0},   {6, 7, 310, 8, 370}, {6, 9, 310, 5, 370},
+    {1, 1, 300, 0, 0}, {7, 1, 300, 8, 360}, {2, 1, 300, 2, 360}, {3, 3, 300, 4, 360},
+    {4, 4, 300, 0, 0}, {5, 6, 300, 0, 0},   {6, 7, 310, 8, 370}, {6, 9, 310, 5, 370},
 };
 
 TImage LoadCentred(const std::string& path) {

@@ -23,7 +23,7 @@ class TEyes {
   int x = 643;           // top-left corner
   int y = 418;
   int klatka = 4;
-  int odstep = 5;        // seconds between blinks
+  int odstep = 5;  // seconds between blinks
   int odstepMin = 5;
   int odstepMax = 7;
 };

@@ -3,8 +3,8 @@
 #include "platform/platform.h"
 
 std::shared_ptr<LabelButton> LabelButton::Create(TImage image, TImage hoverImage,
-                                                 const std::string& text, int x, int y,
-                                                 int textDx, int textDy) {
+                                                 const std::string& text, int x, int y, int textDx,
+                                                 int textDy) {
   auto button = std::make_shared<LabelButton>();
   button->image = std::move(image);
   button->hoverImage = std::move(hoverImage);

@@ -17,7 +17,7 @@
 namespace {
 
 const char* const kCaptionPaths[5] = {
-    "gfx/opcje/sfx-volume.png", "gfx/opcje/music-volume.png", "gfx/opcje/full-screen.png",
+    "gfx/opcje/sfx-volume.png", "gfx/opcje/music-volume.png",    "gfx/opcje/full-screen.png",
     "gfx/opcje/ok.png",         "gfx/opcje/change-controls.png",
 };
 
@@ -153,8 +153,7 @@ void TOpcje::CheckVolumesPage() {
   if (suwakSfx->SprawdzStanPlusa() != 0) ZaznaczPrzesowak(kSfxItem, suwakSfx.get(), 1, 1);
   if (suwakSfx->SprawdzStanMinusa() != 0) ZaznaczPrzesowak(kSfxItem, suwakSfx.get(), 0, 1);
   if (suwakMuzyka->SprawdzStanPlusa() != 0) ZaznaczPrzesowak(kMusicItem, suwakMuzyka.get(), 1, 1);
-  if (suwakMuzyka->SprawdzStanMinusa() != 0)
-    ZaznaczPrzesowak(kMusicItem, suwakMuzyka.get(), 0, 1);
+  if (suwakMuzyka->SprawdzStanMinusa() != 0) ZaznaczPrzesowak(kMusicItem, suwakMuzyka.get(), 0, 1);
   if (pelnyEkran->SprawdzStanOn() != 0 || pelnyEkran->SprawdzStanOff() != 0)
     ZaznaczPrzesowak(kFullScreenItem, nullptr, 0, 1);
 
@@ -189,8 +188,7 @@ void TOpcje::CheckVolumesPage() {
     case 4:
       if (KeyDown(KEY_ENTER) || KeyDown(KEY_SPACE)) koniec = 1;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

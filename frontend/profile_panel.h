@@ -65,15 +65,15 @@ class TProfileLoader {
   TImage buttonHoverImage;
   TImage wideButtonImage;
   TImage wideButtonHoverImage;
-  int mouseLatch = 0;       // 1 after a press selected a row, until the button is seen up
+  int mouseLatch = 0;  // 1 after a press selected a row, until the button is seen up
   int state = kResting;
-  int duplicateName = 0;    // 1 while the typed name is already listed
+  int duplicateName = 0;  // 1 while the typed name is already listed
   std::string selectedName;
   std::string typedName;
   TImageFont font;
   std::shared_ptr<TProfile> profile;
   std::array<std::shared_ptr<LabelButton>, 7> buttons{};
-  int inactive = 0;         // set by the menu's loop while another dialog is open
+  int inactive = 0;  // set by the menu's loop while another dialog is open
   int changePlayerHover = 0;
   // 1 while the new-player box shows that every player file is taken (the last confirm
   // failed); cleared when the typed name changes or the box closes.

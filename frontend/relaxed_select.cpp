@@ -37,8 +37,7 @@ void TRelaxedSelect::Draw() {
   const TImage* icons[kItems] = {&kurnik, &kubki, &tarcza, &mg};
   for (int i = 0; i < kItems; ++i) {
     const float top = static_cast<float>(y + kItemStep * i);
-    if (podswietlenie[static_cast<size_t>(i)] != 0)
-      DrawImage(ramka, static_cast<float>(x), top, 0);
+    if (podswietlenie[static_cast<size_t>(i)] != 0) DrawImage(ramka, static_cast<float>(x), top, 0);
     DrawImage(*icons[i], static_cast<float>(x), top, 0);
   }
   auto label = [](const char* text, int lx, int ly) {

@@ -33,13 +33,13 @@ class TRelaxedSelect {
   // flushed and answered 0.
   virtual int Check();
 
-  TImage tarcza;  // Free Hit
-  TImage mg;      // Vuveroz Gun
-  TImage kurnik;  // Free Eggs
-  TImage kubki;   // Free Cups
-  TImage ramka;   // the highlight frame
-  int x = 320;    // left edge of the column
-  int y = 170;    // top of the first icon
+  TImage tarcza;                            // Free Hit
+  TImage mg;                                // Vuveroz Gun
+  TImage kurnik;                            // Free Eggs
+  TImage kubki;                             // Free Cups
+  TImage ramka;                             // the highlight frame
+  int x = 320;                              // left edge of the column
+  int y = 170;                              // top of the first icon
   std::array<int, kItems> podswietlenie{};  // 1 for the item under the pointer
 };
 

@@ -145,7 +145,8 @@ void TTrzyKubki::wczytajObrazki() {
   winImage = LoadImage("gfx/3kubki/win.png", -1);
   static const char* const kMultiplierFiles[kCupMultipliers] = {
       "gfx/3kubki/2x.png", "gfx/3kubki/3x.png", "gfx/3kubki/4x.png", "gfx/3kubki/5x.png"};
-  for (int i = 0; i < kCupMultipliers; ++i) multiplierImages[i] = LoadImage(kMultiplierFiles[i], -1);
+  for (int i = 0; i < kCupMultipliers; ++i)
+    multiplierImages[i] = LoadImage(kMultiplierFiles[i], -1);
 }
 
 void TTrzyKubki::zwolnijPamiec() {
@@ -187,15 +188,19 @@ void TTrzyKubki::podniesKubek(int cup) {
   if (cup < 0) {
     for (TKubek& c : cups) {
       if (c.hasEgg == 0) continue;
-      if (c.liftAngle < 180) c.liftAngle += 1;
-      else liftFinished = 1;
+      if (c.liftAngle < 180)
+        c.liftAngle += 1;
+      else
+        liftFinished = 1;
       return;
     }
     return;
   }
   if (cup > 2) return;
-  if (cups[cup].liftAngle < 90) cups[cup].liftAngle += 1;
-  else liftFinished = 1;
+  if (cups[cup].liftAngle < 90)
+    cups[cup].liftAngle += 1;
+  else
+    liftFinished = 1;
 }
 
 int TTrzyKubki::czyWszystkiePodniesione() {
@@ -219,8 +224,10 @@ void TTrzyKubki::rysujKubki() {
     SetColor(255, 255, 255);
     DrawImage(cupShadowImage, static_cast<float>(cup.x + cup.offsetX + 2 + 28 * lift),
               static_cast<float>(cup.y + cup.offsetY - 15 - 28 * lift));
-    if (i == selectedCup) SetColor(200, 200, 200);
-    else SetColor(255, 255, 255);
+    if (i == selectedCup)
+      SetColor(200, 200, 200);
+    else
+      SetColor(255, 255, 255);
     DrawImage(cupImage, cup.x + cup.offsetX,
               static_cast<float>(cup.y + cup.offsetY - kCupLift * lift));
   }
@@ -270,8 +277,10 @@ void TTrzyKubki::pokazPickAPot() {
   DrawImage(pickAPotImage, 280, 100);
   questionPulse += 1;
   for (int i = 0; i < 3; ++i) {
-    if (i == selectedCup) SetColor(255, 225, 0);
-    else SetColor(255, 255, 255);
+    if (i == selectedCup)
+      SetColor(255, 225, 0);
+    else
+      SetColor(255, 255, 255);
     SetAlpha(static_cast<float>(0.7 + 0.3 * Sin(questionPulse + 30 * i)));
     DrawImage(questionImage, cups[i].x + 25, 200);
   }

@@ -199,8 +199,8 @@ int zagrajWKubkiRelax() {
   };
   const Extra speedText = [&] {
     SetScale(1, 1);
-    DrawShadowedText("Speed: " + std::to_string(k.swapSpeed - 5), 20, 10, fontComic24, 0, 255,
-                     255, 255);
+    DrawShadowedText("Speed: " + std::to_string(k.swapSpeed - 5), 20, 10, fontComic24, 0, 255, 255,
+                     255);
   };
   const Extra speedAndEsc = [&] {
     speedText();

@@ -48,7 +48,7 @@ void DropTargetSpritesAndSounds() {
   for (TImage* picture : {&eggBitmap, &plaskBitmap, &plaskGroundBitmap}) picture->reset();
   halfEggWidth = halfEggHeight = halfPlaskWidth = halfPlaskHeight = 0;
   halfPlaskGroundWidth = halfPlaskGroundHeight = 0;
-  for (TSound* sound : {&leciSnd, &tarczaSnd, &srodekSnd, &trawaSnd, &sianoSnd, &slupSnd,
-                        &homerunSnd})
+  for (TSound* sound :
+       {&leciSnd, &tarczaSnd, &srodekSnd, &trawaSnd, &sianoSnd, &slupSnd, &homerunSnd})
     sound->reset();
 }

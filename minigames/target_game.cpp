@@ -15,8 +15,8 @@ TTarcza::TTarcza()
       background(TBackground::Constructor()),
       clock(std::make_shared<TZegar>()),
       menuButton(std::make_shared<TMenuButton2>()) {
-  sliderBarImage = LoadAnimImage("gfx/tarcza/cursors/suwaki.png", 256, 64, 0, 2,
-                                 MASKEDIMAGE | FILTEREDIMAGE);
+  sliderBarImage =
+      LoadAnimImage("gfx/tarcza/cursors/suwaki.png", 256, 64, 0, 2, MASKEDIMAGE | FILTEREDIMAGE);
   sliderPointerImage = LoadImage("gfx/tarcza/cursors/wskaznik.png", MASKEDIMAGE | FILTEREDIMAGE);
   scatterBar = TScrollBar::Constructor(440, 420, sliderBarImage, sliderPointerImage, 1);
   strengthBar = TScrollBar::Constructor(610, 265, sliderBarImage, sliderPointerImage, 0);

@@ -55,7 +55,7 @@ class TTarcza {
   std::shared_ptr<TMenuButton2> menuButton;
   std::shared_ptr<TScrollBar> scatterBar;
   std::shared_ptr<TScrollBar> strengthBar;
-  TImage sliderBarImage;      // frame 0 the horizontal bar, frame 1 the vertical one
+  TImage sliderBarImage;  // frame 0 the horizontal bar, frame 1 the vertical one
   TImage sliderPointerImage;
   // Loaded by each game when it starts and dropped when it ends.
   TImage frameImage;

@@ -69,8 +69,8 @@ void TTarcza::LoadRoundPictures() {
 }
 
 void TTarcza::DropRoundPictures() {
-  for (TImage* picture : {&aimImage, &setStrengthImage, &setScatteringImage, &frameImage,
-                          &yesImage, &noImage, &greatShotImage, &newDistanceImage, &medalImage})
+  for (TImage* picture : {&aimImage, &setStrengthImage, &setScatteringImage, &frameImage, &yesImage,
+                          &noImage, &greatShotImage, &newDistanceImage, &medalImage})
     picture->reset();
   target->image.reset();
 }
@@ -112,13 +112,12 @@ void TTarcza::AdvanceThrow() {
       scatterBar->Lock();
       container->RemoveEgg();
       const double alpha = GetAlphaAngle(startY, target->distance, *cursor);
-      const double beta = getBetaAngle(startX, target->distance, *cursor) +
-                          scatterBar->GetScaledPosition(2, 0);
+      const double beta =
+          getBetaAngle(startX, target->distance, *cursor) + scatterBar->GetScaledPosition(2, 0);
       const int strength = static_cast<int>(strengthBar->GetScaledPosition(300, 1));
       if (eggsThrown < static_cast<int>(eggs.size())) {
-        eggs[static_cast<size_t>(eggsThrown)]->ThrowEgg(static_cast<float>(alpha),
-                                                         static_cast<float>(beta),
-                                                         static_cast<float>(strength));
+        eggs[static_cast<size_t>(eggsThrown)]->ThrowEgg(
+            static_cast<float>(alpha), static_cast<float>(beta), static_cast<float>(strength));
         ++eggsThrown;
       }
       throwPhase = 1;
@@ -179,8 +178,8 @@ int TTarcza::DrawObjects(int, int showKeys) {
 int TTarcza::DrawBuyDialog() {
   WhitePlainDrawing(1.0f);
   DrawImage(frameImage, 400, 300);
-  WhiteText("Do you want to buy more eggs for $" + std::to_string(eggPrice), 400, 240,
-            fontComic24, 1);
+  WhiteText("Do you want to buy more eggs for $" + std::to_string(eggPrice), 400, 240, fontComic24,
+            1);
   const auto button = [](const TImage& image, float x, bool hovered, int r, int g, int b) {
     if (hovered) {
       SetColor(r, g, b);
@@ -317,8 +316,8 @@ int TTarcza::pokazTablice() {
     DrawImage(board, 400, 310);
     WhiteText("Vev idi zazeza", 400, 200, fontComic24, 1);
     WhiteText("summary", 400, 230, fontComic24, 1);
-    WhiteText("Maximum possible score: " + std::to_string(kMaxPointsPerEgg * eggsThrown), 225,
-              270, fontComic16);
+    WhiteText("Maximum possible score: " + std::to_string(kMaxPointsPerEgg * eggsThrown), 225, 270,
+              fontComic16);
     WhiteText("You scored: " + std::to_string(roundPoints), 225, 290, fontComic16);
     WhiteText("You used " + std::to_string(eggsThrown) + " eggs", 225, 310, fontComic16);
     if (badgeShown) {

@@ -83,14 +83,14 @@ int TTarcza::rozpierducha() {
       const int aimX = MouseX() + cursor->halfWidth;
       const int aimY = MouseY() + cursor->halfHeight;
       const double elevation = GetAlphaAngle2(startY, target->distance, aimY);
-      const double direction = getBetaAngle2(startX, target->distance, aimX) +
-                               Rnd(-5.0 * heat, 5.0 * heat);
+      const double direction =
+          getBetaAngle2(startX, target->distance, aimX) + Rnd(-5.0 * heat, 5.0 * heat);
       const int spread = static_cast<int>(150.0f * heat);
       const int strength = 150 + Rand(-spread, spread);
       if (eggsThrown < kGunEggs && !clock->koniecCzasu()) {
         eggs[static_cast<size_t>(eggsThrown)]->ThrowEgg(static_cast<float>(elevation),
-                                                         static_cast<float>(direction),
-                                                         static_cast<float>(strength));
+                                                        static_cast<float>(direction),
+                                                        static_cast<float>(strength));
         ++eggsThrown;
         lastShotMs = now;
         if (eggsThrown >= kVisibleShots)

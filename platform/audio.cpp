@@ -59,8 +59,8 @@ struct AudioState {
   SDL_AudioDeviceID device = 0;
   bool initedSubsystem = false;
   bool toldNoDevice = false;
-  std::vector<TChannel> active;     // owned here so that sounds outlive the callback's use
-  std::vector<MixVoice*> voices;    // what the callback mixes, parallel to active
+  std::vector<TChannel> active;   // owned here so that sounds outlive the callback's use
+  std::vector<MixVoice*> voices;  // what the callback mixes, parallel to active
   std::function<double()> clock;
   double lastClock = 0.0;
   // Channels follow the clock (see OnClock); the device then plays `queued`, which the main
@@ -129,7 +129,8 @@ void Callback(void*, Uint8* stream, int len) {
 // moments whatever device plays them and however fast the machine is. Only a player's run on
 // the real clock lets the device's callback move them.
 bool OnClock() {
-  return g.mode == AudioState::Mode::Silent || (g.mode == AudioState::Mode::Device && VirtualClock());
+  return g.mode == AudioState::Mode::Silent ||
+         (g.mode == AudioState::Mode::Device && VirtualClock());
 }
 
 // Mixes what the voices play in `frames` output frames into the device's queue, from copies, so
@@ -279,9 +280,9 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
     if (frames * kMixChannels == out.size()) out.resize(out.size() + kGrowFrames * kMixChannels);
     int16_t* at = out.data() + frames * kMixChannels;
     const size_t room = (out.size() / kMixChannels - frames) * channels * sizeof(int16_t);
-    const long got = ov_read(&vf, reinterpret_cast<char*>(at),
-                             static_cast<int>(std::min(room, kMostBytesARead)), kBigEndian,
-                             sizeof(int16_t), 1, &link);
+    const long got =
+        ov_read(&vf, reinterpret_cast<char*>(at), static_cast<int>(std::min(room, kMostBytesARead)),
+                kBigEndian, sizeof(int16_t), 1, &link);
     if (got == 0) break;
     if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
     if (got < 0) return false;

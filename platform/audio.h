@@ -46,7 +46,7 @@ class Channel {
   bool loops() const { return sound_->loops(); }
   bool playing() const;
   double startedAt() const { return startedAt_; }  // audio clock, milliseconds
-  double stoppedAt() const;  // when it was stopped or ran out; negative while it plays
+  double stoppedAt() const;    // when it was stopped or ran out; negative while it plays
   bool stoppedByCall() const;  // ended by StopChannel rather than by reaching its end
   double position() const;     // in frames of the sound
 
@@ -89,4 +89,3 @@ bool OpenAudio(AudioOutput output);
 // Stops every channel and closes the device.
 void CloseAudio();
 bool AudioDeviceOpen();
-

@@ -59,8 +59,8 @@ QUILLOMAR_GL_FUNCTIONS(QUILLOMAR_GL_POINTER)
 // Needs a current context. False when the library lacks any of them.
 bool LoadGlFunctions() {
   bool all = true;
-#define QUILLOMAR_GL_LOAD(name)                                                \
-  name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress(#name));       \
+#define QUILLOMAR_GL_LOAD(name)                                          \
+  name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress(#name)); \
   all = all && name != nullptr;
   QUILLOMAR_GL_FUNCTIONS(QUILLOMAR_GL_LOAD)
 #undef QUILLOMAR_GL_LOAD
@@ -83,8 +83,7 @@ constexpr int kProbeTimeLimitMs = 5000;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window =
-        SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window) {
       if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         SDL_GL_MakeCurrent(window, context);
@@ -92,8 +91,7 @@ constexpr int kProbeTimeLimitMs = 5000;
             reinterpret_cast<decltype(&::glGetString)>(SDL_GL_GetProcAddress("glGetString"));
         const auto* name =
             getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-        if (name && *name && std::fputs(name, stdout) >= 0 && std::fflush(stdout) == 0)
-          status = 0;
+        if (name && *name && std::fputs(name, stdout) >= 0 && std::fflush(stdout) == 0) status = 0;
         SDL_GL_MakeCurrent(window, nullptr);
         SDL_GL_DeleteContext(context);
       }
@@ -186,8 +184,7 @@ Renderer ChooseRenderer() {
     if (std::strcmp(forced, "software") == 0) return Renderer::Software;
     static bool told = false;
     if (!told)
-      std::fprintf(stderr, "quillomar: QUILLOMAR_RENDERER is gl or software, not \"%s\"\n",
-                   forced);
+      std::fprintf(stderr, "quillomar: QUILLOMAR_RENDERER is gl or software, not \"%s\"\n", forced);
     told = true;
   }
   if (g_probed == Renderer::Unknown) g_probed = ProbeRenderer();
@@ -296,8 +293,8 @@ class SdlBackend final : public Backend {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     const bool software = ChooseRenderer() == Renderer::Software;
-    Uint32 windowFlags = (software ? 0 : SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE |
-                         SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 windowFlags =
+        (software ? 0 : SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Full screen: a window of the desktop's size from the start, so that it has that size
     // even where no window manager resizes it.
@@ -344,11 +341,11 @@ class SdlBackend final : public Backend {
     pointerKnown_ = false;
     ++g_contextGeneration;
     g_contextAlive = true;
-    generateMipmap_ = reinterpret_cast<void(APIENTRY*)(GLenum)>(
-        SDL_GL_GetProcAddress("glGenerateMipmap"));
+    generateMipmap_ =
+        reinterpret_cast<void(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     if (!generateMipmap_)
-      generateMipmap_ = reinterpret_cast<void(APIENTRY*)(GLenum)>(
-          SDL_GL_GetProcAddress("glGenerateMipmapEXT"));
+      generateMipmap_ =
+          reinterpret_cast<void(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmapEXT"));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     if (maxTextureSize_ <= 0) maxTextureSize_ = 2048;
 
@@ -458,8 +455,8 @@ class SdlBackend final : public Backend {
     static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) {
       const QuadVertex& p = q[i];
-      batch_.push_back(Vertex{p.x, p.y, image ? p.u * su : 0.5f,
-                              image ? (p.v + ov) * sv : 0.5f, p.r, p.g, p.b, p.a});
+      batch_.push_back(Vertex{p.x, p.y, image ? p.u * su : 0.5f, image ? (p.v + ov) * sv : 0.5f,
+                              p.r, p.g, p.b, p.a});
     }
   }
 
@@ -607,10 +604,17 @@ class SdlBackend final : public Backend {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
       int c = *p++, extra = 0;
-      if (c >= 0xF0) { c &= 0x07; extra = 3; }
-      else if (c >= 0xE0) { c &= 0x0F; extra = 2; }
-      else if (c >= 0xC0) { c &= 0x1F; extra = 1; }
-      else if (c >= 0x80) continue;
+      if (c >= 0xF0) {
+        c &= 0x07;
+        extra = 3;
+      } else if (c >= 0xE0) {
+        c &= 0x0F;
+        extra = 2;
+      } else if (c >= 0xC0) {
+        c &= 0x1F;
+        extra = 1;
+      } else if (c >= 0x80)
+        continue;
       for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) c = (c << 6) | (*p++ & 0x3F);
       if (extra == 0) out.push_back(c);
     }
@@ -694,17 +698,17 @@ class SdlBackend final : public Backend {
       if (whole || !format || pixman_region32_not_empty(&region)) {
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
         if (format) {
-          pixman_image_t* target = pixman_image_create_bits(
-              format, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
-              surface->pitch);
+          pixman_image_t* target =
+              pixman_image_create_bits(format, surface->w, surface->h,
+                                       static_cast<uint32_t*>(surface->pixels), surface->pitch);
           soft_->Show(target, whole, whole ? nullptr : &region);
           if (soft_->Checking()) CheckWindow(surface, format);
           pixman_image_unref(target);
         } else {
           // An unusual surface format: shown into a picture of our own, then converted by SDL.
           std::vector<uint32_t> words(static_cast<size_t>(surface->w) * surface->h);
-          pixman_image_t* target = pixman_image_create_bits(
-              PIXMAN_x8r8g8b8, surface->w, surface->h, words.data(), surface->w * 4);
+          pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
+                                                            words.data(), surface->w * 4);
           soft_->Show(target, true);
           pixman_image_unref(target);
           SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, words.data(),
@@ -736,15 +740,14 @@ class SdlBackend final : public Backend {
     if (PIXMAN_FORMAT_BPP(format) != 32) return;
     std::vector<uint32_t>& whole = checkWindow_;
     whole.resize(static_cast<size_t>(surface->w) * surface->h);
-    pixman_image_t* target = pixman_image_create_bits(format, surface->w, surface->h,
-                                                      whole.data(), surface->w * 4);
+    pixman_image_t* target =
+        pixman_image_create_bits(format, surface->w, surface->h, whole.data(), surface->w * 4);
     soft_->Show(target, true);
     pixman_image_unref(target);
     const uint32_t colour = PIXMAN_FORMAT_A(format) != 0 ? 0xFFFFFFFFu : 0x00FFFFFFu;
     for (int y = 0; y < surface->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(
-                                                              surface->pixels) +
-                                                          static_cast<size_t>(y) * surface->pitch);
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
       if (std::memcmp(row, &whole[static_cast<size_t>(y) * surface->w],
                       static_cast<size_t>(surface->w) * 4) == 0)
         continue;
@@ -776,8 +779,7 @@ class SdlBackend final : public Backend {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     pictureFilter_ = GL_NEAREST;
-    glTexImage2D(GL_TEXTURE_2D, 0, kRgba8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kRgba8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     boundTexture_ = 0;
     fb_.gen(1, &picture_);
     fb_.bind(kFramebuffer, picture_);
@@ -828,10 +830,9 @@ class SdlBackend final : public Backend {
     glBindTexture(GL_TEXTURE_2D, pictureTexture_);
     boundTexture_ = pictureTexture_;
     const int scale = box_.width / width_;
-    const GLint filter = scale >= 1 && box_.width == scale * width_ &&
-                                 box_.height == scale * height_
-                             ? GL_NEAREST
-                             : GL_LINEAR;
+    const GLint filter =
+        scale >= 1 && box_.width == scale * width_ && box_.height == scale * height_ ? GL_NEAREST
+                                                                                     : GL_LINEAR;
     if (filter != pictureFilter_) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -980,7 +981,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SoftwarePicture> soft_;  // set on the software path, which has no context
   Shown shown_;
   bool wholeShowDue_ = false;
-  std::vector<SDL_Rect> rects_;  // of the window surface to update
+  std::vector<SDL_Rect> rects_;        // of the window surface to update
   std::vector<uint32_t> checkWindow_;  // QUILLOMAR_CHECK_DAMAGE: the window shown whole
   // Where the pointer is known to be (picture coordinates): where a motion event or a warp
   // left it while the window had it.

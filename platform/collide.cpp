@@ -123,9 +123,9 @@ void ResetCollisions(unsigned mask) {
 int CollideImage(const TImage& image, float x, float y, int frame, unsigned collideMask,
                  unsigned writeMask) {
   const DrawState& s = CurrentDrawState();
-  return Collide(PlaceImage(image, frame, x + s.originX, y + s.originY, s.rotation, s.scaleX,
-                            s.scaleY),
-                 collideMask, writeMask);
+  return Collide(
+      PlaceImage(image, frame, x + s.originX, y + s.originY, s.rotation, s.scaleX, s.scaleY),
+      collideMask, writeMask);
 }
 
 int CollideRect(float x, float y, float w, float h, unsigned collideMask, unsigned writeMask) {

@@ -54,8 +54,8 @@ struct Transform {
     const bool turned = s.rotation != 0;
     const float c = turned ? static_cast<float>(std::cos(radians)) : 1.0f;
     const float sn = static_cast<float>(turned ? std::sin(radians) : radians);
-    return Transform{c * s.scaleX, sn * s.scaleX, -sn * s.scaleY, c * s.scaleY, x + s.originX,
-                     y + s.originY};
+    return Transform{c * s.scaleX, sn * s.scaleX, -sn * s.scaleY,
+                     c * s.scaleY, x + s.originX, y + s.originY};
   }
   void Apply(float lx, float ly, float& px, float& py) const {
     px = tx + ax * lx + bx * ly;

@@ -223,10 +223,10 @@ bool CopyDir(const std::string& source, const std::string& destination) {
   if (FileType(source) != 2) return false;
   if (!CreateDir(destination, true)) return false;
   std::error_code ec;
-  std::filesystem::copy(source, destination,
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing,
-                        ec);
+  std::filesystem::copy(
+      source, destination,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+      ec);
   return !ec;
 }
 
@@ -261,8 +261,8 @@ void Print(const std::string& line) { std::cout << line << std::endl; }
 
 std::string AtomicTempPath(const std::string& path, unsigned long n) {
   std::string folder = FolderOf(path);
-  std::string name = "." + NameOf(path) + "." + std::to_string(::getpid()) + "." +
-                     std::to_string(n) + ".tmp";
+  std::string name =
+      "." + NameOf(path) + "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
   return path.find('/') == std::string::npos ? name : folder + (folder == "/" ? "" : "/") + name;
 }
 

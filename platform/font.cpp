@@ -79,9 +79,8 @@ bool Build(TImageFontData& font, const std::string& file) {
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.size)) != 0)
     return Fail(file, "cannot be set to that size");
   font.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-  font.lineHeight =
-      static_cast<int>(std::lround((face->size->metrics.ascender - face->size->metrics.descender) /
-                                   64.0));
+  font.lineHeight = static_cast<int>(
+      std::lround((face->size->metrics.ascender - face->size->metrics.descender) / 64.0));
 
   const bool smooth = (font.style & SMOOTHFONT) != 0;
   const FT_Int32 load = FT_LOAD_RENDER | (smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
@@ -173,8 +172,8 @@ void TextQuads(const TImageFontData& font, const std::string& text, float x, flo
     if (g.width > 0 && g.height > 0) {
       const float ox = static_cast<float>(pen + g.left), oy = static_cast<float>(g.top);
       quads.push_back(GlyphQuad{x + ax * ox + bx * oy, y + ay * ox + by * oy,
-                                static_cast<float>(g.width), static_cast<float>(g.height),
-                                g.atlasX, g.atlasY});
+                                static_cast<float>(g.width), static_cast<float>(g.height), g.atlasX,
+                                g.atlasY});
     }
     pen += g.advance;
   }

@@ -16,10 +16,10 @@ enum : int { SMOOTHFONT = 4 };  // anti-aliased glyphs; without it they are rend
 
 struct TImageFontData {
   struct Glyph {
-    int advance = 0;                       // pen movement, whole pixels
-    int atlasX = 0, atlasY = 0;            // the glyph's picture in the atlas
-    int width = 0, height = 0;             // 0 for blanks
-    int left = 0, top = 0;                 // picture's offset from the pen at the line's top
+    int advance = 0;             // pen movement, whole pixels
+    int atlasX = 0, atlasY = 0;  // the glyph's picture in the atlas
+    int width = 0, height = 0;   // 0 for blanks
+    int left = 0, top = 0;       // picture's offset from the pen at the line's top
   };
   std::string path;
   int size = 0;  // pixels per em

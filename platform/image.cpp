@@ -231,13 +231,13 @@ bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, int widt
   return ok;
 }
 
-TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
-                             int cellWidth, int cellHeight, int first, int count, int flags,
+TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height, int cellWidth,
+                             int cellHeight, int first, int count, int flags,
                              const std::string& name) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
     return nullptr;
-  return BuildImage(rgba.data(), nullptr, width, height, cellWidth, cellHeight, first, count,
-                    flags, name);
+  return BuildImage(rgba.data(), nullptr, width, height, cellWidth, cellHeight, first, count, flags,
+                    name);
 }
 
 TImage LoadImage(const std::string& path, int flags) {

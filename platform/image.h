@@ -11,9 +11,9 @@
 #include <vector>
 
 enum : int {
-  MASKEDIMAGE = 1,    // pixels of the mask colour become transparent
-  FILTEREDIMAGE = 2,  // linear filtering when scaled
-  MIPMAPPEDIMAGE = 4, // mip-maps for drawing smaller
+  MASKEDIMAGE = 1,     // pixels of the mask colour become transparent
+  FILTEREDIMAGE = 2,   // linear filtering when scaled
+  MIPMAPPEDIMAGE = 4,  // mip-maps for drawing smaller
 };
 
 // Leaves bytes that a resize adds uninitialised: the decoders and copies that fill a
@@ -39,7 +39,7 @@ struct UninitializedAllocator : std::allocator<T> {
 using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 struct TImageData {
-  int width = 0;   // one cell
+  int width = 0;  // one cell
   int height = 0;
   int frames = 0;
   int flags = 0;

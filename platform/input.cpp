@@ -217,10 +217,10 @@ bool ParseInputEvent(const std::string& text, InputEvent& event) {
     int args;
   };
   static const Named kNames[] = {
-      {"move", InputEvent::Move, 2},     {"down", InputEvent::Down, 1},
-      {"up", InputEvent::Up, 1},         {"press", InputEvent::Press, 1},
-      {"hold", InputEvent::Hold, 1},     {"release", InputEvent::Release, 1},
-      {"char", InputEvent::Char, 1},     {"quit", InputEvent::Quit, 0},
+      {"move", InputEvent::Move, 2},       {"down", InputEvent::Down, 1},
+      {"up", InputEvent::Up, 1},           {"press", InputEvent::Press, 1},
+      {"hold", InputEvent::Hold, 1},       {"release", InputEvent::Release, 1},
+      {"char", InputEvent::Char, 1},       {"quit", InputEvent::Quit, 0},
       {"suspend", InputEvent::Suspend, 0}, {"resume", InputEvent::Resume, 0},
   };
   for (const Named& n : kNames) {

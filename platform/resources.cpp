@@ -168,9 +168,7 @@ std::string ResourcePath(const std::string& path) {
   return full;
 }
 
-bool IsEmbeddedPath(const std::string& path) {
-  return path.rfind(kEmbeddedPrefix, 0) == 0;
-}
+bool IsEmbeddedPath(const std::string& path) { return path.rfind(kEmbeddedPrefix, 0) == 0; }
 
 std::vector<uint8_t> ReadResourceBytes(const std::string& path) {
   std::string name = path;

@@ -195,8 +195,7 @@ SoftwarePicture::SoftwarePicture(int width, int height)
   if (const char* check = std::getenv("QUILLOMAR_CHECK_DAMAGE");
       check && *check && std::strcmp(check, "0") != 0) {
     checkBits_ = bits_;
-    check_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, checkBits_.data(),
-                                      width * 4);
+    check_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, checkBits_.data(), width * 4);
   }
 }
 
@@ -218,8 +217,7 @@ void SoftwarePicture::Clear(int r, int g, int b) {
   coverDrawn_ = true;
 }
 
-void SoftwarePicture::Quad(const TImageData* image, int frame, const QuadVertex q[4],
-                           int blend) {
+void SoftwarePicture::Quad(const TImageData* image, int frame, const QuadVertex q[4], int blend) {
   const bool solid = blend == SOLIDBLEND;
   const int a = solid ? 255 : q[0].a;
   if (a == 0) return;
@@ -297,8 +295,7 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
     const pixman_triangle_t triangles[2] = {{point(0), point(1), point(2)},
                                             {point(0), point(2), point(3)}};
     pixman_image_t* fill = pixman_image_create_solid_fill(&colour);
-    pixman_composite_triangles(PIXMAN_OP_OVER, fill, target, PIXMAN_a1, 0, 0, 0, 0, 2,
-                               triangles);
+    pixman_composite_triangles(PIXMAN_OP_OVER, fill, target, PIXMAN_a1, 0, 0, 0, 0, 2, triangles);
     pixman_image_unref(fill);
     return;
   }
@@ -315,8 +312,8 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
   if (sx >= ex || sy >= ey) return;
 
   const std::vector<uint32_t>& straight = frames.straight[draw.frame];
-  const uint32_t* words = solid && !straight.empty() ? straight.data()
-                                                     : frames.premultiplied[draw.frame].data();
+  const uint32_t* words =
+      solid && !straight.empty() ? straight.data() : frames.premultiplied[draw.frame].data();
   ImageArea area{words + static_cast<size_t>(sy) * w + sx, ex - sx, ey - sy, w};
   // The area as pixman's source; a tinted copy (below) has its alpha whatever the blend.
   pixman_format_code_t format = solid ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
@@ -327,8 +324,8 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
   if (r != 255 || g != 255 || b != 255) {
     // Tinted: the area multiplied by the colour channel by channel, alpha kept.
     tinted_.resize(static_cast<size_t>(ex - sx) * (ey - sy));
-    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, ex - sx, ey - sy,
-                                                    tinted_.data(), (ex - sx) * 4);
+    pixman_image_t* copy =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, ex - sx, ey - sy, tinted_.data(), (ex - sx) * 4);
     const pixman_color_t tint{Wide(r), Wide(g), Wide(b), 0xFFFF};
     pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
     pixman_image_set_component_alpha(mask, 1);
@@ -348,19 +345,17 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
       const pixman_color_t alpha{0, 0, 0, Wide(a)};
       mask = pixman_image_create_solid_fill(&alpha);
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sourceX, sourceY, 0, 0, x0,
-                             y0, x1 - x0, y1 - y0);
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sourceX, sourceY, 0, 0, x0, y0,
+                             x1 - x0, y1 - y0);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(source);
   };
-
 
   // Area pixels to picture: the corners' affine map, moved to the area's origin.
   const double ax = (q[1].x - q[0].x) / (u1 - u0), ay = (q[1].y - q[0].y) / (u1 - u0);
   const double bx = (q[3].x - q[0].x) / (v1 - v0), by = (q[3].y - q[0].y) / (v1 - v0);
   const double ox = q[0].x - (u0 - sx), oy = q[0].y - (v0 - sy);
-  if (ax == 1 && by == 1 && ay == 0 && bx == 0 && ox == std::floor(ox) &&
-      oy == std::floor(oy)) {
+  if (ax == 1 && by == 1 && ay == 0 && bx == 0 && ox == std::floor(ox) && oy == std::floor(oy)) {
     // Only moved by whole pixels: the area's own pixels, offset, with no transform for
     // pixman to sample through (which keeps it on its plain copying paths).
     pixman_image_t* source = areaImage();
@@ -385,23 +380,22 @@ void SoftwarePicture::Draw(pixman_image_t* target, const SoftwareDraw& draw,
                      forward.m[0][2] == std::floor(forward.m[0][2]) &&
                      forward.m[1][2] == std::floor(forward.m[1][2]);
   const bool smaller = std::hypot(ax, ay) < 1 || std::hypot(bx, by) < 1;
-  const bool smooth = !moved && ((draw.flags & FILTEREDIMAGE) ||
-                                 ((draw.flags & MIPMAPPEDIMAGE) && smaller));
+  const bool smooth =
+      !moved && ((draw.flags & FILTEREDIMAGE) || ((draw.flags & MIPMAPPEDIMAGE) && smaller));
 
   // A turned image with its alpha: blended here, to the pixels pixman gives, without the cost
   // of its general path.
   if (!aligned && !solid && CanBlendTurned(transform)) {
     const PictureBits bits{pixman_image_get_data(target), pixman_image_get_width(target),
-                           pixman_image_get_height(target),
-                           pixman_image_get_stride(target) / 4};
+                           pixman_image_get_height(target), pixman_image_get_stride(target) / 4};
     BlendTurned(area, transform, smooth, a, bits, pixels, clip, turned_);
     return;
   }
 
   pixman_image_t* source = areaImage();
   pixman_image_set_transform(source, &transform);
-  pixman_image_set_filter(source, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
-                          nullptr, 0);
+  pixman_image_set_filter(source, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
+                          0);
   // Aligned quads clamp at the area's edge as a texture does; turned ones must stay
   // transparent outside it, as their bounding box holds pixels beyond the quad.
   pixman_image_set_repeat(source, aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
@@ -451,8 +445,8 @@ void SoftwarePicture::Resolve() {
     AddBoxes(&changed, changedBoxes_);
     if (!background_.empty() && SamePrefix(background_, drawn_, first) == background_.size()) {
       pixman_image_set_clip_region32(image_, &changed);
-      pixman_image_composite32(PIXMAN_OP_SRC, backgroundImage_, nullptr, image_, 0, 0, 0, 0, 0,
-                               0, width_, height_);
+      pixman_image_composite32(PIXMAN_OP_SRC, backgroundImage_, nullptr, image_, 0, 0, 0, 0, 0, 0,
+                               width_, height_);
       pixman_image_set_clip_region32(image_, nullptr);
       Composite(image_, drawn_, first + background_.size(), count, &changed);
     } else {
@@ -524,8 +518,8 @@ void SoftwarePicture::CheckAgainstWhole() {
                "quillomar: QUILLOMAR_CHECK_DAMAGE: the picture composited from what changed "
                "differs from the whole picture (composite %d): %zu pixels in (%d,%d)-(%d,%d); "
                "at (%zu,%zu) 0x%08x against 0x%08x\n",
-               resolves_, differing, x0, y0, x1, y1, first % width_, first / width_,
-               bits_[first], checkBits_[first]);
+               resolves_, differing, x0, y0, x1, y1, first % width_, first / width_, bits_[first],
+               checkBits_[first]);
   std::fflush(stderr);
   std::abort();
 }
@@ -578,8 +572,8 @@ void SoftwarePicture::Show(pixman_image_t* target, bool clearBars,
   if (clearBars) {
     const pixman_rectangle16_t bars[4] = {
         {0, 0, static_cast<uint16_t>(box.x), static_cast<uint16_t>(th)},
-        {static_cast<int16_t>(box.x + box.width), 0,
-         static_cast<uint16_t>(tw - box.x - box.width), static_cast<uint16_t>(th)},
+        {static_cast<int16_t>(box.x + box.width), 0, static_cast<uint16_t>(tw - box.x - box.width),
+         static_cast<uint16_t>(th)},
         {0, 0, static_cast<uint16_t>(tw), static_cast<uint16_t>(box.y)},
         {0, static_cast<int16_t>(box.y + box.height), static_cast<uint16_t>(tw),
          static_cast<uint16_t>(th - box.y - box.height)}};
@@ -603,8 +597,8 @@ void SoftwarePicture::Show(pixman_image_t* target, bool clearBars,
     pixman_transform transform;
     pixman_transform_from_pixman_f_transform(&transform, &scale);
     pixman_image_set_transform(source, &transform);
-    pixman_image_set_filter(source, sharp ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                            nullptr, 0);
+    pixman_image_set_filter(source, sharp ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr,
+                            0);
     pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
   }
   const int sx = box.width != width_ || box.height != height_ ? box.x : 0;

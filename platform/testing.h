@@ -61,7 +61,7 @@ struct DrawRecord {
   float x = 0, y = 0;
   float w = 0, h = 0;  // Image: cell size; Rect: size; Line: the end point; Text: 0
   std::string text;
-  DrawState state;     // the state in force, handle included
+  DrawState state;  // the state in force, handle included
 };
 using DrawLog = std::vector<DrawRecord>;
 bool DrawLogEnabled();

@@ -84,8 +84,10 @@ bool MagnitudeIsLarge(const char* p, const char* last) {
   if (p < last && *p == '.') {
     ++p;
     while (p < last && IsDigit(*p)) {
-      if (*p != '0') significant = true;
-      else if (!significant) ++leadingFractionZeros;
+      if (*p != '0')
+        significant = true;
+      else if (!significant)
+        ++leadingFractionZeros;
       ++p;
     }
   }
@@ -108,9 +110,9 @@ T LeadingReal(const std::string& text) {
   bool negative;
   size_t i = SkipBlanksAndSign(text, negative);
   // Only a digit, or a point followed by a digit, starts a number ("inf" and "nan" do not).
-  bool starts = i < text.size() &&
-                (IsDigit(text[i]) ||
-                 (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])));
+  bool starts =
+      i < text.size() &&
+      (IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])));
   if (!starts) return T(0);
   T value = T(0);
   const char* first = text.data() + i;

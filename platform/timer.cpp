@@ -132,8 +132,7 @@ void DeliverTimerTicks() {
   for (auto& weak : Timers()) {
     auto timer = weak.lock();
     // A screen that polls at several moments of one frame still counts frames.
-    if (!timer || !timer->running || now < timer->nextDueMs || timer->tickFrame == frame)
-      continue;
+    if (!timer || !timer->running || now < timer->nextDueMs || timer->tickFrame == frame) continue;
     ++timer->ticks;
     timer->tickFrame = frame;
     // Skip the periods missed since, keeping the timer's phase.

@@ -32,8 +32,7 @@ int64_t FirstAtLeast(int64_t start, int64_t step, int64_t limit) {
 }
 
 // Narrows the steps [first, last] to those i where lo <= start + i * step < hi.
-void Narrow(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first,
-            int64_t& last) {
+void Narrow(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
   if (step == 0) {
     if (start < lo || start >= hi) last = first - 1;
     return;
@@ -123,8 +122,8 @@ inline uint32_t Bilinear(const uint32_t* t, int stride, int dx, int dy) {
 inline __m256i Times8(__m256i x, __m256i a) {
   const __m256i low = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
   __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(x, low), a), half);
-  __m256i ag = _mm256_add_epi16(
-      _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(x, 8), low), a), half);
+  __m256i ag =
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(x, 8), low), a), half);
   rb = _mm256_srli_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), 8);
   ag = _mm256_srli_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), 8);
   return _mm256_or_si256(rb, _mm256_slli_epi32(ag, 8));
@@ -143,12 +142,12 @@ int64_t SmoothSpan8(const uint32_t* texels, int stride, int64_t sx, int64_t sy, 
   const auto* base = reinterpret_cast<const int*>(texels);
   int64_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    const __m256i fx = _mm256_add_epi32(
-        _mm256_set1_epi32(static_cast<int32_t>(sx + i * ux - kHalf)), laneX);
-    const __m256i fy = _mm256_add_epi32(
-        _mm256_set1_epi32(static_cast<int32_t>(sy + i * uy - kHalf)), laneY);
-    const __m256i at = _mm256_add_epi32(
-        _mm256_mullo_epi32(_mm256_srai_epi32(fy, 16), rowStride), _mm256_srai_epi32(fx, 16));
+    const __m256i fx =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(sx + i * ux - kHalf)), laneX);
+    const __m256i fy =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(sy + i * uy - kHalf)), laneY);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(fy, 16), rowStride),
+                                        _mm256_srai_epi32(fx, 16));
     const __m256i tl = _mm256_i32gather_epi32(base, at, 4);
     const __m256i tr = _mm256_i32gather_epi32(base + 1, at, 4);
     const __m256i bl = _mm256_i32gather_epi32(base + stride, at, 4);
@@ -166,14 +165,14 @@ int64_t SmoothSpan8(const uint32_t* texels, int stride, int64_t sx, int64_t sy, 
     auto rb = [&](__m256i p) { return _mm256_and_si256(p, low); };
     auto ag = [&](__m256i p) { return _mm256_and_si256(_mm256_srli_epi32(p, 8), low); };
     // Along y: each channel's top and bottom sums side by side, weighed in 32 bits.
-    const __m256i wy = _mm256_or_si256(_mm256_slli_epi32(dy, 16),
-                                       _mm256_sub_epi32(_mm256_set1_epi32(128), dy));
+    const __m256i wy =
+        _mm256_or_si256(_mm256_slli_epi32(dy, 16), _mm256_sub_epi32(_mm256_set1_epi32(128), dy));
     const __m256i wyLow = _mm256_unpacklo_epi32(wy, wy), wyHigh = _mm256_unpackhi_epi32(wy, wy);
     auto alongY = [&](__m256i top, __m256i bottom) {
-      const __m256i first = _mm256_srli_epi32(
-          _mm256_madd_epi16(_mm256_unpacklo_epi16(top, bottom), wyLow), 14);
-      const __m256i second = _mm256_srli_epi32(
-          _mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom), wyHigh), 14);
+      const __m256i first =
+          _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(top, bottom), wyLow), 14);
+      const __m256i second =
+          _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom), wyHigh), 14);
       return _mm256_packs_epi32(first, second);
     };
     __m256i s = _mm256_or_si256(
@@ -183,8 +182,8 @@ int64_t SmoothSpan8(const uint32_t* texels, int stride, int64_t sx, int64_t sy, 
     auto* out = reinterpret_cast<__m256i*>(row + i);
     const __m256i ia = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(s, 24));
     const __m256i d = _mm256_loadu_si256(out);
-    _mm256_storeu_si256(out, _mm256_adds_epu8(s, Times8(d, _mm256_or_si256(
-                                                          ia, _mm256_slli_epi32(ia, 16)))));
+    _mm256_storeu_si256(
+        out, _mm256_adds_epu8(s, Times8(d, _mm256_or_si256(ia, _mm256_slli_epi32(ia, 16)))));
   }
   return i;
 }

@@ -32,8 +32,8 @@ inline void SetCache(const TImageData& image, std::shared_ptr<BackendImageCache>
 }
 
 struct QuadVertex {
-  float x, y;    // picture coordinates (800x600)
-  float u, v;    // texel coordinates within the frame (0..width, 0..height)
+  float x, y;  // picture coordinates (800x600)
+  float u, v;  // texel coordinates within the frame (0..width, 0..height)
   uint8_t r, g, b, a;
 };
 

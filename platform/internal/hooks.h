@@ -54,8 +54,8 @@ void NoteDecodedResource(const std::string& path);
 
 // --- Pictures ---
 // From decoded RGBA pixels (width x height, frames stacked in reading order as cells).
-TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height,
-                             int cellWidth, int cellHeight, int first, int count, int flags,
+TImage CreateImageFromPixels(const std::vector<uint8_t>& rgba, int width, int height, int cellWidth,
+                             int cellHeight, int first, int count, int flags,
                              const std::string& name = "");
 // Decodes PNG or JPEG bytes to RGBA. Returns false (with a reason) for anything else.
 bool DecodePicture(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& width,

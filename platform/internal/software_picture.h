@@ -24,8 +24,8 @@ struct SoftwareDraw {
   std::shared_ptr<SoftwareFrames> frames;  // null for a clear or a solid quad
   uint64_t serial = 0;                     // the frames' own number, 0 for none
   int frame = 0;
-  int flags = 0;    // the image's
-  int blend = 0;    // of a quad; kClearBlend for a clear, its colour in q[0]
+  int flags = 0;  // the image's
+  int blend = 0;  // of a quad; kClearBlend for a clear, its colour in q[0]
   QuadVertex q[4]{};
   pixman_box32_t box{};  // every pixel it may change
   bool opaque = false;   // replaces every pixel of its box with an opaque one
@@ -61,8 +61,7 @@ class SoftwarePicture {
   // Scales the picture into its letterbox of a target of 32-bit pixels (sharp at integer
   // scales, smoothed otherwise); the bars are made black only when clearBars is set. With a
   // region of the target (see TargetRegion), only its pixels are written.
-  void Show(pixman_image_t* target, bool clearBars,
-            const pixman_region32_t* only = nullptr) const;
+  void Show(pixman_image_t* target, bool clearBars, const pixman_region32_t* only = nullptr) const;
   // The target's pixels that a show of the picture's region writes (what a scaled, smoothed
   // picture pixel reaches), within the letterbox.
   void TargetRegion(int targetWidth, int targetHeight, const pixman_region32_t* picture,
@@ -87,8 +86,8 @@ class SoftwarePicture {
   int width_, height_;
   std::vector<uint32_t> bits_;
   pixman_image_t* image_ = nullptr;
-  std::vector<uint32_t> tinted_;  // scratch for tinted image areas
-  std::vector<uint32_t> turned_;  // scratch for turned ones
+  std::vector<uint32_t> tinted_;     // scratch for tinted image areas
+  std::vector<uint32_t> turned_;     // scratch for turned ones
   std::vector<SoftwareDraw> drawn_;  // this frame's draws
   size_t resolved_ = 0;              // how many of them the picture holds
   // What this frame's opaque draws cover, and whether one of them covers the whole picture.
@@ -97,8 +96,8 @@ class SoftwarePicture {
   size_t wholeBoxes_ = 0;  // how many of opaqueBoxes_ whole_ was found from
   bool whole_ = false;
   std::vector<pixman_box32_t> changedBoxes_;  // scratch for the region that changed
-  std::vector<SoftwareDraw> last_;   // the last frame's, which the picture shows
-  bool lastKnown_ = false;           // whether the picture is what last_ alone makes
+  std::vector<SoftwareDraw> last_;            // the last frame's, which the picture shows
+  bool lastKnown_ = false;                    // whether the picture is what last_ alone makes
   pixman_region32_t damage_;
   // The draws that the last frames started with, composited once: a frame that starts with
   // them too restores what changed from there instead of compositing them again.

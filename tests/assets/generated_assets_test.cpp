@@ -64,7 +64,9 @@ struct Image {
   int w = 0, h = 0;
   bool hasAlpha = false;
   std::vector<unsigned char> rgba;  // straight RGBA
-  const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+  const unsigned char* at(int x, int y) const {
+    return &rgba[(static_cast<size_t>(y) * w + x) * 4];
+  }
 };
 
 bool decodePng(const std::string& path, Image& img) {
@@ -101,7 +103,8 @@ bool decodeJpeg(const std::string& path, Image& img) {
       JSAMPROW r = row.data();
       jpeg_read_scanlines(&cinfo, &r, 1);
       for (int x = 0; x < img.w; ++x)
-        for (int c = 0; c < 3; ++c) img.rgba[(static_cast<size_t>(y) * img.w + x) * 4 + c] = row[x * 3 + c];
+        for (int c = 0; c < 3; ++c)
+          img.rgba[(static_cast<size_t>(y) * img.w + x) * 4 + c] = row[x * 3 + c];
     }
     jpeg_finish_decompress(&cinfo);
   }
@@ -141,7 +144,8 @@ std::vector<std::pair<int, int>> pointList(const std::string& s) {
     size_t comma = s.find(',', i);
     std::string p = s.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
     size_t colon = p.find(':');
-    if (colon != std::string::npos) out.push_back({std::atoi(p.c_str()), std::atoi(p.c_str() + colon + 1)});
+    if (colon != std::string::npos)
+      out.push_back({std::atoi(p.c_str()), std::atoi(p.c_str() + colon + 1)});
     if (comma == std::string::npos) break;
     i = comma + 1;
   }
@@ -161,8 +165,10 @@ TEST(AssetManifest, IsWellFormed) {
   std::vector<std::string> errors;
   for (const auto& e : entries()) {
     const std::string where = e.source + ":" + std::to_string(e.line);
-    static const std::vector<std::string> kinds = {"image", "strip", "tiled", "sound", "music", "file", "dir"};
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), e.kind), kinds.end()) << where << ": kind " << e.kind;
+    static const std::vector<std::string> kinds = {"image", "strip", "tiled", "sound",
+                                                   "music", "file",  "dir"};
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), e.kind), kinds.end())
+        << where << ": kind " << e.kind;
     if (e.kind == "image" || e.kind == "strip") {
       EXPECT_GT(e.num("w"), 0) << where;
       EXPECT_GT(e.num("h"), 0) << where;
@@ -257,13 +263,15 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
     }
     if (e.mask() != "none") expectMaskClean(img, e.mask(), e.path);
     for (auto [x, y] : pointList(e.str("solid"))) {
-      ASSERT_TRUE(x >= 0 && y >= 0 && x < img.w && y < img.h) << e.path << ": probe off the picture";
+      ASSERT_TRUE(x >= 0 && y >= 0 && x < img.w && y < img.h)
+          << e.path << ": probe off the picture";
       EXPECT_EQ(img.at(x, y)[3], 255) << e.path << ": (" << x << ", " << y << ") should be opaque";
     }
     if (e.has("hotspot")) {
       auto hs = pointList(e.str("hotspot"));
       ASSERT_EQ(hs.size(), 1u);
-      EXPECT_GT(img.at(hs[0].first, hs[0].second)[3], 0) << e.path << ": the hot spot is not on the picture";
+      EXPECT_GT(img.at(hs[0].first, hs[0].second)[3], 0)
+          << e.path << ": the hot spot is not on the picture";
     }
     return;
   }
@@ -282,15 +290,17 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
       EXPECT_EQ(img.h % tiles[i].cellH, 0) << files[i];
       EXPECT_EQ((img.w / tiles[i].cellW) * (img.h / tiles[i].cellH), tiles[i].cells) << files[i];
       if (e.mask() == "white") {
-        for (size_t p = 0; p < img.rgba.size(); p += 4) keyPixels += isKey(&img.rgba[p], "white") && img.rgba[p + 3] == 255;
+        for (size_t p = 0; p < img.rgba.size(); p += 4)
+          keyPixels += isKey(&img.rgba[p], "white") && img.rgba[p + 3] == 255;
       }
     }
     if (e.mask() == "white") {
       EXPECT_GT(keyPixels, 0) << e.path << ": no sky shows through";
     }
     // Probe points of the whole picture: "sky" must vanish, "solid" must stay.
-    static const int pos[13][2] = {{0, 0}, {512, 0}, {512, 256}, {768, 0}, {768, 512}, {768, 544}, {0, 512},
-                                   {256, 512}, {512, 512}, {0, 576}, {512, 576}, {640, 576}, {768, 576}};
+    static const int pos[13][2] = {{0, 0},     {512, 0},   {512, 256}, {768, 0},   {768, 512},
+                                   {768, 544}, {0, 512},   {256, 512}, {512, 512}, {0, 576},
+                                   {512, 576}, {640, 576}, {768, 576}};
     auto pixelAt = [&](int x, int y) -> const unsigned char* {
       for (int i = 0; i < 13; ++i) {
         int lx = x - pos[i][0], ly = y - pos[i][1];
@@ -302,7 +312,8 @@ TEST_P(ManifestEntry, ExistsDecodesAndMatches) {
     for (auto [x, y] : pointList(e.str("sky"))) {
       const unsigned char* p = pixelAt(x, y);
       ASSERT_NE(p, nullptr);
-      EXPECT_TRUE(isKey(p, "white")) << e.path << ": (" << x << ", " << y << ") should show the sky";
+      EXPECT_TRUE(isKey(p, "white"))
+          << e.path << ": (" << x << ", " << y << ") should show the sky";
     }
     for (auto [x, y] : pointList(e.str("solid"))) {
       const unsigned char* p = pixelAt(x, y);
@@ -435,7 +446,8 @@ TEST(GeneratedAssets, EggFramesTurnAboutTheirHandle) {
           total += here;
         }
       ASSERT_GT(total, 0) << e.path << " frame " << f;
-      EXPECT_LT(diff / total, 0.15) << e.path << ": frame " << f << " is not frame 0 turned about the handle";
+      EXPECT_LT(diff / total, 0.15)
+          << e.path << ": frame " << f << " is not frame 0 turned about the handle";
     }
     ++checked;
   }
@@ -466,7 +478,8 @@ TEST(GeneratedAssets, EggOffsetFilesHoldOneRecordPerFiveDegrees) {
       for (int k : {4, 5}) {
         char* end = nullptr;
         double v = std::strtod(lines[r * 6 + k].c_str(), &end);
-        EXPECT_TRUE(end != lines[r * 6 + k].c_str() && *end == '\0') << name << " record " << r << ": " << lines[r * 6 + k];
+        EXPECT_TRUE(end != lines[r * 6 + k].c_str() && *end == '\0')
+            << name << " record " << r << ": " << lines[r * 6 + k];
         EXPECT_EQ(v, 0.0) << name << " record " << r;
       }
     }
@@ -482,9 +495,10 @@ std::vector<char> bytes(const fs::path& p) {
 TEST(GeneratedAssets, GeneratorIsRepeatableToTheByte) {
   fs::path dir = fs::temp_directory_path() / ("quillomar-assets-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  std::string cmd = std::string("\"") + QUILLOMAR_ASSETGEN + "\" --out \"" + dir.string() + "\" --font \"" +
-                    QUILLOMAR_FONT_FILE + "\" --licence \"" + QUILLOMAR_FONT_LICENCE + "\" --assets \"" +
-                    QUILLOMAR_SOURCE_DIR + "/assets\" --manifest \"" + kManifestDir + "\"";
+  std::string cmd = std::string("\"") + QUILLOMAR_ASSETGEN + "\" --out \"" + dir.string() +
+                    "\" --font \"" + QUILLOMAR_FONT_FILE + "\" --licence \"" +
+                    QUILLOMAR_FONT_LICENCE + "\" --assets \"" + QUILLOMAR_SOURCE_DIR +
+                    "/assets\" --manifest \"" + kManifestDir + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   int compared = 0;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
@@ -508,7 +522,8 @@ TEST(GeneratedAssets, EmbeddedFilesMatchTheirResourceFiles) {
     const unsigned char* data = EmbeddedAsset(e.path.c_str(), &size);
     ASSERT_NE(data, nullptr) << e.path << " is not embedded";
     std::ifstream in(kRes + "/" + e.path, std::ios::binary);
-    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     ASSERT_EQ(size, file.size()) << e.path;
     EXPECT_EQ(std::memcmp(data, file.data(), size), 0) << e.path;
   }

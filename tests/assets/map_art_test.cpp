@@ -28,8 +28,9 @@ const ScreenPicture& Map() {
   if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
       std::abs(p.b - c.b) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << p.r << ", " << p.g << ", " << p.b << ") is not near ("
-                                       << c.r << ", " << c.g << ", " << c.b << ")";
+  return ::testing::AssertionFailure()
+         << "(" << p.r << ", " << p.g << ", " << p.b << ") is not near (" << c.r << ", " << c.g
+         << ", " << c.b << ")";
 }
 
 constexpr int kJpegTolerance = 40;
@@ -39,7 +40,8 @@ TEST(MapArt, EveryRouteDotLiesOnARoad) {
   for (size_t i = 0; season_map::kRouteTable[i] != -1;) {
     const int route = season_map::kRouteTable[i], n = season_map::kRouteTable[i + 1];
     for (int k = 0; k < n; ++k, ++dots) {
-      const int x = season_map::kRouteTable[i + 2 + 2 * k], y = season_map::kRouteTable[i + 3 + 2 * k];
+      const int x = season_map::kRouteTable[i + 2 + 2 * k],
+                y = season_map::kRouteTable[i + 3 + 2 * k];
       EXPECT_TRUE(Near(Map().At(x, y), map_art::kRoad, kJpegTolerance))
           << "route " << route << " dot (" << x << ", " << y << ")";
     }

@@ -59,8 +59,8 @@ TEST(ScreenRoom, MenuSignStretchedForAPanelBoxStaysBelowTheTitle) {
     for (int x = 0; x < sign->width; ++x) {
       if (sign->Pixel(0, x, y)[3] == 0) continue;
       const int sx = 400 - 147 + x;
-      for (const int sy : {static_cast<int>(600 - 1.2 * (423 - y)),
-                           static_cast<int>(600 - 1.2 * (422 - y))}) {
+      for (const int sy :
+           {static_cast<int>(600 - 1.2 * (423 - y)), static_cast<int>(600 - 1.2 * (422 - y))}) {
         if (sy < 0 || sy >= 300) continue;
         const Rgb p = title.At(sx, sy);
         if (p.r != 255 || p.g != 255 || p.b != 255) ++covered;

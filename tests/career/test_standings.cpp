@@ -77,8 +77,7 @@ class StandingsUpdate : public ::testing::Test {
 };
 
 TEST_F(StandingsUpdate, EveryUpdateHandsOutEachPlaceOnceWhateverTheDraws) {
-  std::vector<int> places(klasyfikacja->pointsPerPlace.begin(),
-                          klasyfikacja->pointsPerPlace.end());
+  std::vector<int> places(klasyfikacja->pointsPerPlace.begin(), klasyfikacja->pointsPerPlace.end());
   std::sort(places.begin(), places.end());
   for (int seed : {1, 7, 42, 2026}) {
     SeedRnd(seed);
@@ -97,8 +96,8 @@ TEST_F(StandingsUpdate, EveryUpdateHandsOutEachPlaceOnceWhateverTheDraws) {
 
 TEST_F(StandingsUpdate, AfterAResetEveryoneStandsAtThePlaceHeWasGiven) {
   // level points -> the player's place
-  const std::pair<int, int> cases[] = {{0, 20},    {700, 20},  {701, 19},   {2500, 9},
-                                       {2501, 8},  {10000, 2}, {10001, 1},  {-30, 20}};
+  const std::pair<int, int> cases[] = {{0, 20},   {700, 20},  {701, 19},  {2500, 9},
+                                       {2501, 8}, {10000, 2}, {10001, 1}, {-30, 20}};
   for (const auto& [levelScore, place] : cases) {
     SeedRnd(levelScore + 100);
     klasyfikacja->wyzeruj();
@@ -122,9 +121,9 @@ TEST_F(StandingsUpdate, PointsStopAtTheirCeilingInsteadOfWrapping) {
   punkty->levelScore = 20000;
   klasyfikacja->poZawodach(CompetitionPlace());
   for (int i = 1; i <= 20; ++i)
-    EXPECT_EQ(klasyfikacja->standings[i].points,
-              std::min(kMaxStandingsPoints - 10 + klasyfikacja->pointsPerPlace[i],
-                       kMaxStandingsPoints))
+    EXPECT_EQ(
+        klasyfikacja->standings[i].points,
+        std::min(kMaxStandingsPoints - 10 + klasyfikacja->pointsPerPlace[i], kMaxStandingsPoints))
         << i;
 }
 
@@ -152,8 +151,8 @@ TEST_F(StandingsUpdate, EqualPointsExchangeOnlyWhenPassedAndThePlayerFollowsHisE
 TEST_F(StandingsUpdate, ThePlayerIsFoundByHisMarkElseByNameElseAtTwenty) {
   struct Case {
     const char* what;
-    int marked;  // position carrying the mark, 0 none
-    int named;   // position carrying the player's name, 0 none
+    int marked;      // position carrying the mark, 0 none
+    int named;       // position carrying the player's name, 0 none
     int rivalNamed;  // a rival above him with the same name, 0 none
     int found;
   };

@@ -21,7 +21,8 @@ inline void WriteHeroPictures(const PictureFolder& folder) {
     std::string list;
     for (int i = 1; i <= kStripFrames[static_cast<size_t>(strip)]; ++i) {
       folder.Png("gfx/pelko/" + tag + "/" + tag + "-" + std::to_string(i) + ".png", 2, 2, grey);
-      folder.Png("gfx/pelko/" + tag + "/cien-" + tag + "-" + std::to_string(i) + ".png", 2, 2, grey);
+      folder.Png("gfx/pelko/" + tag + "/cien-" + tag + "-" + std::to_string(i) + ".png", 2, 2,
+                 grey);
       list += "frame\n\n\n0\n0\n";
     }
     const std::vector<uint8_t> bytes(list.begin(), list.end());
@@ -46,8 +47,8 @@ struct HeroPicture {
 
 inline std::ostream& operator<<(std::ostream& out, const HeroPicture& p) {
   static const char* kKinds[] = {"body", "shadow", "basket", "blink"};
-  return out << "{" << kKinds[p.kind] << " strip " << p.strip << " frame " << p.frame
-             << " place " << p.place << "}";
+  return out << "{" << kKinds[p.kind] << " strip " << p.strip << " frame " << p.frame << " place "
+             << p.place << "}";
 }
 
 // What each of the hero's loaded pictures is.

@@ -84,8 +84,8 @@ TEST_F(GuttersTest, EachLaunchEntersTheLevelStatistics) {
   };
   // Running totals after each launch.
   const Case cases[] = {
-      {0, 10, 1, 0, 0},    {6, 85, 2, 0, 0},     {7, 85, 2, 1, 0},   {8, 85, 2, 2, 0},
-      {9, 185, 2, 2, 1},   {12, 195, 2, 2, 2},   {13, 195, 2, 2, 2}, {-1, 195, 2, 2, 2},
+      {0, 10, 1, 0, 0},  {6, 85, 2, 0, 0},   {7, 85, 2, 1, 0},   {8, 85, 2, 2, 0},
+      {9, 185, 2, 2, 1}, {12, 195, 2, 2, 2}, {13, 195, 2, 2, 2}, {-1, 195, 2, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

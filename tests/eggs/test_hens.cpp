@@ -52,8 +52,8 @@ TEST_F(HensTest, TheTableHoldsItsSequencesAndChickenRows) {
     float scale;
   };
   const Case cases[] = {
-      {1, 0, 0, 52, 157, 1.1f},   {1, 1, 19, 67, 180, 0.7f},  {5, 1, 20, 671, 316, 0.7f},
-      {8, 1, 21, 79, 316, 0.7f},  {10, 1, 22, 651, 173, 0.7f}, {13, 1, 22, 651, 173, 0.7f},
+      {1, 0, 0, 52, 157, 1.1f},    {1, 1, 19, 67, 180, 0.7f},   {5, 1, 20, 671, 316, 0.7f},
+      {8, 1, 21, 79, 316, 0.7f},   {10, 1, 22, 651, 173, 0.7f}, {13, 1, 22, 651, 173, 0.7f},
       {23, 1, 22, 651, 173, 0.7f}, {19, 0, 18, 171, 182, 1.0f},
   };
   for (const Case& c : cases) {
@@ -66,7 +66,9 @@ TEST_F(HensTest, TheTableHoldsItsSequencesAndChickenRows) {
     EXPECT_EQ(hen.y, c.y);
     EXPECT_EQ(hen.chickenFlag, c.flag);
     EXPECT_FLOAT_EQ(defKury->defs[static_cast<size_t>(c.row)]->scale, c.scale);
-    EXPECT_EQ(hen.image, defKury->sheets[static_cast<size_t>(defKury->defs[static_cast<size_t>(c.row)]->sheet)]);
+    EXPECT_EQ(
+        hen.image,
+        defKury->sheets[static_cast<size_t>(defKury->defs[static_cast<size_t>(c.row)]->sheet)]);
   }
   // Ids outside the table add nothing.
   listaKur.clear();

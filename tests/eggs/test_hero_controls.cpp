@@ -117,16 +117,34 @@ TEST_F(HeroControlsTest, AFlickNamesACornerByItsDirectionOrItsAxes) {
   };
   const Case cases[] = {
       // Diagonal (neither axis more than 2.5 times the other) and past 3 pixels on both.
-      {1, 10, 4, 4},   {5, -5, -5, 1}, {5, 5, -5, 2},  {5, -5, 5, 3},  {5, 5, 5, 4},
-      {4, -6, -4, 1},  {2, 40, 16, 4},
+      {1, 10, 4, 4},
+      {5, -5, -5, 1},
+      {5, 5, -5, 2},
+      {5, -5, 5, 3},
+      {5, 5, 5, 4},
+      {4, -6, -4, 1},
+      {2, 40, 16, 4},
       // Otherwise axis by axis, the vertical result last.
-      {1, 10, 3, 2},   {1, 20, 5, 3},  {1, 5, 3, 2},   {2, -4, 0, 1},  {4, -4, 0, 3},
-      {3, 4, 0, 4},    {1, -4, 0, 0},  {3, 0, -4, 1},  {4, 0, -4, 2},  {2, 0, 4, 4},
-      {1, 0, -4, 0},   {2, -30, 11, 4},
+      {1, 10, 3, 2},
+      {1, 20, 5, 3},
+      {1, 5, 3, 2},
+      {2, -4, 0, 1},
+      {4, -4, 0, 3},
+      {3, 4, 0, 4},
+      {1, -4, 0, 0},
+      {3, 0, -4, 1},
+      {4, 0, -4, 2},
+      {2, 0, 4, 4},
+      {1, 0, -4, 0},
+      {2, -30, 11, 4},
       // From the centre only a diagonal names a corner.
-      {5, 10, 0, 0},   {5, 10, 3, 0},
+      {5, 10, 0, 0},
+      {5, 10, 3, 0},
       // Three pixels or less on both axes name nothing.
-      {1, 3, 3, 0},    {1, 3, 0, 0},   {4, -3, -3, 0}, {4, 0, 0, 0},
+      {1, 3, 3, 0},
+      {1, 3, 0, 0},
+      {4, -3, -3, 0},
+      {4, 0, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FlickCorner(c.place, 400, 300, 400 + c.dx, 300 + c.dy), c.corner)

@@ -79,7 +79,8 @@ inline void FailWritesAfter(long budget) {
       errno = ENOSPC;
       return -1;
     }
-    long n = static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(*left))));
+    long n =
+        static_cast<long>(::write(fd, bytes, std::min<size_t>(size, static_cast<size_t>(*left))));
     *left -= n;
     return n;
   });

@@ -16,8 +16,8 @@ class CloudTest : public ScenarioTest {
     // Three pictures of different sizes (odd heights: the centre is rounded down).
     const int sizes[3][2] = {{100, 41}, {120, 50}, {141, 60}};
     for (int i = 0; i < 3; ++i)
-      Resources().Png("gfx/tarcza/backgrounds/chmurka" + std::to_string(i + 1) + ".png", sizes[i][0],
-                  sizes[i][1], [](int, int) { return Opaque(250, 250, 250); });
+      Resources().Png("gfx/tarcza/backgrounds/chmurka" + std::to_string(i + 1) + ".png",
+                      sizes[i][0], sizes[i][1], [](int, int) { return Opaque(250, 250, 250); });
     SetVirtualTime(1000);
     clouds_ = std::make_shared<TChmurki>();
     clouds_->wczytajGrafe();
@@ -42,7 +42,7 @@ TEST_F(CloudTest, NineCloudsInThreeLayersPlacedByTheirCentres) {
     int y;
   };
   const Expect expected[9] = {
-      {0, 1, 233 - 50, 55 - 20},  {0, 1, 532 - 50, 75 - 20},  {0, 1, 800 - 50, 65 - 20},
+      {0, 1, 233 - 50, 55 - 20},    {0, 1, 532 - 50, 75 - 20},    {0, 1, 800 - 50, 65 - 20},
       {1, 100, 100 - 60, 130 - 25}, {1, 100, 400 - 60, 140 - 25}, {1, 100, 600 - 60, 135 - 25},
       {2, 500, 200 - 70, 180 - 30}, {2, 500, 500 - 70, 190 - 30}, {2, 500, 770 - 70, 185 - 30},
   };

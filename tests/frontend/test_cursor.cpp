@@ -14,7 +14,8 @@ class CursorTest : public ScenarioTest {
   void SetUp() override {
     ScenarioTest::SetUp();
     Resources().Png("gfx/inne/menu.png", 96, 32, [](int, int) { return Opaque(200, 60, 40); });
-    Resources().Png("gfx/3kubki/kursor.png", 32, 32, [](int, int) { return Opaque(250, 250, 250); });
+    Resources().Png("gfx/3kubki/kursor.png", 32, 32,
+                    [](int, int) { return Opaque(250, 250, 250); });
     soundVol = 0.5f;
     RemakeGameObject(myszka);
     myszka->cursorImage = LoadImage("gfx/3kubki/kursor.png", -1);
@@ -40,8 +41,8 @@ TEST_F(CursorTest, TheMenuButtonIsHoveredOnlyInsideItsExclusiveBounds) {
   struct Case {
     int x, y, over;
   };
-  const Case cases[] = {{20, 560, 0},  {21, 560, 1}, {99, 581, 1}, {100, 560, 0},
-                        {50, 582, 0},  {50, 550, 0}, {50, 551, 1}, {60, 300, 0}};
+  const Case cases[] = {{20, 560, 0}, {21, 560, 1}, {99, 581, 1}, {100, 560, 0},
+                        {50, 582, 0}, {50, 550, 0}, {50, 551, 1}, {60, 300, 0}};
   for (const Case c : cases) {
     FrameAt(c.x, c.y);
     EXPECT_EQ(menu->hover, c.over) << c.x << "," << c.y;

@@ -12,17 +12,18 @@ namespace {
 
 struct FadeFrame {
   int clsR, clsG, clsB;
-  float alpha;       // of the Cls
+  float alpha;  // of the Cls
   size_t images;
-  bool skyFirst;     // the sky, stretched to the screen, before the picture
-  float volume;      // of the watched channel after the frame
+  bool skyFirst;  // the sky, stretched to the screen, before the picture
+  float volume;   // of the watched channel after the frame
 };
 
 class FadeTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    bmpSP = LoadImage(Resources().Png("sky.png", 8, 8, [](int, int) { return Opaque(90, 150, 230); }));
+    bmpSP =
+        LoadImage(Resources().Png("sky.png", 8, 8, [](int, int) { return Opaque(90, 150, 230); }));
     // Any thirteen images with enough cells serve: where the tiles go is tested elsewhere.
     const TImage tile = LoadAnimImage(
         Resources().Png("t.png", 4, 4, [](int, int) { return Opaque(1, 2, 3); }), 1, 1, 0, 16);
@@ -137,7 +138,7 @@ TEST_F(FadeTest, TheSingleImageFadeAndTheCrossFade) {
   ASSERT_EQ(alphas.size(), 15u);
   for (size_t i = 0; i < alphas.size(); ++i) {
     ASSERT_EQ(alphas[i].size(), 116u);
-    EXPECT_FLOAT_EQ(alphas[i][0], 1.0f);   // the picture faded to stays opaque
+    EXPECT_FLOAT_EQ(alphas[i][0], 1.0f);  // the picture faded to stays opaque
     EXPECT_NEAR(alphas[i][58], 1.0 - i / 15.0, 1e-5);
   }
   EXPECT_FLOAT_EQ(CurrentDrawState().alpha, 1.0f);

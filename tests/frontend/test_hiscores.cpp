@@ -36,14 +36,24 @@ TEST_F(HiscoreTables, FirstResultOnAnEmptyTableIsFirstAndTheFileHoldsItAndTheMgL
 }
 
 TEST_F(HiscoreTables, PlacesAndTies) {
-  struct Case { std::vector<int> before; int score; int place; std::vector<int> after; };
+  struct Case {
+    std::vector<int> before;
+    int score;
+    int place;
+    std::vector<int> after;
+  };
   const Case cases[] = {
       {{900, 700, 700, 500}, 700, 4, {900, 700, 700, 700, 500}},
       {{900}, 900, 2, {900, 900}},
       {{900}, 901, 1, {901, 900}},
-      {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 100, -1,
+      {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+       100,
+       -1,
        {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
-      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 15, 10, {100, 90, 80, 70, 60, 50, 40, 30, 20, 15, 10}},
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10},
+       15,
+       10,
+       {100, 90, 80, 70, 60, 50, 40, 30, 20, 15, 10}},
       {{500, 100, 300}, 200, 3, {500, 300, 200, 100}},  // a table still in file order
       {{}, -5, 1, {-5}},
   };
@@ -135,7 +145,7 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
           "klasyczny1=Plain:5\r\n");
   ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
   const auto& t = hiscores->classicMedium;
-  ASSERT_EQ(t.size(), 4u);  // file order, unsorted
+  ASSERT_EQ(t.size(), 4u);        // file order, unsorted
   EXPECT_EQ(t[0].name, "A:b:c");  // the score follows the last ':'
   EXPECT_EQ(t[0].score, 7);
   EXPECT_EQ(t[1].name, "Eq=ual");
@@ -150,10 +160,14 @@ TEST_F(HiscoreTables, LenientLinesOnLoading) {
 }
 
 TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
-  struct Case { const char* rest; const char* name; int score; };
+  struct Case {
+    const char* rest;
+    const char* name;
+    int score;
+  };
   const Case cases[] = {
       {"a:b:120", "a:b", 120}, {"Ola:5", "Ola", 5}, {"NoColon", "NoColon", 0}, {":5", "", 5},
-      {"a:", "a", 0},         {"::", ":", 0},      {"a:b:x12", "a:b", 0},    {"", "", 0},
+      {"a:", "a", 0},          {"::", ":", 0},      {"a:b:x12", "a:b", 0},     {"", "", 0},
   };
   for (const auto& c : cases) {
     THiscores h;
@@ -182,7 +196,8 @@ TEST_F(HiscoreTables, AColonInANameCannotMoveTheScore) {
 
 TEST_F(HiscoreTables, MoreThanTenLinesKeepTheBestTenAndPlaceAsTheWholeTable) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= 14; ++i) lines.push_back("kariera2=P" + std::to_string(i) + ":" + std::to_string(i));
+  for (int i = 1; i <= 14; ++i)
+    lines.push_back("kariera2=P" + std::to_string(i) + ":" + std::to_string(i));
   Put("hiscores.dat", ScrambleLines(lines));
   hiscores->ZaladujWyniki(kFile);
   EXPECT_EQ(Scores(hiscores->careerMedium), (std::vector<int>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5}));
@@ -200,7 +215,10 @@ TEST_F(HiscoreTables, DamagedFilesLoadWithoutACrash) {
   std::string noise;
   for (int i = 0; i < 6000; ++i) noise.push_back(static_cast<char>(Rand(0, 255)));
   const std::string good = ScrambleLines({"klasyczny1=Ola:300", "mg=Ela:9"});
-  struct Case { std::string bytes; bool keepsOla; };
+  struct Case {
+    std::string bytes;
+    bool keepsOla;
+  };
   const Case cases[] = {
       {std::string(), false},
       {noise, false},
@@ -243,9 +261,9 @@ TEST_F(HiscoreTables, WritingKilledHalfwayLeavesTheOldFileReadable) {
 
 TEST_F(HiscoreTables, ANameTheFileCannotCarryIsRefusedAndNotSaved) {
   ASSERT_EQ(hiscores->DodajWynik("Ola", 500, 1, 1), 1);
-  for (const std::string& name : {std::string("Ga\xc3\xabl"), std::string("a\rb"),
-                                 std::string("a\nb"), std::string("a\0b", 3),
-                                 std::string("\x7f"), std::string("\x80")}) {
+  for (const std::string& name :
+       {std::string("Ga\xc3\xabl"), std::string("a\rb"), std::string("a\nb"),
+        std::string("a\0b", 3), std::string("\x7f"), std::string("\x80")}) {
     EXPECT_EQ(hiscores->DodajWynik(name, 900, 1, 1), -1);
     EXPECT_EQ(hiscores->classicEasy.size(), 1u);
   }
@@ -264,10 +282,9 @@ TEST_F(HiscoreTables, ANameTheFileCannotCarryIsRefusedAndNotSaved) {
 
 TEST_F(HiscoreTables, ScoresNoGameMakesReadAsZero) {
   const std::string top = std::to_string(kMaxPoints);
-  Put("hiscores.dat",
-      ScrambleLines({"klasyczny1=A:-2147483648", "klasyczny1=B:2147483647",
-                     "klasyczny1=C:99999999999999999999", "klasyczny1=D:" + top,
-                     "kariera1=E:-25", "mg=F:-2147483648"}));
+  Put("hiscores.dat", ScrambleLines({"klasyczny1=A:-2147483648", "klasyczny1=B:2147483647",
+                                     "klasyczny1=C:99999999999999999999", "klasyczny1=D:" + top,
+                                     "kariera1=E:-25", "mg=F:-2147483648"}));
   ASSERT_EQ(hiscores->ZaladujWyniki(kFile), 1);
   EXPECT_EQ(Scores(hiscores->classicEasy), (std::vector<int>{0, 0, 0, kMaxPoints}));
   EXPECT_EQ(Scores(hiscores->careerEasy), std::vector<int>{-25});

@@ -16,7 +16,10 @@ class HomeEnv : public TempHome {
     savedHome = h ? h : "";
   }
   void TearDown() override {
-    if (hadHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+    if (hadHome)
+      setenv("HOME", savedHome.c_str(), 1);
+    else
+      unsetenv("HOME");
     TempHome::TearDown();
   }
   bool hadHome = false;
@@ -54,7 +57,8 @@ TEST_F(HomeEnv, FirstRunCopiesTheDeliveredDataFolderOnce) {
   std::filesystem::create_directories(delivered + "/sub");
   std::ofstream(delivered + "/jajo-duze.ini") << "1\r\n";
   std::ofstream(delivered + "/sub/x.ini") << "2\r\n";
-  std::ofstream(delivered + "/options.ini") << "fullScreen=0\r\nsoundVol=50\r\nmusicVol=50\r\nmoveLUC=65\r\n";
+  std::ofstream(delivered + "/options.ini")
+      << "fullScreen=0\r\nsoundVol=50\r\nmusicVol=50\r\nmoveLUC=65\r\n";
 
   testing::internal::CaptureStdout();
   ASSERT_TRUE(PreparePerUserDataFolder(delivered));

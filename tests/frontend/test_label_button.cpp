@@ -12,8 +12,8 @@ TEST_F(LabelButtonTest, TheHotZoneLiesInsideThePictureWithItsEdgesOutside) {
   const auto paint = [](int, int) { return Rgba{200, 120, 60, 255}; };
   Resources().Png("bt.png", 100, 40, paint);
   Resources().Png("bt2.png", 100, 40, paint);
-  auto button = LabelButton::Create(LoadImage("bt.png", -1), LoadImage("bt2.png", -1), "OK", 200,
-                                    100, 30, 8);
+  auto button =
+      LabelButton::Create(LoadImage("bt.png", -1), LoadImage("bt2.png", -1), "OK", 200, 100, 30, 8);
   // Inside: 210 < x < 298, 102 < y < 130.
   struct Case {
     int x, y, inside;

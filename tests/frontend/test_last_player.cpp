@@ -27,7 +27,10 @@ TEST_F(LastPlayer, NameRoundTripsAsOnePlainLine) {
 }
 
 TEST_F(LastPlayer, ReadsOnlyTheFirstLine) {
-  struct Case { std::string bytes; const char* want; };
+  struct Case {
+    std::string bytes;
+    const char* want;
+  };
   const Case cases[] = {
       {"", ""},
       {"Ola\r\nBasia\r\n", "Ola"},
@@ -45,7 +48,7 @@ TEST_F(LastPlayer, ReadsOnlyTheFirstLine) {
 
 TEST_F(LastPlayer, ANameThatWouldBreakTheLineIsWrittenAsAnEmptyLine) {
   for (const std::string& name : {std::string("Ola\nBasia"), std::string("Ola\r"),
-                                 std::string("O\0la", 4), std::string("\n")}) {
+                                  std::string("O\0la", 4), std::string("\n")}) {
     WriteLastProfileName("Zosia");
     WriteLastProfileName(name);
     EXPECT_EQ(Get("profiles.ini"), "\r\n");

@@ -130,7 +130,8 @@ TEST(OnlineScore, QueryAndCheckValue) {
   EXPECT_GT(exact, INT32_MAX);
   EXPECT_EQ(ScoreCheckValue(huge, 1), static_cast<int32_t>(static_cast<uint32_t>(exact)));
 
-  EXPECT_EQ(ScoreQuery(big, 2), "gracz=Ola&punkty=70&maxpunktow=80&poziom=1&tryb=2&level=12&czasgry=33");
+  EXPECT_EQ(ScoreQuery(big, 2),
+            "gracz=Ola&punkty=70&maxpunktow=80&poziom=1&tryb=2&level=12&czasgry=33");
   EXPECT_EQ(ScoreCheckValue(big, 2), static_cast<int32_t>(ScoreQuery(big, 2).size()) * 70 * 80 + c);
   for (int tryb : {0, 3, -1}) {
     EXPECT_EQ(ScoreQuery(big, tryb), "");
@@ -160,13 +161,26 @@ TEST(OnlineScore, PathCarriesTheEscapedBase64OfTheScrambledQuery) {
 }
 
 TEST(OnlineScore, OnlyPlainHostNamesAreAccepted) {
-  struct Case { const char* host; bool ok; };
+  struct Case {
+    const char* host;
+    bool ok;
+  };
   const Case cases[] = {
-      {"scores.example.org", true}, {"localhost", true},     {"127.0.0.1:8080", true},
-      {"my-host", true},            {"", false},             {"evil.org/x", false},
-      {"a b", false},               {"user@host", false},    {"host:", false},
-      {"host:99999", false},        {"host:0", false},       {"host:80:81", false},
-      {"http://host", false},       {"host?x=1", false},     {":80", false},
+      {"scores.example.org", true},
+      {"localhost", true},
+      {"127.0.0.1:8080", true},
+      {"my-host", true},
+      {"", false},
+      {"evil.org/x", false},
+      {"a b", false},
+      {"user@host", false},
+      {"host:", false},
+      {"host:99999", false},
+      {"host:0", false},
+      {"host:80:81", false},
+      {"http://host", false},
+      {"host?x=1", false},
+      {":80", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidScoreHost(c.host), c.ok) << c.host;
 }

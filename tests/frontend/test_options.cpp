@@ -60,10 +60,13 @@ TEST_F(OptionsFile, DefaultsAreWrittenByteExact) {
 }
 
 TEST_F(OptionsFile, FullScreenOnlyTurnsOffOnAZeroRightAfterTheKey) {
-  struct Case { const char* line; int want; };
+  struct Case {
+    const char* line;
+    int want;
+  };
   const Case cases[] = {
-      {"fullScreen=0", 0}, {"fullScreen=0junk", 0}, {"fullScreen=1", 1}, {"fullScreen=", 1},
-      {"fullScreen= 0", 1}, {"fullScreen=no", 1},   {"fullscreen=0", 1}, {" fullScreen=0", 1},
+      {"fullScreen=0", 0},  {"fullScreen=0junk", 0}, {"fullScreen=1", 1}, {"fullScreen=", 1},
+      {"fullScreen= 0", 1}, {"fullScreen=no", 1},    {"fullscreen=0", 1}, {" fullScreen=0", 1},
   };
   for (const auto& c : cases) {
     Put("options.ini", std::string(c.line) + "\r\n");
@@ -79,14 +82,25 @@ TEST_F(OptionsFile, FullScreenOnlyTurnsOffOnAZeroRightAfterTheKey) {
 }
 
 TEST_F(OptionsFile, VolumesReadTheLeadingWholePercentWithinRange) {
-  struct Case { const char* value; float want; };
+  struct Case {
+    const char* value;
+    float want;
+  };
   const Case cases[] = {
-      {"75", 0.75f},  {"33.9", 0.33f}, {"abc", 0.0f},  {"", 0.0f},         {" 40", 0.40f},
-      {"100.00000000000000", 1.0f},    {"150", 1.0f},  {"-5", 0.0f},
-      {"99999999999999999999999", 1.0f},               {"-99999999999999999999", 0.0f},
+      {"75", 0.75f},
+      {"33.9", 0.33f},
+      {"abc", 0.0f},
+      {"", 0.0f},
+      {" 40", 0.40f},
+      {"100.00000000000000", 1.0f},
+      {"150", 1.0f},
+      {"-5", 0.0f},
+      {"99999999999999999999999", 1.0f},
+      {"-99999999999999999999", 0.0f},
   };
   for (const auto& c : cases) {
-    Put("options.ini", std::string("fullScreen=1\r\nsoundVol=") + c.value + "\r\nmusicVol=" + c.value + "\r\n");
+    Put("options.ini",
+        std::string("fullScreen=1\r\nsoundVol=") + c.value + "\r\nmusicVol=" + c.value + "\r\n");
     readIniFile();
     EXPECT_FLOAT_EQ(soundVol, c.want) << c.value;
     EXPECT_FLOAT_EQ(musicVol, c.want) << c.value;
@@ -96,7 +110,8 @@ TEST_F(OptionsFile, VolumesReadTheLeadingWholePercentWithinRange) {
 TEST_F(OptionsFile, EachValueCountsOnlyOnItsOwnLine) {
   // Swapped volume lines, a blank before a key and keys out of order all fall back.
   Put("options.ini",
-      "fullScreen=0\r\nmusicVol=20\r\nsoundVol=30\r\n moveLUC=65\r\nmoveRUC=66\r\nmoveLLC=67\r\nmoveRLC=68\r\n");
+      "fullScreen=0\r\nmusicVol=20\r\nsoundVol=30\r\n "
+      "moveLUC=65\r\nmoveRUC=66\r\nmoveLLC=67\r\nmoveRLC=68\r\n");
   readIniFile();
   EXPECT_EQ(fullScreen, 0);
   EXPECT_FLOAT_EQ(soundVol, 0.5f);
@@ -106,7 +121,9 @@ TEST_F(OptionsFile, EachValueCountsOnlyOnItsOwnLine) {
   EXPECT_EQ(moveRUC, 33);
   EXPECT_EQ(moveRLC, 68);
   // An eighth line is never read; LF-only and CR-laden lines still count.
-  Put("options.ini", "fullScreen=1\nsoundVol=1\r\r\nmusicVol=2\nmoveLUC=3\nmoveLLC=4\nmoveRUC=5\nmoveRLC=6\nmoveRLC=7\n");
+  Put("options.ini",
+      "fullScreen=1\nsoundVol=1\r\r\nmusicVol=2\nmoveLUC=3\nmoveLLC=4\nmoveRUC=5\nmoveRLC="
+      "6\nmoveRLC=7\n");
   readIniFile();
   EXPECT_FLOAT_EQ(soundVol, 0.01f);
   EXPECT_FLOAT_EQ(musicVol, 0.02f);
@@ -115,13 +132,18 @@ TEST_F(OptionsFile, EachValueCountsOnlyOnItsOwnLine) {
 }
 
 TEST_F(OptionsFile, KeyCodesOutsideOneTo255FallBackToThatKeysDefault) {
-  struct Case { const char* value; int want; };
+  struct Case {
+    const char* value;
+    int want;
+  };
   const Case cases[] = {
-      {"65", 65}, {"1", 1}, {"255", 255}, {"0", 36}, {"256", 36}, {"-1", 36},
-      {"x", 36},  {"99999999999999999999", 36}, {"81abc", 81},
+      {"65", 65},    {"1", 1},   {"255", 255}, {"0", 36},
+      {"256", 36},   {"-1", 36}, {"x", 36},    {"99999999999999999999", 36},
+      {"81abc", 81},
   };
   for (const auto& c : cases) {
-    Put("options.ini", std::string("fullScreen=1\r\nsoundVol=50\r\nmusicVol=50\r\nmoveLUC=") + c.value + "\r\n");
+    Put("options.ini",
+        std::string("fullScreen=1\r\nsoundVol=50\r\nmusicVol=50\r\nmoveLUC=") + c.value + "\r\n");
     readIniFile();
     EXPECT_EQ(moveLUC, c.want) << c.value;
   }

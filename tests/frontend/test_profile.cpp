@@ -145,17 +145,43 @@ TEST_F(ProfileFiles, FileDecodesToExactlyTheDocumentedLines) {
   klasyfikacja->standings[3].points = 40;
   ASSERT_EQ(profile->ZapiszProfil(), 1);
 
-  std::vector<std::string> want = {
-      "nazwaGracza=Ola", "wersjaGry=1", "dataZapisu=" + CurrentDate(),
-      "klasycznyIloscPunktow=0", "klasycznyIloscPunktowMax=0", "klasycznyEtap=0",
-      "klasycznyCzas=0", "klasycznyIloscZyc=-1", "klasycznyPoziom=1", "karieraIloscZyc=-1",
-      "karieraIloscPunktow=0", "karieraIloscPunktowMax=0", "karieraEtap=0", "karieraCzas=0",
-      "karieraPoziom=1", "karieraOstatniPodetap=1", "karieraIloscZycNaStarcie=-1",
-      "kuryP0=1", "kuryP1=1", "kuryP2=1", "kuryP3=1",
-      "kury0=3", "kury1=6", "kury2=12", "kury3=9",
-      "szczescie=0", "wspomaganie=0.200000003", "pasza=0", "extraTime=0", "sila=1.25000000",
-      "kasa=250", "instrukcja=1", "iloscOdznak=0", "kurnikLocalPoints=0", "mgPunktowMax=0",
-      "zawartoscKurnika=4", "zawartoscKurnika=11"};
+  std::vector<std::string> want = {"nazwaGracza=Ola",
+                                   "wersjaGry=1",
+                                   "dataZapisu=" + CurrentDate(),
+                                   "klasycznyIloscPunktow=0",
+                                   "klasycznyIloscPunktowMax=0",
+                                   "klasycznyEtap=0",
+                                   "klasycznyCzas=0",
+                                   "klasycznyIloscZyc=-1",
+                                   "klasycznyPoziom=1",
+                                   "karieraIloscZyc=-1",
+                                   "karieraIloscPunktow=0",
+                                   "karieraIloscPunktowMax=0",
+                                   "karieraEtap=0",
+                                   "karieraCzas=0",
+                                   "karieraPoziom=1",
+                                   "karieraOstatniPodetap=1",
+                                   "karieraIloscZycNaStarcie=-1",
+                                   "kuryP0=1",
+                                   "kuryP1=1",
+                                   "kuryP2=1",
+                                   "kuryP3=1",
+                                   "kury0=3",
+                                   "kury1=6",
+                                   "kury2=12",
+                                   "kury3=9",
+                                   "szczescie=0",
+                                   "wspomaganie=0.200000003",
+                                   "pasza=0",
+                                   "extraTime=0",
+                                   "sila=1.25000000",
+                                   "kasa=250",
+                                   "instrukcja=1",
+                                   "iloscOdznak=0",
+                                   "kurnikLocalPoints=0",
+                                   "mgPunktowMax=0",
+                                   "zawartoscKurnika=4",
+                                   "zawartoscKurnika=11"};
   for (int i = 0; i < 22; ++i)
     want.push_back("klasyfikacja=" + RivalName(i) + "=0=" + (i == 3 ? "40" : "0"));
   EXPECT_EQ(DecodeScrambledFile(Get("profil1.dat")), want);
@@ -283,7 +309,8 @@ TEST_F(ProfileFiles, TwentyFiveStandingsLinesFillTheFirstTwentyTwo) {
 }
 
 TEST_F(ProfileFiles, CoopListIsReplacedOnReadAndKeptForANewPlayer) {
-  Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", "zawartoscKurnika=3", "zawartoscKurnika=8"}));
+  Put("profil1.dat",
+      ScrambleLines({"nazwaGracza=Ala", "zawartoscKurnika=3", "zawartoscKurnika=8"}));
   profile->zawartoscKurnika = {"1"};
   ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
   EXPECT_EQ(profile->zawartoscKurnika, (std::vector<std::string>{"3", "8"}));
@@ -331,9 +358,8 @@ TEST_F(ProfileFiles, RenameChangesTheNameLineWhereverItIs) {
 }
 
 TEST_F(ProfileFiles, OnlyNamesTheNameBoxTakesAreCreatedOrGiven) {
-  const std::string refused[] = {"",         "Abcdefghijk", "a b",          "ab1",
-                                 "x\ny",     "\x80x",       "Ol\xc3\xa1", "a=b",
-                                 "a:b",      std::string("a\0b", 3)};
+  const std::string refused[] = {"",      "Abcdefghijk", "a b", "ab1", "x\ny",
+                                 "\x80x", "Ol\xc3\xa1",  "a=b", "a:b", std::string("a\0b", 3)};
   MakePlayer("Ola");
   const std::string before = Get("profil1.dat");
   for (const std::string& name : refused) {
@@ -406,13 +432,17 @@ TEST_F(ProfileFiles, WithoutStandingsTheirLinesAreSkipped) {
 }
 
 TEST_F(ProfileFiles, AnEqualsSignInAStandingsNameCannotMoveTheNumbers) {
-  struct Case { const char* line; const char* name; int extra; int points; };
+  struct Case {
+    const char* line;
+    const char* name;
+    int extra;
+    int points;
+  };
   const Case cases[] = {
-      {"klasyfikacja=a=b=3=40", "a=b", 3, 40}, {"klasyfikacja=Kazik=0=120", "Kazik", 0, 120},
-      {"klasyfikacja==1=2", "", 1, 2},         {"klasyfikacja=x==1=2", "x=", 1, 2},
-      {"klasyfikacja=a=b=c=1=2", "a=b=c", 1, 2},
-      {"klasyfikacja=Solo", "Solo", 0, 0},     {"klasyfikacja=Duo=4", "Duo", 4, 0},
-      {"klasyfikacja=Trio=1=x", "Trio", 1, 0},
+      {"klasyfikacja=a=b=3=40", "a=b", 3, 40},   {"klasyfikacja=Kazik=0=120", "Kazik", 0, 120},
+      {"klasyfikacja==1=2", "", 1, 2},           {"klasyfikacja=x==1=2", "x=", 1, 2},
+      {"klasyfikacja=a=b=c=1=2", "a=b=c", 1, 2}, {"klasyfikacja=Solo", "Solo", 0, 0},
+      {"klasyfikacja=Duo=4", "Duo", 4, 0},       {"klasyfikacja=Trio=1=x", "Trio", 1, 0},
   };
   for (const auto& c : cases) {
     Put("profil1.dat", ScrambleLines({"nazwaGracza=Ala", c.line}));
@@ -489,12 +519,16 @@ TEST_F(ProfileFiles, DamagedFilesLoadWhatIsReadableWithoutACrash) {
   std::string noise;
   for (int i = 0; i < 5000; ++i) noise.push_back(static_cast<char>(Rand(0, 255)));
   const std::string good = ScrambleLines({"nazwaGracza=Ala", "kasa=42", "karieraEtap=9"});
-  struct Case { std::string bytes; bool found; int kasa; };
+  struct Case {
+    std::string bytes;
+    bool found;
+    int kasa;
+  };
   const Case cases[] = {
       {"", false, 7},
       {noise, false, 7},
-      {good.substr(0, good.size() - 9), true, 42},           // truncated in the last line
-      {good + noise, true, 42},                               // garbage after good lines
+      {good.substr(0, good.size() - 9), true, 42},                   // truncated in the last line
+      {good + noise, true, 42},                                      // garbage after good lines
       {ScrambleLines({"nazwaGracza=Ala"}) + "kasa=5\r\n", true, 0},  // an unscrambled line
       {ScrambleLines({"nazwaGracza=Ala", "kasa=99999999999999999999"}), true, 0},
       {ScrambleLines({"nazwaGracza=Ala", "kasa=-12abc", "sila=x"}), true, -12},
@@ -559,9 +593,7 @@ TEST_F(ProfileFiles, ThePlayersOwnStandingsEntryIsFoundAfterLoadingAndRenaming) 
     const TZawodnik leader = klasyfikacja->standings[1];
     ASSERT_EQ(profile->ZapiszProfil(), 1);
     const std::string file = profile->fileName;
-    const std::string newName = c.takesLeadersName ? leader.name
-                                : c.newName        ? c.newName
-                                                   : "Ala";
+    const std::string newName = c.takesLeadersName ? leader.name : c.newName ? c.newName : "Ala";
 
     if (c.activeRename) {
       ASSERT_EQ(profile->ZmienNazwe("Ala", newName), 1);
@@ -598,8 +630,8 @@ TEST_F(ProfileFiles, ThePlayersOwnStandingsEntryIsFoundAfterLoadingAndRenaming) 
 TEST_F(ProfileFiles, AFileWithoutThePlayersMarkFindsHimByName) {
   std::vector<std::string> lines = {"nazwaGracza=Ala"};
   for (int i = 0; i < 22; ++i)
-    lines.push_back("klasyfikacja=" + std::string(i == 13 ? "Ala" : RivalName(i)) + "=0=" +
-                    std::to_string(300 - i));
+    lines.push_back("klasyfikacja=" + std::string(i == 13 ? "Ala" : RivalName(i)) +
+                    "=0=" + std::to_string(300 - i));
   Put("profil1.dat", ScrambleLines(lines));
   ASSERT_EQ(profile->WczytajProfil("Ala"), 1);
   EXPECT_EQ(klasyfikacja->playerIndex, 13);
@@ -618,7 +650,10 @@ TEST_F(ProfileFiles, NumbersPlayTakesAreHeldToTheirRangesOnLoading) {
   const std::string intMax = std::to_string(std::numeric_limits<int>::max());
   const std::string top = std::to_string(kMaxPoints);
   const std::string bottom = std::to_string(-kMaxPoints);
-  struct Case { std::string value; int points, flag, standings; };
+  struct Case {
+    std::string value;
+    int points, flag, standings;
+  };
   // Points are kept within the range and are no game's beyond it; standings points are held
   // to theirs; a chick flag is 1 for anything but 0.
   const Case cases[] = {
@@ -633,14 +668,19 @@ TEST_F(ProfileFiles, NumbersPlayTakesAreHeldToTheirRangesOnLoading) {
       {"0", 0, 0, 0},
       {"1200", 1200, 1, 1200},
   };
-  int TProfile::*const pointFields[] = {
-      &TProfile::klasycznyIloscPunktow, &TProfile::klasycznyIloscPunktowMax,
-      &TProfile::karieraIloscPunktow,   &TProfile::karieraIloscPunktowMax,
-      &TProfile::kasa,                  &TProfile::kurnikLocalPoints,
-      &TProfile::mgPunktowMax};
-  const char* const pointKeys[] = {"klasycznyIloscPunktow", "klasycznyIloscPunktowMax",
-                                   "karieraIloscPunktow",   "karieraIloscPunktowMax",
-                                   "kasa",                  "kurnikLocalPoints",
+  int TProfile::*const pointFields[] = {&TProfile::klasycznyIloscPunktow,
+                                        &TProfile::klasycznyIloscPunktowMax,
+                                        &TProfile::karieraIloscPunktow,
+                                        &TProfile::karieraIloscPunktowMax,
+                                        &TProfile::kasa,
+                                        &TProfile::kurnikLocalPoints,
+                                        &TProfile::mgPunktowMax};
+  const char* const pointKeys[] = {"klasycznyIloscPunktow",
+                                   "klasycznyIloscPunktowMax",
+                                   "karieraIloscPunktow",
+                                   "karieraIloscPunktowMax",
+                                   "kasa",
+                                   "kurnikLocalPoints",
                                    "mgPunktowMax"};
   for (const Case& c : cases) {
     std::vector<std::string> lines = {"nazwaGracza=Ala"};

@@ -23,7 +23,8 @@ TEST(SaveLines, DecodeUndoesEncodeForPrintableLinesOfManyLengths) {
     ASSERT_EQ(Decode(scrambled), line) << line;
     // The tail of a scrambled line already gives the head of the plain one.
     for (int k = 0; k <= length; k += 7)
-      ASSERT_EQ(Decode(scrambled.substr(static_cast<size_t>(length - k))), line.substr(0, static_cast<size_t>(k)));
+      ASSERT_EQ(Decode(scrambled.substr(static_cast<size_t>(length - k))),
+                line.substr(0, static_cast<size_t>(k)));
   }
 }
 
@@ -43,10 +44,15 @@ TEST(SaveLines, ScrambledLinesHoldNoLineBreakOrZeroByte) {
 }
 
 TEST(SaveLines, FirstAndSecondStringSplitAtTheFirstSeparator) {
-  struct Case { const char* text; const char* sep; const char* first; const char* second; };
+  struct Case {
+    const char* text;
+    const char* sep;
+    const char* first;
+    const char* second;
+  };
   const Case cases[] = {
-      {"abc", "=", "abc", ""},    {"=b", "=", "", "b"},        {"a=b=c", "=", "a", "b=c"},
-      {"", "=", "", ""},          {"name:12", ":", "name", "12"}, {"a==b", "==", "a==b", ""},
+      {"abc", "=", "abc", ""}, {"=b", "=", "", "b"},           {"a=b=c", "=", "a", "b=c"},
+      {"", "=", "", ""},       {"name:12", ":", "name", "12"}, {"a==b", "==", "a==b", ""},
       {"a=", "=", "a", ""},
   };
   for (const auto& c : cases) {
@@ -56,7 +62,10 @@ TEST(SaveLines, FirstAndSecondStringSplitAtTheFirstSeparator) {
 }
 
 TEST(SaveLines, ExplodeGivesThePiecesBetweenEqualsSigns) {
-  struct Case { const char* text; std::vector<std::string> items; };
+  struct Case {
+    const char* text;
+    std::vector<std::string> items;
+  };
   const Case cases[] = {
       {"a", {"a", ""}},
       {"a=", {"a", ""}},
@@ -71,11 +80,20 @@ TEST(SaveLines, ExplodeGivesThePiecesBetweenEqualsSigns) {
 }
 
 TEST(SaveLines, Base64FollowsTheStandardWithPadding) {
-  struct Case { std::string text; const char* want; };
+  struct Case {
+    std::string text;
+    const char* want;
+  };
   const Case cases[] = {
-      {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
-      {std::string("\xff\xfe\x00", 3), "//4A"},   {"\xfb\xef", "++8="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xff\xfe\x00", 3), "//4A"},
+      {"\xfb\xef", "++8="},
   };
   for (const auto& c : cases) EXPECT_EQ(b64enc(c.text), c.want);
 }

@@ -100,7 +100,8 @@ TEST_F(TiledPictureTest, EachTileTakesItsJpegWhenThereIsOne) {
   EXPECT_TRUE(EndsWith(strip->path, ".jpg"));
   EXPECT_EQ(strip->frames, 4);
   // An absolute path works the same way.
-  EXPECT_TRUE(EndsWith(LoadImage2_(Resources().Path("gfx/start/both/both512_1."), 0)->path, ".jpg"));
+  EXPECT_TRUE(
+      EndsWith(LoadImage2_(Resources().Path("gfx/start/both/both512_1."), 0)->path, ".jpg"));
 }
 
 TEST_F(TiledPictureTest, AMissingTileOrAFolderNamedLikeTheJpegStopsWithTheFileNamed) {

@@ -11,17 +11,17 @@ struct TileFile {
   const char* tag;
   int sourceX, sourceY;  // where cell 0 comes from in the picture
   int cellWidth, cellHeight, cells;
-  bool column;           // cells stacked downwards in the file (else side by side)
+  bool column;  // cells stacked downwards in the file (else side by side)
 };
 
 // The tile files of the convention (the lowest band's cells are 32 rows: 8 below the screen).
 inline constexpr TileFile kTileFiles[13] = {
-    {"512_1.", 0, 0, 512, 512, 1, false},   {"256_1.", 512, 0, 256, 256, 1, false},
+    {"512_1.", 0, 0, 512, 512, 1, false},     {"256_1.", 512, 0, 256, 256, 1, false},
     {"256_2.", 512, 256, 256, 256, 1, false}, {"32_1.", 768, 0, 32, 32, 16, true},
-    {"32_2.", 768, 512, 32, 32, 1, false},  {"32_3.", 768, 544, 32, 32, 1, false},
-    {"64_1.", 0, 512, 64, 64, 4, false},    {"64_2.", 256, 512, 64, 64, 4, false},
-    {"64_3.", 512, 512, 64, 64, 4, false},  {"24_1.", 0, 576, 32, 32, 16, false},
-    {"24_2.", 512, 576, 32, 32, 4, false},  {"24_3.", 640, 576, 32, 32, 4, false},
+    {"32_2.", 768, 512, 32, 32, 1, false},    {"32_3.", 768, 544, 32, 32, 1, false},
+    {"64_1.", 0, 512, 64, 64, 4, false},      {"64_2.", 256, 512, 64, 64, 4, false},
+    {"64_3.", 512, 512, 64, 64, 4, false},    {"24_1.", 0, 576, 32, 32, 16, false},
+    {"24_2.", 512, 576, 32, 32, 4, false},    {"24_3.", 640, 576, 32, 32, 4, false},
     {"24_4.", 768, 576, 32, 32, 1, false},
 };
 

@@ -46,11 +46,11 @@ class ProgramRunTest : public ::testing::Test {
   // error in "stderr.txt"; returns its exit status (-1 when it did not exit). The time limit
   // only guards against a hang.
   int RunProgram(const std::string& settings, int timeoutSeconds = 180) const {
-    const std::string command =
-        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
-        "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings + " timeout " +
-        std::to_string(timeoutSeconds) + " '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" +
-        Path("stderr.txt") + "'";
+    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
+                                "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
+                                " timeout " + std::to_string(timeoutSeconds) +
+                                " '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") +
+                                "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

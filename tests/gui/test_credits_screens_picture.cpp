@@ -46,7 +46,8 @@ TEST_F(CreditsScreensPicture, TheCreditsPages) {
     int page, pageFrame;
     const char* name;
   };
-  for (const Case& c : {Case{2, 120, "credits_programming.png"}, Case{7, 240, "credits_notices.png"}}) {
+  for (const Case& c :
+       {Case{2, 120, "credits_programming.png"}, Case{7, 240, "credits_notices.png"}}) {
     credits->page = c.page;
     credits->pageFrame = c.pageFrame;
     credits->scale = 1.0f + 0.001f * c.pageFrame;

@@ -89,7 +89,8 @@ TEST_F(GameOverPicture, BothSignsShowOverThePlayScene) {
   // The two pictures differ where either sign is, and only a little elsewhere (the hens and
   // the hero's basket).
   EXPECT_GT(ChangedPixels(gameOver, hiscore, {"the game-over sign", 290, 370, 510, 460}, 60), 5000);
-  EXPECT_GT(ChangedPixels(gameOver, hiscore, {"the high-score ribbon", 220, 290, 580, 330}, 60), 5000);
+  EXPECT_GT(ChangedPixels(gameOver, hiscore, {"the high-score ribbon", 220, 290, 580, 330}, 60),
+            5000);
   EXPECT_LT(ChangedPixels(gameOver, hiscore, {"the top of the coop", 0, 0, 800, 200}, 60), 8000);
 }
 

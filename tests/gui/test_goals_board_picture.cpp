@@ -73,11 +73,10 @@ TEST_F(GoalsBoardPicture, TheGoalsStayOnTheBoard) {
     EXPECT_GT(ChangedPixels(picture, board, {"the heading", 318, 190, 482, 222}, 60), 200);
     EXPECT_GT(ChangedPixels(picture, board, {"the primary", 230, 235, 570, 280}, 60), 300);
     EXPECT_GT(ChangedPixels(picture, board, {"the secondary", 230, 290, 570, 340}, 60), 200);
-    for (const Box& outside : {Box{"above the texts", 164, 128, 636, 186},
-                               Box{"left of the texts", 164, 186, 226, 472},
-                               Box{"right of the texts", 574, 186, 636, 472},
-                               Box{"below the texts", 164, 450, 636, 472},
-                               Box{"off the board", 0, 0, 800, 106}})
+    for (const Box& outside :
+         {Box{"above the texts", 164, 128, 636, 186}, Box{"left of the texts", 164, 186, 226, 472},
+          Box{"right of the texts", 574, 186, 636, 472}, Box{"below the texts", 164, 450, 636, 472},
+          Box{"off the board", 0, 0, 800, 106}})
       EXPECT_EQ(ChangedPixels(picture, board, outside, 60), 0) << outside.what;
   }
 }

@@ -41,9 +41,9 @@ class HiscorePicture : public ScenarioTest {
 };
 
 TEST_F(HiscorePicture, EachOfTheSixPagesShowsItsTitleAndRowsOnTheBoard) {
-  const std::vector<std::string> names = {"Wojtek", "Ala",   "Grandpa Joe", "Kasia",
-                                          "Zenon",  "Marta", "Bartholomew", "Ola",
-                                          "Staszek", "Iza",  "Late Comer"};
+  const std::vector<std::string> names = {"Wojtek",  "Ala",   "Grandpa Joe", "Kasia",
+                                          "Zenon",   "Marta", "Bartholomew", "Ola",
+                                          "Staszek", "Iza",   "Late Comer"};
   for (int tryb = 1; tryb <= 2; ++tryb)
     for (int poziom = 1; poziom <= 3; ++poziom) {
       // Eleven results on the hard tables, fewer on the easier ones; the eleventh never shows.
@@ -83,11 +83,11 @@ TEST_F(HiscorePicture, EachOfTheSixPagesShowsItsTitleAndRowsOnTheBoard) {
       SetImageFont(fontComic24);
       const int rowHeight = TextHeight("R") + 3;
       EXPECT_GT(ChangedPixels(picture, board_, {"the title", 250, 80, 550, 110}, 60), 100);
-      EXPECT_GT(ChangedPixels(picture, board_,
-                              {"the last row", 215, 130 + (rows - 1) * rowHeight, 600,
-                               130 + rows * rowHeight},
-                              60),
-                100);
+      EXPECT_GT(
+          ChangedPixels(
+              picture, board_,
+              {"the last row", 215, 130 + (rows - 1) * rowHeight, 600, 130 + rows * rowHeight}, 60),
+          100);
       EXPECT_EQ(ChangedPixels(picture, board_,
                               {"below the rows", 215, 130 + rows * rowHeight + 6, 600, 470}, 60),
                 0);

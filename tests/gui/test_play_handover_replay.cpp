@@ -66,8 +66,8 @@ TEST_F(PlayHandoverReplay, RelaxedVisitsAndAContinuedClassicGameTakeCommandsAndS
   // The hero stood still after GO and after Resume: his region hardly changes.
   EXPECT_LT(ChangedPixels(Shot("relaxed-still.png"), Shot("relaxed-go.png"), centre, 80), 800);
   EXPECT_LT(ChangedPixels(Shot("continued-still.png"), Shot("continued-go.png"), centre, 80), 800);
-  EXPECT_LT(
-      ChangedPixels(Shot("continued-resume.png"), Shot("continued-flick.png"), centre, 80), 800);
+  EXPECT_LT(ChangedPixels(Shot("continued-resume.png"), Shot("continued-flick.png"), centre, 80),
+            800);
   // Each command moved him: every picture after one differs from the one before it.
   const char* const moves[][2] = {{"relaxed-home.png", "relaxed-still.png"},
                                   {"relaxed-flick.png", "relaxed-home.png"},

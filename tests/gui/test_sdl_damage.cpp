@@ -25,14 +25,21 @@ class SoftwareDamageTest : public SdlSceneTest {
     Keep("QUILLOMAR_RENDERER", "software");
     Keep("QUILLOMAR_CHECK_DAMAGE", "1");
     SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
-    sky_ = LoadImage(folder_.Png("sky.png", 800, 600, [](int x, int y) {
-      return Opaque(static_cast<uint8_t>(x / 4), static_cast<uint8_t>(y / 3), 200);
-    }), 0);
-    sprite_ = LoadAnimImage(folder_.Png("sprite.png", 64, 32, [](int x, int y) {
-      const int dx = x % 32 - 16, dy = y - 16;
-      if (dx * dx + dy * dy > 200) return Rgba{0, 0, 0, 0};
-      return Rgba{static_cast<uint8_t>(x * 4), 90, static_cast<uint8_t>(y * 8), 220};
-    }), 32, 32, 0, 2, FILTEREDIMAGE);
+    sky_ = LoadImage(folder_.Png("sky.png", 800, 600,
+                                 [](int x, int y) {
+                                   return Opaque(static_cast<uint8_t>(x / 4),
+                                                 static_cast<uint8_t>(y / 3), 200);
+                                 }),
+                     0);
+    sprite_ = LoadAnimImage(
+        folder_.Png(
+            "sprite.png", 64, 32,
+            [](int x, int y) {
+              const int dx = x % 32 - 16, dy = y - 16;
+              if (dx * dx + dy * dy > 200) return Rgba{0, 0, 0, 0};
+              return Rgba{static_cast<uint8_t>(x * 4), 90, static_cast<uint8_t>(y * 8), 220};
+            }),
+        32, 32, 0, 2, FILTEREDIMAGE);
     ASSERT_TRUE(sky_ && sprite_);
     SetImageFont(LoadImageFont("gfx/comic.ttf", 16, SMOOTHFONT));
   }
@@ -108,9 +115,9 @@ TEST_F(SoftwareDamageTest, FramesComposedFromWhatChangedMatchWholeFrames) {
     }
     if (n == 20) {
       // Another image with the same size and place as one before: other pixels.
-      sprite_ = LoadAnimImage(folder_.Png("sprite2.png", 64, 32, [](int, int) {
-        return Opaque(10, 200, 10);
-      }), 32, 32, 0, 2, FILTEREDIMAGE);
+      sprite_ = LoadAnimImage(
+          folder_.Png("sprite2.png", 64, 32, [](int, int) { return Opaque(10, 200, 10); }), 32, 32,
+          0, 2, FILTEREDIMAGE);
     }
     Flip(-1);
   }

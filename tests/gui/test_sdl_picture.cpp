@@ -50,9 +50,10 @@ void DrawVeil(Picture& model) {
 }
 
 TEST_F(SdlSceneTest, FramesWithoutClsBlendOverThePersistedPicture) {
-  TImage checker = LoadImage(folder_.Png("checker.png", 4, 4, [](int x, int y) {
-    return (x + y) % 2 ? Opaque(255, 255, 0) : Opaque(0, 0, 0);
-  }), 0);
+  TImage checker = LoadImage(
+      folder_.Png("checker.png", 4, 4,
+                  [](int x, int y) { return (x + y) % 2 ? Opaque(255, 255, 0) : Opaque(0, 0, 0); }),
+      0);
   ASSERT_TRUE(checker);
   // A window, full screen, a window again: each opening makes a fresh picture.
   for (const int depth : {0, 32, 0}) {
@@ -78,9 +79,11 @@ TEST_F(SdlSceneTest, FramesWithoutClsBlendOverThePersistedPicture) {
 
 TEST_F(SdlSceneTest, TheWindowShowsThePictureAtTheLetterboxScale) {
   // One-pixel checks at the top-left corner, a plain area elsewhere.
-  TImage checker = LoadImage(folder_.Png("fine.png", 16, 16, [](int x, int y) {
-    return (x + y) % 2 ? Opaque(255, 255, 255) : Opaque(20, 40, 60);
-  }), 0);
+  TImage checker = LoadImage(
+      folder_.Png(
+          "fine.png", 16, 16,
+          [](int x, int y) { return (x + y) % 2 ? Opaque(255, 255, 255) : Opaque(20, 40, 60); }),
+      0);
   auto check = [&](const std::string& what) {
     SetClsColor(90, 10, 10);
     Cls();

@@ -27,8 +27,8 @@ TEST_F(SdlSceneTest, SoftwareDrawingLeavesOpenGLOutOfTheProcess) {
   ASSERT_TRUE(maps);
   std::set<std::string> loaded;
   for (std::string line; std::getline(maps, line);)
-    for (const char* gl : {"/libGL", "/libEGL", "/libOpenGL", "/libglapi", "_dri.so",
-                           "/libgallium", "/libLLVM"})
+    for (const char* gl :
+         {"/libGL", "/libEGL", "/libOpenGL", "/libglapi", "_dri.so", "/libgallium", "/libLLVM"})
       if (line.find(gl) != std::string::npos) loaded.insert(line.substr(line.find('/')));
   std::string names;
   for (const std::string& name : loaded) names += name + "\n";
@@ -38,23 +38,25 @@ TEST_F(SdlSceneTest, SoftwareDrawingLeavesOpenGLOutOfTheProcess) {
 TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
   // Loaded before the display exists.
   const Rgba kChecker[2] = {Opaque(255, 255, 255), Opaque(0, 0, 0)};
-  TImage checker = LoadImage(folder_.Png("checker.png", 4, 4, [&](int x, int y) {
-    return kChecker[(x + y) % 2];
-  }), 0);
+  TImage checker = LoadImage(
+      folder_.Png("checker.png", 4, 4, [&](int x, int y) { return kChecker[(x + y) % 2]; }), 0);
   SetMaskColor(255, 255, 255);
   // White frame around a green centre: masked, the frame disappears.
-  TImage masked = LoadImage(folder_.Png("masked.png", 20, 20, [](int x, int y) {
-    const bool inside = x >= 5 && x < 15 && y >= 5 && y < 15;
-    return inside ? Opaque(0, 200, 0) : Opaque(255, 255, 255);
-  }), MASKEDIMAGE);
+  TImage masked = LoadImage(folder_.Png("masked.png", 20, 20,
+                                        [](int x, int y) {
+                                          const bool inside = x >= 5 && x < 15 && y >= 5 && y < 15;
+                                          return inside ? Opaque(0, 200, 0) : Opaque(255, 255, 255);
+                                        }),
+                            MASKEDIMAGE);
   // Two cells of 10 x 10: yellow, then cyan.
-  TImage strip = LoadAnimImage(folder_.Png("strip.png", 20, 10, [](int x, int) {
-    return x < 10 ? Opaque(255, 255, 0) : Opaque(0, 255, 255);
-  }), 10, 10, 0, 2, 0);
+  TImage strip = LoadAnimImage(
+      folder_.Png("strip.png", 20, 10,
+                  [](int x, int) { return x < 10 ? Opaque(255, 255, 0) : Opaque(0, 255, 255); }),
+      10, 10, 0, 2, 0);
   // Filtered and mip-mapped, drawn at half size.
-  TImage smooth = LoadImage(folder_.Png("smooth.png", 16, 16, [](int, int) {
-    return Opaque(255, 0, 255);
-  }), FILTEREDIMAGE | MIPMAPPEDIMAGE);
+  TImage smooth =
+      LoadImage(folder_.Png("smooth.png", 16, 16, [](int, int) { return Opaque(255, 0, 255); }),
+                FILTEREDIMAGE | MIPMAPPEDIMAGE);
   ASSERT_TRUE(checker && masked && strip && smooth);
   MidHandleImage(strip);
 
@@ -69,24 +71,24 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
     SetBlend(ALPHABLEND);
     SetAlpha(0.5f);
     SetColor(255, 255, 255);
-    DrawRect(10, 10, 50, 50);                 // half white over red and over blue
+    DrawRect(10, 10, 50, 50);  // half white over red and over blue
     SetAlpha(1.0f);
     SetScale(4, 4);
-    DrawImage(checker, 200, 10);              // 4-pixel squares, nearest filtering
+    DrawImage(checker, 200, 10);  // 4-pixel squares, nearest filtering
     SetScale(1, 1);
     DrawImage(masked, 300, 10);
-    SetColor(255, 0, 0);                      // tint: yellow becomes red
+    SetColor(255, 0, 0);  // tint: yellow becomes red
     DrawImage(strip, 405, 105, 0);
     SetColor(255, 255, 255);
     DrawImage(strip, 425, 105, 1);
     SetRotation(90);
-    DrawRect(500, 100, 60, 10);               // turned to point down: x 490..499, y 100..159
+    DrawRect(500, 100, 60, 10);  // turned to point down: x 490..499, y 100..159
     SetRotation(0);
     SetScale(0.5f, 0.5f);
-    DrawImage(smooth, 600, 100);              // 8 x 8
+    DrawImage(smooth, 600, 100);  // 8 x 8
     SetScale(1, 1);
     SetAlpha(-1.0f);
-    DrawRect(600, 300, 50, 50);               // held at 0: nothing
+    DrawRect(600, 300, 50, 50);  // held at 0: nothing
     SetAlpha(1.0f);
   };
 
@@ -119,9 +121,8 @@ TEST_F(SdlSceneTest, AKnownSceneMatchesItsPixels) {
 
 TEST_F(SdlSceneTest, APictureDroppedBeforeFlipStillShowsInThatFrame) {
   ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
-  TImage image = LoadImage(folder_.Png("drop.png", 8, 8, [](int, int) {
-    return Opaque(10, 220, 30);
-  }), 0);
+  TImage image =
+      LoadImage(folder_.Png("drop.png", 8, 8, [](int, int) { return Opaque(10, 220, 30); }), 0);
   Cls();
   SetBlend(ALPHABLEND);
   DrawImage(image, 100, 100);

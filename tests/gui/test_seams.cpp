@@ -32,8 +32,8 @@ class SeamTest : public ProgramRunTest {
     return {p[0], p[1], p[2]};
   }
   // Something differs in the rectangle (x0, y0)-(x1, y1) between two pictures.
-  static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x0,
-                      int y0, int x1, int y1) {
+  static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x0, int y0,
+                      int x1, int y1) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
         if (Pixel(a, x, y) != Pixel(b, x, y)) return true;

@@ -80,11 +80,14 @@ TEST_F(ShopPicture, FullShelfWithTheHintAndWithADescription) {
             300);
   // The hen under the pointer is drawn darker; the goods beside it are not.
   const TPozycjaPolki& cookies = *sklep->shelf[1];
-  EXPECT_GT(ChangedPixels(described, hint, Box{"the hen", henX - 15, henY - 15, henX + 15, henY + 15}, 30),
+  EXPECT_GT(ChangedPixels(described, hint,
+                          Box{"the hen", henX - 15, henY - 15, henX + 15, henY + 15}, 30),
             100);
-  EXPECT_LT(ChangedPixels(described, hint,
-                          Box{"the cookies", cookies.x + 8, cookies.y - 30, cookies.x + 38, cookies.y - 5}, 30),
-            10);
+  EXPECT_LT(
+      ChangedPixels(
+          described, hint,
+          Box{"the cookies", cookies.x + 8, cookies.y - 30, cookies.x + 38, cookies.y - 5}, 30),
+      10);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(TargetRoundPicture, FiveBullsEyesTheBuyDialogAndTheSummary) {
     TTarcza& t = *tarcza;
     if (frame == 2) Grab("round_aim.png");
     // Inside the first egg's banners it has landed and nothing moved yet this frame.
-    const bool banner = t.lastResult == kHitBullsEye && t.eggMoving == 0 && t.eggsThrown == 1 &&
-                        t.eggs[0]->landed;
+    const bool banner =
+        t.lastResult == kHitBullsEye && t.eggMoving == 0 && t.eggsThrown == 1 && t.eggs[0]->landed;
     if (banner && ++bannerFrames == 40) Grab("round_great_shot.png");
     if (banner && bannerFrames == 120) Grab("round_new_distance.png");
     if (!banner) bannerFrames = 0;
@@ -76,12 +76,15 @@ TEST_F(TargetRoundPicture, FiveBullsEyesTheBuyDialogAndTheSummary) {
   ASSERT_EQ(shots_.size(), 6u);
   EXPECT_EQ(tarcza->iloscOdznak, 4);
   const auto& aim = shots_["round_aim.png"];
-  EXPECT_GT(ChangedPixels(shots_["round_great_shot.png"], aim, {"the banner", 300, 96, 600, 204}, 60),
-            8000);
-  EXPECT_GT(ChangedPixels(shots_["round_new_distance.png"], aim, {"the banner", 300, 96, 600, 204}, 60),
-            8000);
-  EXPECT_GT(ChangedPixels(shots_["round_buy_dialog.png"], aim, {"the dialog", 136, 188, 664, 412}, 60),
-            20000);
+  EXPECT_GT(
+      ChangedPixels(shots_["round_great_shot.png"], aim, {"the banner", 300, 96, 600, 204}, 60),
+      8000);
+  EXPECT_GT(
+      ChangedPixels(shots_["round_new_distance.png"], aim, {"the banner", 300, 96, 600, 204}, 60),
+      8000);
+  EXPECT_GT(
+      ChangedPixels(shots_["round_buy_dialog.png"], aim, {"the dialog", 136, 188, 664, 412}, 60),
+      20000);
   EXPECT_GT(ChangedPixels(shots_["round_summary_medals.png"], shots_["round_summary_badge.png"],
                           {"badge and medals", 210, 330, 640, 420}, 60),
             1000);

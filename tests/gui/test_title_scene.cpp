@@ -59,8 +59,8 @@ std::string ArtFingerprint() {
                                     "gfx/inne/menu.png",
                                     "gfx/3kubki/kursor.png",
                                     "gfx/comic.ttf"};
-  for (const char* tag : {"512_1.", "256_1.", "256_2.", "32_1.", "32_2.", "32_3.", "64_1.",
-                          "64_2.", "64_3.", "24_1.", "24_2.", "24_3.", "24_4."})
+  for (const char* tag : {"512_1.", "256_1.", "256_2.", "32_1.", "32_2.", "32_3.", "64_1.", "64_2.",
+                          "64_3.", "24_1.", "24_2.", "24_3.", "24_4."})
     for (const char* ext : {"jpg", "png"})
       files.push_back(std::string("gfx/start/start_screen/start_screen") + tag + ext);
   uint64_t hash = 14695981039346656037ull;
@@ -125,7 +125,8 @@ TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointe
   std::ifstream(kFingerprint) >> referenceArt;
   if (referenceArt != art)
     FAIL() << "the generated art changed since the reference was made; draw it again "
-                    "with QUILLOMAR_UPDATE_REFERENCE=1 and look at " << kReference;
+              "with QUILLOMAR_UPDATE_REFERENCE=1 and look at "
+           << kReference;
   std::vector<uint8_t> reference;
   int width = 0, height = 0;
   ASSERT_TRUE(DecodePicture(ReadBytes(kReference), reference, width, height))
@@ -149,8 +150,8 @@ TEST_F(TitleSceneTest, TheTitlePictureOverTheSkyAndCloudsWithTextButtonAndPointe
         ++blocks[(y / 32) * 25 + x / 32];
       }
     }
-  EXPECT_LE(off, kOffPixelsAllowed) << "the picture differs from " << kReference << "; see "
-                                    << kActual;
+  EXPECT_LE(off, kOffPixelsAllowed)
+      << "the picture differs from " << kReference << "; see " << kActual;
   for (int b = 0; b < 25 * 19; ++b)
     EXPECT_LE(blocks[b], kOffPixelsPerBlock)
         << "around (" << b % 25 * 32 << ", " << b / 25 * 32 << "); see " << kActual;

@@ -61,8 +61,8 @@ class TargetPlayer {
   // No egg in the air, no banner shown, and the game waits for the first click of a throw.
   static bool Ready() {
     const TTarcza& t = *tarcza;
-    const bool flying = std::any_of(t.eggs.begin(), t.eggs.end(),
-                                    [](const auto& egg) { return egg->flying != 0; });
+    const bool flying =
+        std::any_of(t.eggs.begin(), t.eggs.end(), [](const auto& egg) { return egg->flying != 0; });
     const bool banner = std::any_of(LastDrawLog().begin(), LastDrawLog().end(), [&](const auto& r) {
       return r.image && (r.image == t.greatShotImage.get() || r.image == t.newDistanceImage.get());
     });
@@ -81,7 +81,8 @@ class TargetPlayer {
       ClickNow();
     } else if (t.throwPhase == 2) {
       // Half a unit more, so that the truncated strength is the one asked for.
-      t.strengthBar->position = (static_cast<float>(next.strength) + 0.5f) / 300.0f * 200.0f - 100.0f;
+      t.strengthBar->position =
+          (static_cast<float>(next.strength) + 0.5f) / 300.0f * 200.0f - 100.0f;
       ClickNow();
     } else {
       t.scatterBar->position = 0;

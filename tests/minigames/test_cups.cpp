@@ -63,11 +63,16 @@ TEST_F(CupsTest, CareerLevelGivesItsRowAndTheRowItsOffer) {
   struct Case {
     int level, row, firstStake, multiplier, rounds;
   };
-  const Case cases[] = {{3, 0, 50, 2, 3},   {5, 0, 50, 2, 3},    {7, 1, 50, 3, 3},
-                        {19, 7, 250, 2, 5}, {23, 9, 250, 3, 9},  {39, 17, 500, 4, 9},
+  const Case cases[] = {{3, 0, 50, 2, 3},
+                        {5, 0, 50, 2, 3},
+                        {7, 1, 50, 3, 3},
+                        {19, 7, 250, 2, 5},
+                        {23, 9, 250, 3, 9},
+                        {39, 17, 500, 4, 9},
                         // Beyond the career's levels the last row is used, and its first stake
                         // (stored past the end of the offer) is held so all three fit.
-                        {43, 19, 750, 5, 9}, {80, 19, 750, 5, 9}};
+                        {43, 19, 750, 5, 9},
+                        {80, 19, 750, 5, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
     EXPECT_EQ(CupRowForLevel(c.level), c.row);
@@ -106,8 +111,8 @@ TEST_F(CupsTest, ASwapMovesForCeil180OverSpeedFramesThenRestsOneFrame) {
     int speed, frames;
     float lastMovingOffset;  // cup A's offset in its last moving frame (150 pixels apart)
   };
-  for (const Case& c : {Case{6, 31, 150.0f}, Case{16, 13, 150.0f * 192 / 180},
-                        Case{20, 10, 150.0f}}) {
+  for (const Case& c :
+       {Case{6, 31, 150.0f}, Case{16, 13, 150.0f * 192 / 180}, Case{20, 10, 150.0f}}) {
     SCOPED_TRACE(c.speed);
     k().wyzerujKubki(1);
     k().swapA = 0;
@@ -244,7 +249,7 @@ TEST_F(CupsTest, BetPanelOffersOnlyWhatTheCashCanPayAndChargesTheChoice) {
     int choice, stake, moneyAfter, toGain, payout;
   };
   const Case cases[] = {
-      {0, 0, 75, "0 press 50\n", -1, 0, 75, 0, 0},          // 100 is beyond the cash
+      {0, 0, 75, "0 press 50\n", -1, 0, 75, 0, 0},  // 100 is beyond the cash
       {0, 0, 75, "0 move 395 300\n0 down 1\n", -1, 0, 75, 0, 0},
       {0, 0, 75, "0 press 49\n", 1, 50, 25, 100, 100},
       {0, 0, 50, "0 move 260 300\n0 down 1\n", 1, 50, 0, 100, 100},  // exactly the cash
@@ -258,8 +263,7 @@ TEST_F(CupsTest, BetPanelOffersOnlyWhatTheCashCanPayAndChargesTheChoice) {
       {0, 1, 0, "0 move 260 290\n0 down 1\n", -1, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << " relax " << c.relax << " "
-                                    << c.input);
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " relax " << c.relax << " " << c.input);
     k().row = c.row;
     k().payout = 0;
     punkty->money = c.money;
@@ -304,8 +308,8 @@ TEST_F(CupsTest, PayoutsByGameAndResult) {
       {1, 100, 0, true, 200, 0, "sfx/3kubki/dobrze.ogg"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "relax " << c.relax << " stake " << c.stake << " win "
-                                    << c.win);
+    SCOPED_TRACE(testing::Message()
+                 << "relax " << c.relax << " stake " << c.stake << " win " << c.win);
     k().row = c.multiplierRow;
     k().payout = c.stake * k().multipliers[k().currentRow().multiplierIndex];
     punkty->score = 1000;
@@ -313,8 +317,10 @@ TEST_F(CupsTest, PayoutsByGameAndResult) {
     for (int i = 0; i < 3; ++i) k().cups[i].hasEgg = i == 1;
     k().selectedCup = c.win ? 1 : 2;
     ClearChannelLog();
-    if (c.relax == 0) k().dodajWygrana();
-    else k().dodajWygranaRelax(c.stake);
+    if (c.relax == 0)
+      k().dodajWygrana();
+    else
+      k().dodajWygranaRelax(c.stake);
     EXPECT_EQ(punkty->score, 1000 + c.scoreGain);
     EXPECT_EQ(punkty->money, 1000 + c.moneyGain);
     const auto channels = ChannelLog();
@@ -334,9 +340,13 @@ TEST_F(CupsTest, PlayAgainAnswersByKeyAndByButton) {
     int choice;
   };
   const Case cases[] = {
-      {"0 press 78\n", 1},  {"0 press 49\n", 1},  {"0 press 89\n", 2},
-      {"0 press 50\n", 2},  {"0 press 78\n0 press 89\n", 2},  // Yes wins a tie
-      {"0 move 300 300\n0 down 1\n", 1},  {"0 move 500 340\n0 down 1\n", 2},
+      {"0 press 78\n", 1},
+      {"0 press 49\n", 1},
+      {"0 press 89\n", 2},
+      {"0 press 50\n", 2},
+      {"0 press 78\n0 press 89\n", 2},  // Yes wins a tie
+      {"0 move 300 300\n0 down 1\n", 1},
+      {"0 move 500 340\n0 down 1\n", 2},
       // A click beside the buttons is spent: moving onto Yes afterwards chooses nothing.
       {"0 move 400 340\n0 down 1\n1 up 1\n1 move 478 322\n", -1},
   };

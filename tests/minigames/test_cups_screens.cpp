@@ -86,7 +86,8 @@ class CupScreensTest : public ScenarioTest {
         Inject(InputEvent::Press, q < plan.answers.size() ? plan.answers[q] : KEY_N);
       }
       const bool prompt = !TextStartingWith(n, "Click mouse to continue").empty();
-      const bool promptBefore = n > 1 && !TextStartingWith(n - 1, "Click mouse to continue").empty();
+      const bool promptBefore =
+          n > 1 && !TextStartingWith(n - 1, "Click mouse to continue").empty();
       if (prompt && !promptBefore) {
         if (static_cast<size_t>(++prompts_) < plan.stakeKeys.size()) {
           Inject(InputEvent::Down, 1);

@@ -67,8 +67,7 @@ TEST_F(FreeTargetGamesTest, FreeHitDistanceKeysWorkOnlyBeforeTheFirstThrowOfARou
       distances.push_back(t.target->distance);
       EXPECT_FALSE(Text(LastDrawLog(), "Key Up: increase distance"));
     }
-    if (t.eggsThrown == 5 && t.eggs.back()->landed && TargetPlayer::Ready() &&
-        player.Thrown() == 5)
+    if (t.eggsThrown == 5 && t.eggs.back()->landed && TargetPlayer::Ready() && player.Thrown() == 5)
       return ClickNow();  // the next round
     if (player.Thrown() == 6 && TargetPlayer::Ready()) {
       distances.push_back(t.target->distance);
@@ -126,7 +125,8 @@ TEST_F(FreeTargetGamesTest, GunFiresAtMostEveryTwoHundredMsAndHeatsWhileHeld) {
       last = t.eggsThrown;
     }
     if (frame == 1) Input("down 1");
-    if (frame == 301 || frame == 401 || frame == 461 || frame == 621) heats.push_back(t.heatIndicator->heat);
+    if (frame == 301 || frame == 401 || frame == 461 || frame == 621)
+      heats.push_back(t.heatIndicator->heat);
     if (frame == 401) Input("up 1");
     if (frame == 650) Input("press 27");
   });

@@ -37,11 +37,11 @@ TEST(TargetTest, HitCodeByPlaceAroundTheBullsEye) {
   };
   // At the start the bull's-eye is at (437, 301); ten steps out (scale 0.5) at (432.5, 292.5).
   const Case cases[] = {
-      {0, 0, 0, 10},     {0, 17.9f, 0, 10},  {0, 18, 0, 8},      {0, 0, -38, 5},
-      {0, 60, 0, 1},     {0, 0, 81.9f, 1},   {0, 82, 0, 0},      {0, 85, 0, 0},
-      {0, 95, 0, -1},    {0, -95, 0, -1},    {0, 0, -95, -2},    {0, 0, 95, -1},
-      {0, 95, -90, 0},   {0, 95, -91, -2},   {0, -95, 89, -1},   {0, 89, 89, 0},
-      {10, 8.9f, 0, 10}, {10, 9.1f, 0, 8},   {10, 42.5f, 0, 0},  {10, 47.5f, 0, -1},
+      {0, 0, 0, 10},       {0, 17.9f, 0, 10},  {0, 18, 0, 8},     {0, 0, -38, 5},
+      {0, 60, 0, 1},       {0, 0, 81.9f, 1},   {0, 82, 0, 0},     {0, 85, 0, 0},
+      {0, 95, 0, -1},      {0, -95, 0, -1},    {0, 0, -95, -2},   {0, 0, 95, -1},
+      {0, 95, -90, 0},     {0, 95, -91, -2},   {0, -95, 89, -1},  {0, 89, 89, 0},
+      {10, 8.9f, 0, 10},   {10, 9.1f, 0, 8},   {10, 42.5f, 0, 0}, {10, 47.5f, 0, -1},
       {10, 0, -47.5f, -2}, {10, 0, 47.5f, -1},
   };
   for (const Case& c : cases) {
@@ -95,16 +95,25 @@ TEST_F(CareerDistanceTest, OneStepMoreThanTheNumberDrawnFromTheLevelsEntry) {
     int fewest, most;  // the table entry the draw is made from
   };
   const Case cases[] = {
-      {0, 2, 0, 2},   {1, 2, 0, 3},   {2, 2, 1, 4},    {0, 20, 5, 12}, {1, 22, 9, 13},
-      {2, 12, 5, 13}, {0, 40, 8, 16}, {2, 40, 16, 16},
+      {0, 2, 0, 2},
+      {1, 2, 0, 3},
+      {2, 2, 1, 4},
+      {0, 20, 5, 12},
+      {1, 22, 9, 13},
+      {2, 12, 5, 13},
+      {0, 40, 8, 16},
+      {2, 40, 16, 16},
       // Outside the table: held to its nearest entry.
-      {2, 42, 16, 16}, {0, 0, 0, 2},  {5, 40, 16, 16}, {-1, 2, 0, 2},
+      {2, 42, 16, 16},
+      {0, 0, 0, 2},
+      {5, 40, 16, 16},
+      {-1, 2, 0, 2},
   };
   auto target = GameTarget();
   for (const Case& c : cases) {
     for (int64_t seed : {1, 7, 12345}) {
-      SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", level " << c.level
-                                      << ", seed " << seed);
+      SCOPED_TRACE(testing::Message()
+                   << "difficulty " << c.difficulty << ", level " << c.level << ", seed " << seed);
       poziomAdv->difficulty = c.difficulty;
       poziomAdv->level = c.level;
       SeedRnd(seed);
@@ -157,9 +166,9 @@ TEST_F(EggCollideTest, TouchesOnlyTheTargetsVisiblePixels) {
   };
   // At scale 1 the picture covers (80..119, 80..119), its clear quarter (100..119, 80..99).
   const Case cases[] = {
-      {1, 1, 90, 90, 1},     {1, 1, 110, 90, 0},     {1, 1, 130, 110, 0},   {1, 1, 115, 105, 1},
-      {1, 1, 121.9f, 110, 1}, {1, 1, 122, 110, 0},   {1, 1, 123, 110, 0},   {1, 2, 123, 110, 1},
-      {1, 1, 78, 78, 0},     {1, 1, 79, 79, 1},      {0.5f, 1, 95, 94, 1},  {0.5f, 1, 105, 94, 0},
+      {1, 1, 90, 90, 1},      {1, 1, 110, 90, 0},  {1, 1, 130, 110, 0},  {1, 1, 115, 105, 1},
+      {1, 1, 121.9f, 110, 1}, {1, 1, 122, 110, 0}, {1, 1, 123, 110, 0},  {1, 2, 123, 110, 1},
+      {1, 1, 78, 78, 0},      {1, 1, 79, 79, 1},   {0.5f, 1, 95, 94, 1}, {0.5f, 1, 105, 94, 0},
       {0.5f, 1, 115, 105, 0},
   };
   for (const Case& c : cases) {

@@ -37,9 +37,9 @@ class TargetRoundTest : public ScenarioTest {
   }
 
   // Plays the round: the player throws, then each dialog answer in turn (true Yes, false No),
-  // then a click (or Esc) closes the summary. hook runs after every frame before the player. The frame's
-  // hook comes in the middle of a pass of the round, so after each click of its own the player
-  // lets one frame go by before it looks again.
+  // then a click (or Esc) closes the summary. hook runs after every frame before the player. The
+  // frame's hook comes in the middle of a pass of the round, so after each click of its own the
+  // player lets one frame go by before it looks again.
   ScenarioOutcome Play(TargetPlayer& player, std::vector<bool> answers,
                        const std::function<void(int)>& hook = nullptr) {
     OnFrame([&, answers, wait = 0](int frame) mutable {

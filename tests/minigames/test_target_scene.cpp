@@ -40,12 +40,14 @@ class TargetSceneTest : public ScenarioTest {
 
 TEST_F(TargetSceneTest, PartsAsTheLoadingScreenMakesThem) {
   const TTarcza& t = *tarcza;
-  EXPECT_EQ(std::vector<float>({t.scatterBar->x, t.scatterBar->y, t.strengthBar->x, t.strengthBar->y}),
-            std::vector<float>({440, 420, 610, 265}));
+  EXPECT_EQ(
+      std::vector<float>({t.scatterBar->x, t.scatterBar->y, t.strengthBar->x, t.strengthBar->y}),
+      std::vector<float>({440, 420, 610, 265}));
   EXPECT_EQ(std::vector<int>({t.scatterBar->width, t.scatterBar->height, t.strengthBar->width,
                               t.strengthBar->height}),
             std::vector<int>({256, 64, 64, 256}));
-  EXPECT_EQ(std::vector<int>({t.scatterBar->locked, t.strengthBar->locked}), std::vector<int>({1, 1}));
+  EXPECT_EQ(std::vector<int>({t.scatterBar->locked, t.strengthBar->locked}),
+            std::vector<int>({1, 1}));
   EXPECT_EQ(std::vector<float>({t.heatIndicator->x, t.heatIndicator->y, t.heatIndicator->heat}),
             std::vector<float>({440, 420, 0}));
   // The tray and the reticle take their sizes from their pictures (124x46 and 56x56).
@@ -57,8 +59,9 @@ TEST_F(TargetSceneTest, PartsAsTheLoadingScreenMakesThem) {
                               t.target->bullsEyeY}),
             std::vector<int>({428, 284, 4000, 297, 185}));
   EXPECT_EQ(t.target->image, nullptr) << "each game loads the target picture itself";
-  EXPECT_EQ(std::vector<int>({t.throwPhase, t.eggsThrown, t.eggPrice, t.showMenuButton, t.iloscOdznak}),
-            std::vector<int>({1, 0, 0, 0, 0}));
+  EXPECT_EQ(
+      std::vector<int>({t.throwPhase, t.eggsThrown, t.eggPrice, t.showMenuButton, t.iloscOdznak}),
+      std::vector<int>({1, 0, 0, 0, 0}));
   EXPECT_EQ(t.sliderBarImage->frames, 2);
 }
 
@@ -143,10 +146,13 @@ TEST_F(TargetSceneTest, HeatFillGrowsFromTheMiddle) {
 
 TEST_F(TargetSceneTest, PointsPopUpOnlyForTheRings) {
   TBackground& scenery = *tarcza->background;
-  const std::pair<int, const TImage*> cases[] = {
-      {10, &scenery.points10Image}, {8, &scenery.points8Image}, {5, &scenery.points5Image},
-      {1, &scenery.points1Image},   {0, nullptr},               {-1, nullptr},
-      {-2, nullptr}};
+  const std::pair<int, const TImage*> cases[] = {{10, &scenery.points10Image},
+                                                 {8, &scenery.points8Image},
+                                                 {5, &scenery.points5Image},
+                                                 {1, &scenery.points1Image},
+                                                 {0, nullptr},
+                                                 {-1, nullptr},
+                                                 {-2, nullptr}};
   for (const auto& [code, popup] : cases) {
     SCOPED_TRACE(code);
     const std::vector<DrawRecord> drawn = Drawn([&] { scenery.PaintPoints(code); });

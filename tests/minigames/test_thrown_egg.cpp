@@ -126,8 +126,8 @@ TEST_F(ThrownEggTest, LandedEggIsLeftAloneUntilReset) {
 
   egg->Hide();
   egg->Reset();
-  EXPECT_EQ(std::vector<int>({egg->flying, egg->landed, egg->homerun, egg->onGround, egg->fading,
-                              egg->hidden}),
+  EXPECT_EQ(std::vector<int>(
+                {egg->flying, egg->landed, egg->homerun, egg->onGround, egg->fading, egg->hidden}),
             std::vector<int>(6, 0));
   EXPECT_EQ(std::vector<float>({egg->x, egg->y, egg->depth, egg->crossFade}),
             std::vector<float>({437, 500, 0, 10}));
@@ -175,8 +175,8 @@ TEST_F(ThrownEggTest, StrengthIsHeldToItsRange) {
     float strength;
     float speed, power;
   };
-  const Case cases[] = {{0, 5400, 400},       {0.9f, 5400, 400.9f}, {150, 5550, 550},
-                        {300, 5700, 700},     {302.5f, 5700, 700},  {-40, 5400, 400},
+  const Case cases[] = {{0, 5400, 400},   {0.9f, 5400, 400.9f}, {150, 5550, 550},
+                        {300, 5700, 700}, {302.5f, 5700, 700},  {-40, 5400, 400},
                         {1e9f, 5700, 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strength);

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Encodes interleaved float samples as an Ogg Vorbis file.
-bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels,
-              long rate) {
+bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels, long rate) {
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, channels, rate, 0.5f) != 0) return false;
@@ -235,12 +234,9 @@ TEST_F(AudioTest, VolumesAndRatesAreHeldToFiniteValuesInRange) {
   struct Case {
     float given, volume, rate;
   };
-  const Case cases[] = {{nan, 0, 0},
-                        {inf, kMaxChannelVolume, kMaxChannelRate},
-                        {-inf, 0, 0},
-                        {-0.5f, 0, 0},
-                        {1e30f, kMaxChannelVolume, kMaxChannelRate},
-                        {0.7f, 0.7f, 0.7f}};
+  const Case cases[] = {
+      {nan, 0, 0},   {inf, kMaxChannelVolume, kMaxChannelRate},   {-inf, 0, 0},
+      {-0.5f, 0, 0}, {1e30f, kMaxChannelVolume, kMaxChannelRate}, {0.7f, 0.7f, 0.7f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
     TChannel channel = PlaySound(MemorySound(200, true));

@@ -32,8 +32,8 @@ TEST_F(CollisionTest, OnlyOpaquePixelsTouch) {
     bool hit;
   };
   const Case cases[] = {
-      {0, 0, true},   {1, 1, true},   {5, 5, false},  {2, 2, false},  {7, 7, false},
-      {8, 5, true},   {9, 9, true},   {10, 5, false}, {-1, 5, false}, {5, 10, false},
+      {0, 0, true}, {1, 1, true}, {5, 5, false},  {2, 2, false},  {7, 7, false},
+      {8, 5, true}, {9, 9, true}, {10, 5, false}, {-1, 5, false}, {5, 10, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ImagesCollide(ring_, 0, 0, 0, dot_, c.x, c.y, 0), c.hit) << c.x << "," << c.y;
@@ -58,27 +58,22 @@ TEST_F(CollisionTest, ScaleAndRotationAreHonoured) {
   };
   // The bar's handle is its top-left corner, placed at (50, 50).
   const Case cases[] = {
-      {0, 1, 1, 69, 50, true},     // its far end
-      {0, 1, 1, 70, 50, false},    // just past it
-      {0, 2, 1, 89, 50, true},     // twice as long
-      {0, 2, 1, 90, 50, false},
-      {0, 0.5f, 1, 60, 50, false}, // half as long
-      {0, 0.5f, 1, 59, 50, true},
-      {0, 1, 3, 60, 55, true},     // three times as tall
-      {90, 1, 1, 48, 69, true},    // turned clockwise: it points down
-      {90, 1, 1, 69, 50, false},
-      {180, 1, 1, 31, 48, true},   // pointing left, above the point
-      {180, 1, 1, 60, 50, false},
-      {45, 1, 1, 60, 60, true},    // along the diagonal
-      {45, 1, 1, 60, 50, false},
-      {0, 0, 1, 50, 50, false},    // squashed to nothing
+      {0, 1, 1, 69, 50, true},                                  // its far end
+      {0, 1, 1, 70, 50, false},                                 // just past it
+      {0, 2, 1, 89, 50, true},                                  // twice as long
+      {0, 2, 1, 90, 50, false},   {0, 0.5f, 1, 60, 50, false},  // half as long
+      {0, 0.5f, 1, 59, 50, true}, {0, 1, 3, 60, 55, true},      // three times as tall
+      {90, 1, 1, 48, 69, true},                                 // turned clockwise: it points down
+      {90, 1, 1, 69, 50, false},  {180, 1, 1, 31, 48, true},    // pointing left, above the point
+      {180, 1, 1, 60, 50, false}, {45, 1, 1, 60, 60, true},     // along the diagonal
+      {45, 1, 1, 60, 50, false},  {0, 0, 1, 50, 50, false},     // squashed to nothing
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ImagesCollide2(bar_, 50, 50, 0, c.rotation, c.sx, c.sy, dot_, c.dotX, c.dotY, 0, 0,
-                             1, 1),
-              c.hit)
-        << "rotation " << c.rotation << " scale " << c.sx << "x" << c.sy << " dot " << c.dotX
-        << "," << c.dotY;
+    EXPECT_EQ(
+        ImagesCollide2(bar_, 50, 50, 0, c.rotation, c.sx, c.sy, dot_, c.dotX, c.dotY, 0, 0, 1, 1),
+        c.hit)
+        << "rotation " << c.rotation << " scale " << c.sx << "x" << c.sy << " dot " << c.dotX << ","
+        << c.dotY;
   // Both scaled: a ring scaled 3x around its centre has its hole 15..44 wide at (0, 0)-origin.
   MidHandleImage(ring_);
   EXPECT_FALSE(ImagesCollide2(ring_, 200, 200, 0, 0, 3, 3, dot_, 200, 200, 0, 0, 4, 4));
@@ -93,8 +88,8 @@ TEST_F(CollisionTest, PointerTestAgainstAPictureWrittenIntoLayerOne) {
     bool hit;
   };
   const Case cases[] = {
-      {1, 95, 95, true},  {1, 100, 100, false}, {1, 93, 100, true},   // the box reaches in
-      {1, 92, 100, false}, {2, 91, 100, true},  {2, 86, 100, false},  {2, 98, 98, false},
+      {1, 95, 95, true},   {1, 100, 100, false}, {1, 93, 100, true},  // the box reaches in
+      {1, 92, 100, false}, {2, 91, 100, true},   {2, 86, 100, false}, {2, 98, 98, false},
   };
   for (const Case& c : cases) {
     ResetCollisions(0);

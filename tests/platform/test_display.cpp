@@ -42,8 +42,8 @@ TEST_F(DisplayTest, SetAlphaIsHeldWithinZeroToOne) {
 }
 
 TEST_F(DisplayTest, TheDrawLogKeepsEachCallWithTheStateInForce) {
-  TImage strip = LoadAnimImage(
-      folder_.Png("s.png", 8, 4, [](int, int) { return Opaque(1, 2, 3); }), 4, 4, 0, 2);
+  TImage strip = LoadAnimImage(folder_.Png("s.png", 8, 4, [](int, int) { return Opaque(1, 2, 3); }),
+                               4, 4, 0, 2);
   MidHandleImage(strip);
   SetClsColor(10, 20, 30);
   Cls();
@@ -57,7 +57,7 @@ TEST_F(DisplayTest, TheDrawLogKeepsEachCallWithTheStateInForce) {
   DrawRect(1, 2, 3, 4);
   RecordText(this, "Resume", 250, 260);
   DrawImageArea(strip, 0, 0, 4, 4, 0, 0, 4, 4, 0, false);  // a glyph of that text: not logged
-  DrawImage(strip, 0, 0, 5);                                 // no such frame: nothing drawn
+  DrawImage(strip, 0, 0, 5);                               // no such frame: nothing drawn
 
   const DrawLog& log = CurrentDrawLog();
   ASSERT_EQ(log.size(), 4u);
@@ -161,10 +161,8 @@ TEST(Letterbox, ThePictureIsScaledAndCentred) {
     Letterbox box;
   };
   const Case cases[] = {
-      {800, 600, {0, 0, 800, 600}},
-      {1600, 1200, {0, 0, 1600, 1200}},
-      {1920, 1080, {240, 0, 1440, 1080}},
-      {1280, 1024, {0, 32, 1280, 960}},
+      {800, 600, {0, 0, 800, 600}},       {1600, 1200, {0, 0, 1600, 1200}},
+      {1920, 1080, {240, 0, 1440, 1080}}, {1280, 1024, {0, 32, 1280, 960}},
       {400, 600, {0, 150, 400, 300}},
   };
   for (const Case& c : cases) {
@@ -185,7 +183,7 @@ TEST(Letterbox, WindowPixelsMapBackToThePictureClamped) {
       {800, 600, 0, 0, 0, 0},
       {800, 600, 799, 599, 799, 599},
       {800, 600, 400, 300, 400, 300},
-      {800, 600, 900, -5, 799, 0},        // outside the window
+      {800, 600, 900, -5, 799, 0},  // outside the window
       {1600, 1200, 801, 601, 400, 300},
       {1600, 1200, 1599, 1199, 799, 599},
       {1920, 1080, 240, 0, 0, 0},         // first column of the picture
@@ -193,7 +191,7 @@ TEST(Letterbox, WindowPixelsMapBackToThePictureClamped) {
       {1920, 1080, 1700, 540, 799, 300},  // the right bar too
       {1920, 1080, 960, 540, 400, 300},
       {1920, 1080, 1679, 1079, 799, 599},
-      {1280, 1024, 640, 10, 400, 0},      // the top bar
+      {1280, 1024, 640, 10, 400, 0},  // the top bar
   };
   for (const Case& c : cases) {
     int gx = -1, gy = -1;
@@ -217,7 +215,7 @@ TEST(FramePacing, FramesWaitForTheNextTickOfTheGridAndLateOnesSkipTicks) {
   constexpr double kPeriod = 1000.0 / 60.0;
   struct Case {
     const char* what;
-    double now;        // ms after the grid's origin (origin 1000)
+    double now;  // ms after the grid's origin (origin 1000)
     int64_t lastTick;
     int64_t tick;
   };
@@ -243,14 +241,15 @@ TEST(FramePacing, FramesWaitForTheNextTickOfTheGridAndLateOnesSkipTicks) {
 TEST(ReplayScriptFormat, EventsAreFiledByFrameInScriptOrder) {
   ReplayScript script;
   std::string error;
-  ASSERT_TRUE(ParseReplayScript("# a comment\n"
-                                "0 move 400 300\n"
-                                "\n"
-                                "3 press 32   # Space\n"
-                                "3 down 1\n"
-                                "10 char 65\n"
-                                "12 quit\n",
-                                script, &error))
+  ASSERT_TRUE(
+      ParseReplayScript("# a comment\n"
+                        "0 move 400 300\n"
+                        "\n"
+                        "3 press 32   # Space\n"
+                        "3 down 1\n"
+                        "10 char 65\n"
+                        "12 quit\n",
+                        script, &error))
       << error;
   ASSERT_EQ(script.events.size(), 5u);
   auto range = script.events.equal_range(3);

@@ -83,8 +83,7 @@ TEST_F(FilesTest, AStreamWithALimitEndsThereInTheMiddleOfALine) {
   EXPECT_EQ(linesOf(ReadFile(Path("a"), 7)), (std::vector<std::string>{"one", "tw"}));
   EXPECT_EQ(linesOf(ReadFile(Path("a"), 5)), std::vector<std::string>{"one"});
   EXPECT_TRUE(linesOf(ReadFile(Path("a"), 0)).empty());
-  EXPECT_EQ(linesOf(ReadFile(Path("a"), 1000)),
-            (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(linesOf(ReadFile(Path("a"), 1000)), (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_EQ(ReadFile(Path("missing"), 10), nullptr);
 }
 

@@ -65,9 +65,9 @@ TEST_F(ImageTest, DamagedPicturesGiveNullAndTheProgramGoesOn) {
   const std::vector<uint8_t> bytes = ReadAll(jpeg);
   ASSERT_GT(bytes.size(), 200u);
 
-  std::vector<uint8_t> cutJpeg(bytes.begin(), bytes.begin() + 40);   // header cut short
+  std::vector<uint8_t> cutJpeg(bytes.begin(), bytes.begin() + 40);  // header cut short
   std::vector<uint8_t> badJpeg = bytes;
-  for (size_t i = 2; i < 60; ++i) badJpeg[i] = 0x5A;                  // markers destroyed
+  for (size_t i = 2; i < 60; ++i) badJpeg[i] = 0x5A;  // markers destroyed
   const std::string png = folder_.Png("good.png", 8, 8, [](int, int) { return Opaque(1, 2, 3); });
   const std::vector<uint8_t> pngBytes = ReadAll(png);
   std::vector<uint8_t> cutPng(pngBytes.begin(), pngBytes.begin() + pngBytes.size() / 2);
@@ -76,7 +76,8 @@ TEST_F(ImageTest, DamagedPicturesGiveNullAndTheProgramGoesOn) {
   std::vector<uint8_t> hugePng = pngBytes;
   for (int i = 0; i < 2; ++i) {
     const uint32_t side = 60000;
-    for (int b = 0; b < 4; ++b) hugePng[16 + 4 * i + b] = static_cast<uint8_t>(side >> (24 - 8 * b));
+    for (int b = 0; b < 4; ++b)
+      hugePng[16 + 4 * i + b] = static_cast<uint8_t>(side >> (24 - 8 * b));
   }
   const uLong crc = crc32(0, hugePng.data() + 12, 17);
   for (int b = 0; b < 4; ++b) hugePng[29 + b] = static_cast<uint8_t>(crc >> (24 - 8 * b));
@@ -177,7 +178,8 @@ TEST_F(ImageTest, TheRealProgramStopsOnAMissingResourceWithOneLine) {
       },
       ::testing::ExitedWithCode(1),
       // The child makes a folder of its own, named like the parent's.
-      "^quillomar: missing resource \"gfx/inne/none.png\" \\(searched: [^,]*quillomar-core-[0-9]+-[0-9]+\\)\n$");
+      "^quillomar: missing resource \"gfx/inne/none.png\" \\(searched: "
+      "[^,]*quillomar-core-[0-9]+-[0-9]+\\)\n$");
 }
 
 TEST_F(ImageTest, EmbeddedFilesLoadThroughTheIncbinPrefix) {
@@ -242,8 +244,8 @@ TEST_F(ImageTest, EveryPixelOfEveryCellKeepsItsColourAndItsOwnMask) {
           if ((flags & MASKEDIMAGE) && want.r == 255 && want.g == 255 && want.b == 255)
             want = Rgba{0, 0, 0, 0};
           const Rgba got = At(image, f, x, y);
-          SCOPED_TRACE(testing::Message() << "flags " << flags << " frame " << f << " at " << x
-                                          << "," << y);
+          SCOPED_TRACE(testing::Message()
+                       << "flags " << flags << " frame " << f << " at " << x << "," << y);
           EXPECT_EQ(got.r, want.r);
           EXPECT_EQ(got.g, want.g);
           EXPECT_EQ(got.b, want.b);

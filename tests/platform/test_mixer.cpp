@@ -173,7 +173,10 @@ TEST(Mixer, AdvancingWithoutOutputMatchesMixing) {
     float rate;
     bool loop;
     double frames;
-  } cases[] = {{1.0f, false, 400}, {2.0f, false, 700}, {1.3f, false, 770}, {1.3f, true, 2345},
+  } cases[] = {{1.0f, false, 400},
+               {2.0f, false, 700},
+               {1.3f, false, 770},
+               {1.3f, true, 2345},
                {2.0f, true, 999}};
   for (const Case& c : cases) {
     MixVoice mixed = VoiceOf(sound, 1, c.rate, c.loop);
@@ -182,8 +185,8 @@ TEST(Mixer, AdvancingWithoutOutputMatchesMixing) {
     const double played = AdvanceVoice(advanced, c.frames);
     EXPECT_EQ(advanced.active, mixed.active) << c.rate << " " << c.frames;
     EXPECT_NEAR(advanced.position, mixed.position, 1e-6) << c.rate << " " << c.frames;
-    EXPECT_EQ(static_cast<size_t>(played), c.loop ? static_cast<size_t>(c.frames)
-                                                  : SoundingFrames(left))
+    EXPECT_EQ(static_cast<size_t>(played),
+              c.loop ? static_cast<size_t>(c.frames) : SoundingFrames(left))
         << c.rate << " " << c.frames;
   }
 }

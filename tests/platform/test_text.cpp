@@ -8,13 +8,15 @@
 #include "platform/testing.h"
 
 TEST(Text, SubstringsAreOneBasedAndClipped) {
-  struct Case { std::string got, want; };
+  struct Case {
+    std::string got, want;
+  };
   const std::string s = "abcdef";
   const Case cases[] = {
-      {Mid(s, 1, 2), "ab"},   {Mid(s, 3), "cdef"},   {Mid(s, 6, 5), "f"},
-      {Mid(s, 7, 1), ""},     {Mid(s, 0, 2), "a"},   {Mid(s, -3, 10), "abcdef"},
-      {Mid(s, 2, 0), ""},     {Left(s, 3), "abc"},   {Left(s, 99), "abcdef"},
-      {Left(s, -1), ""},      {Right(s, 2), "ef"},   {Right(s, 99), "abcdef"},
+      {Mid(s, 1, 2), "ab"}, {Mid(s, 3), "cdef"}, {Mid(s, 6, 5), "f"},
+      {Mid(s, 7, 1), ""},   {Mid(s, 0, 2), "a"}, {Mid(s, -3, 10), "abcdef"},
+      {Mid(s, 2, 0), ""},   {Left(s, 3), "abc"}, {Left(s, 99), "abcdef"},
+      {Left(s, -1), ""},    {Right(s, 2), "ef"}, {Right(s, 99), "abcdef"},
       {Right(s, 0), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
@@ -29,13 +31,24 @@ TEST(Text, ReplaceAndBin) {
 }
 
 TEST(Text, LenientIntegersReadTheLeadingNumberAndSaturate) {
-  struct Case { const char* text; int want; };
+  struct Case {
+    const char* text;
+    int want;
+  };
   const Case cases[] = {
-      {"42", 42},          {"  -17abc", -17},    {"+8", 8},
-      {"33.9", 33},        {"", 0},              {"abc", 0},
-      {"-", 0},            {" 5 6", 5},          {"0x1A", 0},
-      {"2147483647", INT_MAX},                  {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},                 {"-99999999999999999999999", INT_MIN},
+      {"42", 42},
+      {"  -17abc", -17},
+      {"+8", 8},
+      {"33.9", 33},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {" 5 6", 5},
+      {"0x1A", 0},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999999999999", INT_MIN},
       {"99999999999999999999999999999", INT_MAX},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.want) << c.text;

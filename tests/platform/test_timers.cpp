@@ -36,7 +36,7 @@ TEST_F(TimerTest, FlipMovesTheVirtualClockBySixtiethsOfASecond) {
 
 TEST_F(TimerTest, AFastTimerGivesOneTickPerPollingFrame) {
   TTimer fast = CreateTimer(1000);
-  Frame();            // polled at t = 0: nothing due yet
+  Frame();  // polled at t = 0: nothing due yet
   EXPECT_EQ(TimerTicks(fast), 0);
   for (int i = 0; i < 10; ++i) Frame(5);  // several polls in one frame still give one tick
   EXPECT_EQ(TimerTicks(fast), 10);

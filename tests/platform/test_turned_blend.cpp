@@ -35,11 +35,11 @@ std::vector<uint32_t> Texels(int width, int height, std::mt19937& random) {
 
 TEST(TurnedBlend, GivesPixmansPixelsAtEveryAngleScaleAndPlace) {
   const Turn turns[] = {
-      {0.5, 1, 40.25, 50.5, 255, true, false},   {17, 1, 80, 60, 255, true, false},
-      {45, 1, 79.5, 59.5, 255, true, true},      {90.3, 1, 20.7, 30.1, 128, true, false},
-      {135, 1.7, 90.2, 70.9, 255, true, false},  {200, 0.6, 60.1, 40.4, 77, true, true},
-      {271, 1, 150.5, 115.5, 255, true, false},  {333.3, 2.5, 5, 5, 255, true, true},
-      {-12, 1, 80.4, 60.6, 200, true, false},    {30, 1, 70.3, 50.8, 255, false, false},
+      {0.5, 1, 40.25, 50.5, 255, true, false},    {17, 1, 80, 60, 255, true, false},
+      {45, 1, 79.5, 59.5, 255, true, true},       {90.3, 1, 20.7, 30.1, 128, true, false},
+      {135, 1.7, 90.2, 70.9, 255, true, false},   {200, 0.6, 60.1, 40.4, 77, true, true},
+      {271, 1, 150.5, 115.5, 255, true, false},   {333.3, 2.5, 5, 5, 255, true, true},
+      {-12, 1, 80.4, 60.6, 200, true, false},     {30, 1, 70.3, 50.8, 255, false, false},
       {123.4, 1.3, 100.5, 80.5, 90, false, true}, {359.9, 1, -10.5, 60, 255, true, false},
   };
   std::mt19937 random(33);
@@ -53,10 +53,10 @@ TEST(TurnedBlend, GivesPixmansPixelsAtEveryAngleScaleAndPlace) {
   std::vector<uint32_t> scratch;
 
   for (const Turn& turn : turns) {
-    SCOPED_TRACE(testing::Message() << "turned " << turn.degrees << " degrees, scale "
-                                    << turn.scale << ", at " << turn.x << "," << turn.y
-                                    << ", alpha " << turn.alpha << (turn.smooth ? " smooth" : "")
-                                    << (turn.clipped ? " clipped" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << "turned " << turn.degrees << " degrees, scale " << turn.scale << ", at "
+                 << turn.x << "," << turn.y << ", alpha " << turn.alpha
+                 << (turn.smooth ? " smooth" : "") << (turn.clipped ? " clipped" : ""));
     // Area pixels to picture: scaled, turned about the area's centre, moved.
     const double radians = turn.degrees * M_PI / 180, c = std::cos(radians) * turn.scale,
                  s = std::sin(radians) * turn.scale;
@@ -89,18 +89,16 @@ TEST(TurnedBlend, GivesPixmansPixelsAtEveryAngleScaleAndPlace) {
     if (turn.clipped) {
       // Bands and holes, as a frame's damage has them.
       for (int i = 0; i < 6; ++i)
-        pixman_region32_union_rect(&clip, &clip, i * 27 % kWidth, i * 19 % kHeight, 30 + i * 3,
-                                   17);
+        pixman_region32_union_rect(&clip, &clip, i * 27 % kWidth, i * 19 % kHeight, 30 + i * 3, 17);
       pixman_region32_union_rect(&clip, &clip, 0, 50, kWidth, 3);
     }
 
     std::vector<uint32_t> expected = background, actual = background;
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight,
-                                                      expected.data(), kWidth * 4);
+    pixman_image_t* target =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, expected.data(), kWidth * 4);
     if (turn.clipped) pixman_image_set_clip_region32(target, &clip);
-    pixman_image_t* source =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
-                                 const_cast<uint32_t*>(area.words), frameWidth * 4);
+    pixman_image_t* source = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, width, height, const_cast<uint32_t*>(area.words), frameWidth * 4);
     pixman_image_set_transform(source, &transform);
     pixman_image_set_filter(source, turn.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);

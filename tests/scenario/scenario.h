@@ -53,8 +53,8 @@
 struct ScenarioOutcome {
   enum How { Returned, Stopped, Ended };
   How how = Returned;
-  int frames = 0;     // Flips made during the run
-  int endCode = 0;    // with Ended: the code given to End
+  int frames = 0;   // Flips made during the run
+  int endCode = 0;  // with Ended: the code given to End
 };
 
 enum class ScenarioDisplay { Headless, Real };

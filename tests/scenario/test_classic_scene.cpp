@@ -66,8 +66,8 @@ class ClassicTest : public ScenarioTest {
 
   // Skips get ready, then Esc at frame `escAt` and Quit to menu on the board.
   void ScriptQuitAt(int escAt) {
-    Script("1 char 13\n" + std::to_string(escAt) + " press 27\n" + std::to_string(escAt + 2) +
-           " " + kOnQuit + "\n" + std::to_string(escAt + 4) + " down 1\n");
+    Script("1 char 13\n" + std::to_string(escAt) + " press 27\n" + std::to_string(escAt + 2) + " " +
+           kOnQuit + "\n" + std::to_string(escAt + 4) + " down 1\n");
   }
 
   bool FrameShowsText(int n, const std::string& text) const {
@@ -224,8 +224,8 @@ TEST_F(ClassicTest, TheNextLevelBeginsOnlyAboveTheThreshold) {
   }
   // Space moves on whatever the score, and the last level stays the last.
   SaveClassicGame(0, 3, kClassicLevels - 2, 1);
-  Script("1 char 13\n5 press 32\n7 press 32\n9 press 32\n12 press 27\n14 " +
-         std::string(kOnQuit) + "\n16 down 1\n");
+  Script("1 char 13\n5 press 32\n7 press 32\n9 press 32\n12 press 27\n14 " + std::string(kOnQuit) +
+         "\n16 down 1\n");
   ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
   EXPECT_EQ(SavedProfile().klasycznyEtap, kClassicLevels - 1);
 }
@@ -343,7 +343,8 @@ TEST_F(InGameScreensTest, QInAPauseCreditsACareerGoalOnlyAndNeverLowersThePoints
     punkty->wyzeruj();
     punkty->levelScore = c.levelScore;
     zegar->ustaw(180);
-    lvlGoals->goals[static_cast<size_t>(poziomAdv->difficulty)][static_cast<size_t>(poziomAdv->level)]
+    lvlGoals
+        ->goals[static_cast<size_t>(poziomAdv->difficulty)][static_cast<size_t>(poziomAdv->level)]
         ->primaryPoints = c.goal;
     Script("2 press 81\n4 press 80\n");
     const int mode = c.mode;

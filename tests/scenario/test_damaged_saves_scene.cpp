@@ -37,8 +37,8 @@ namespace {
 // Each damaged value: INT_MIN, INT_MAX, a negative one, one past every integer type, and the
 // two ends of the points range (kept as they are, so that play then runs into them).
 const std::vector<std::string> kDamagedValues = {
-    std::to_string(INT_MIN),    std::to_string(INT_MAX),     "-5", "99999999999999999999",
-    std::to_string(kMaxPoints), std::to_string(-kMaxPoints)};
+    std::to_string(INT_MIN), std::to_string(INT_MAX),    "-5",
+    "99999999999999999999",  std::to_string(kMaxPoints), std::to_string(-kMaxPoints)};
 
 constexpr int kDiamond = 10;  // 150 points
 constexpr int kStone = 8;     // -25 points
@@ -179,8 +179,8 @@ TEST_F(DamagedSaveTest, EveryDamagedCareerNumberIsContinuedAndSavedBackInRange) 
 
   // The chick flags of a colour are added together by the shop.
   const std::vector<std::vector<std::string>> damaged = {
-      {"karieraIloscPunktow"}, {"kasa"},   {"kurnikLocalPoints"},
-      {"kuryP0", "kuryP1"},    {"kuryP2", "kuryP3"}, {"klasyfikacja"}};
+      {"karieraIloscPunktow"}, {"kasa"},        {"kurnikLocalPoints"}, {"kuryP0", "kuryP1"},
+      {"kuryP2", "kuryP3"},    {"klasyfikacja"}};
   for (const std::vector<std::string>& keys : damaged)
     for (const std::string& value : kDamagedValues) {
       const std::string key = keys.front();

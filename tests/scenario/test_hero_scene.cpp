@@ -69,15 +69,15 @@ class HeroScene : public ScenarioTest {
   // The corner tour shared by both scripts: centre to 1, then 4, 2 and 3.
   void ExpectTheTour() {
     ASSERT_GE(Frames(), 80);
-    EXPECT_EQ(Hero(1), Moving(0, 9));      // centre to 1 along the lg-pd diagonal
+    EXPECT_EQ(Hero(1), Moving(0, 9));  // centre to 1 along the lg-pd diagonal
     EXPECT_EQ(Hero(9), Moving(0, 1));
     EXPECT_EQ(Hero(10), Standing(1));
-    EXPECT_EQ(Hero(13), Moving(0, 2));     // 1 to 4, the whole diagonal
+    EXPECT_EQ(Hero(13), Moving(0, 2));  // 1 to 4, the whole diagonal
     EXPECT_EQ(Hero(35), Moving(0, 24));
     EXPECT_EQ(Hero(36), Standing(4));
-    EXPECT_EQ(Hero(41), Moving(3, 2));     // 4 up the right side to 2
+    EXPECT_EQ(Hero(41), Moving(3, 2));  // 4 up the right side to 2
     EXPECT_EQ(Hero(51), Standing(2));
-    EXPECT_EQ(Hero(56), Moving(1, 2));     // 2 to 3 along pg-ld
+    EXPECT_EQ(Hero(56), Moving(1, 2));  // 2 to 3 along pg-ld
     EXPECT_EQ(Hero(78), Moving(1, 24));
     EXPECT_EQ(Hero(79), Standing(3));
     EXPECT_EQ(Hero(80), Standing(3));

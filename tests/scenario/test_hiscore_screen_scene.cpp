@@ -148,9 +148,8 @@ TEST_F(HiscoreScreenScene, PagesTurnEveryFiveSecondsThroughAllSixTablesAndWrap) 
   Show(2 + 6 * 301 + 15);
   const std::vector<std::pair<int, std::string>> pages = Pages();
   const std::vector<std::string> order = {
-      "Career mode - hard",    "Classic mode - easy",   "Classic mode - medium",
-      "Classic mode - hard",   "Career mode - easy",    "Career mode - medium",
-      "Career mode - hard"};
+      "Career mode - hard", "Classic mode - easy",  "Classic mode - medium", "Classic mode - hard",
+      "Career mode - easy", "Career mode - medium", "Career mode - hard"};
   ASSERT_EQ(pages.size(), order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE(i);
@@ -274,8 +273,7 @@ TEST_F(HiscoreScreenScene, RowsAppearOneEveryTenFramesGrowingDownwardsTenAtMost)
   SetSwitches(2, 2);
   // Twelve results, entered out of order, two of them tied.
   const int scores[] = {300, 1200, 50, 900, 700, 700, 100, 1100, 400, 20, 600, 800};
-  for (int i = 0; i < 12; ++i)
-    hiscores->DodajWynik("P" + std::to_string(i), scores[i], 1, 2);
+  for (int i = 0; i < 12; ++i) hiscores->DodajWynik("P" + std::to_string(i), scores[i], 1, 2);
   const std::vector<std::pair<std::string, int>> best = {
       {"P1", 1200}, {"P7", 1100}, {"P3", 900}, {"P11", 800}, {"P4", 700},
       {"P5", 700},  {"P10", 600}, {"P8", 400}, {"P0", 300},  {"P6", 100}};
@@ -292,7 +290,7 @@ TEST_F(HiscoreScreenScene, RowsAppearOneEveryTenFramesGrowingDownwardsTenAtMost)
     size_t rows;
     float lastScale;
   };
-  const Case cases[] = {{1, 1, 0.1f}, {9, 1, 0.9f},  {10, 2, 0.0f}, {45, 5, 0.5f},
+  const Case cases[] = {{1, 1, 0.1f},   {9, 1, 0.9f},   {10, 2, 0.0f},   {45, 5, 0.5f},
                         {90, 10, 0.0f}, {99, 10, 0.9f}, {100, 10, 1.0f}, {128, 10, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);

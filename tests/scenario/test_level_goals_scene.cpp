@@ -15,11 +15,11 @@
 namespace {
 
 // The villages of the season map, by village index.
-const char* const kVillages[20] = {
-    "Smallville", "Eggville",    "Farmville", "Bloomville", "Gardenville",
-    "Chickenville", "Sunflowerville", "Potville", "Silverville", "Bestville",
-    "Huntville",  "Roseville",   "Grassville", "Henville",  "Playville",
-    "Catville",   "Dogville",    "Birdville", "Danville",   "Pelkstown"};
+const char* const kVillages[20] = {"Smallville",  "Eggville",     "Farmville",      "Bloomville",
+                                   "Gardenville", "Chickenville", "Sunflowerville", "Potville",
+                                   "Silverville", "Bestville",    "Huntville",      "Roseville",
+                                   "Grassville",  "Henville",     "Playville",      "Catville",
+                                   "Dogville",    "Birdville",    "Danville",       "Pelkstown"};
 
 // Every number written in digits in a text.
 std::vector<int> Numbers(const std::string& text) {
@@ -121,8 +121,7 @@ TEST_F(LevelGoalsScene, EveryGoalNamesItsNumbersAndFitsTheBoardInThreeLines) {
           EXPECT_TRUE(Has(s, "bad") || Has(s, "stone") || Has(s, "rotten")) << s;
           EXPECT_FALSE(Has(s, "drop")) << s;
           break;
-        default:
-          ADD_FAILURE() << "kind " << goal.secondaryType;
+        default: ADD_FAILURE() << "kind " << goal.secondaryType;
       }
       if (goal.secondaryType != 1) {
         EXPECT_TRUE(secondaryNumbers.empty()) << s;
@@ -168,11 +167,11 @@ TEST_F(LevelGoalsScene, TheTableHoldsTheLevelsNumbers) {
     int d, l, points, type, value;
   };
   const Case cases[] = {
-      {0, 0, 500, 2, 0},       {1, 0, 500, 2, 0},       {2, 0, 500, 2, 0},
-      {0, 1, 1000, 2, 0},      {1, 1, 1000, 2, 0},      {2, 1, 1000, 2, 0},
-      {0, 3, 1100, 1, 2000},   {2, 5, 2000, 4, 0},      {0, 12, 3000, 4, 0},
-      {1, 12, 4000, 2, 0},     {2, 12, 4000, 4, 0},     {1, 15, 4500, 1, 6000},
-      {2, 20, 6000, 4, 0},     {1, 31, 6500, 1, 0},     {2, 33, 6500, 1, 10000},
+      {0, 0, 500, 2, 0},       {1, 0, 500, 2, 0},        {2, 0, 500, 2, 0},
+      {0, 1, 1000, 2, 0},      {1, 1, 1000, 2, 0},       {2, 1, 1000, 2, 0},
+      {0, 3, 1100, 1, 2000},   {2, 5, 2000, 4, 0},       {0, 12, 3000, 4, 0},
+      {1, 12, 4000, 2, 0},     {2, 12, 4000, 4, 0},      {1, 15, 4500, 1, 6000},
+      {2, 20, 6000, 4, 0},     {1, 31, 6500, 1, 0},      {2, 33, 6500, 1, 10000},
       {0, 40, 9000, 1, 10500}, {2, 41, 10000, 1, 12000},
   };
   for (const Case& c : cases) {

@@ -177,7 +177,8 @@ TEST_F(LevelSummaryScene, NoFrameDrawsThePointer) {
   ASSERT_GT(Frames(), kAllShown);
   for (int n = 1; n <= Frames(); ++n)
     for (const DrawRecord& r : Frame(n))
-      ASSERT_FALSE(r.kind == DrawRecord::Image && r.image == myszka->cursorImage.get()) << "frame " << n;
+      ASSERT_FALSE(r.kind == DrawRecord::Image && r.image == myszka->cursorImage.get())
+          << "frame " << n;
 }
 
 TEST_F(LevelSummaryScene, ADueBonusIsAddedOnceHoweverFastThePlayerPages) {

@@ -99,7 +99,7 @@ TEST_F(MainMenuScene, AHighlightedEntryWobblesToAndFroAndGrowsToATenthAndAFifth)
   EXPECT_FLOAT_EQ(rotations[0], -lean2);   // the first step leans to the left
   EXPECT_FLOAT_EQ(rotations[9], -lean11);  // furthest after ten steps
   EXPECT_FLOAT_EQ(rotations[18], -lean2);
-  EXPECT_FLOAT_EQ(rotations[19], 0);  // upright after twenty
+  EXPECT_FLOAT_EQ(rotations[19], 0);      // upright after twenty
   EXPECT_FLOAT_EQ(rotations[20], lean2);  // then to the other side
   EXPECT_NEAR(sizes[0], 1.1f, 1e-5);
   EXPECT_NEAR(sizes[1], 1.2f, 1e-5);
@@ -126,9 +126,8 @@ TEST_F(MainMenuScene, SwitchesWrapBothWaysWriteTheirOwnValueAndAlwaysSound) {
     int pozycja, y;
     TImage picture;
   };
-  const Step steps[] = {{true, 2, 273, bmpBt2},  {true, 3, 273, bmpBt3},
-                        {true, 1, 280, bmpBt1},  {false, 3, 273, bmpBt3},
-                        {false, 2, 273, bmpBt2}, {false, 1, 280, bmpBt1}};
+  const Step steps[] = {{true, 2, 273, bmpBt2},  {true, 3, 273, bmpBt3},  {true, 1, 280, bmpBt1},
+                        {false, 3, 273, bmpBt3}, {false, 2, 273, bmpBt2}, {false, 1, 280, bmpBt1}};
   for (const Step& s : steps) {
     const size_t before = Sounds();
     s.next ? mode.NastepnaPozycja() : mode.PoprzedniaPozycja();
@@ -164,8 +163,8 @@ TEST_F(MainMenuScene, AClickAnswersAButtonStepsASwitchAndMissesEmptySpace) {
   struct Case {
     int x, y, answer, mode, difficulty;
   };
-  const Case cases[] = {{400, 220, 0, 1, 2},  {400, 400, 3, 1, 2},  {400, 460, 4, 1, 2},
-                        {400, 520, 5, 1, 2},  {400, 280, -1, 2, 2}, {400, 333, -1, 1, 3},
+  const Case cases[] = {{400, 220, 0, 1, 2}, {400, 400, 3, 1, 2},  {400, 460, 4, 1, 2},
+                        {400, 520, 5, 1, 2}, {400, 280, -1, 2, 2}, {400, 333, -1, 1, 3},
                         {100, 100, -1, 1, 2}};
   for (const Case c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -298,7 +297,7 @@ TEST_F(MainMenuScene, AtAlphaZeroTheSceneStaysOpaqueAndTheFrameAndEntriesVanish)
 TEST_F(MainMenuScene, TheEyesBlinkFiveFramesEveryFewSeconds) {
   SeedRnd(3);
   RemakeGameObject(eyes);
-  std::vector<int> shown;  // per frame: 0 nothing, else the picture 1..3
+  std::vector<int> shown;       // per frame: 0 nothing, else the picture 1..3
   std::vector<int> gapAtFrame;  // the eyes' interval in force at that frame
   Run(
       [] {

@@ -128,14 +128,10 @@ TEST_F(OptionsTest, HitTestsArePixelExactAndThePlusAnswersBelowRightOfItsPicture
   };
   const Case cases[] = {
       // The plus is drawn centred at (594, 140) but answers half a picture right and lower.
-      {605, 150, 1, 0, 0, 0, 0},
-      {570, 125, 0, 0, 0, 0, 0},  // the box reaches the drawn plus only
-      {470, 150, 0, 1, 0, 0, 0},
-      {506, 129, 0, 0, 1, 0, 0},  // the knob with a 10 x 10 box
-      {525, 129, 0, 0, 0, 0, 0},
-      {478, 258, 0, 0, 0, 1, 0},
-      {563, 263, 0, 0, 0, 0, 1},
-      {520, 258, 0, 0, 0, 0, 0},  // the slash answers nothing
+      {605, 150, 1, 0, 0, 0, 0}, {570, 125, 0, 0, 0, 0, 0},  // the box reaches the drawn plus only
+      {470, 150, 0, 1, 0, 0, 0}, {506, 129, 0, 0, 1, 0, 0},  // the knob with a 10 x 10 box
+      {525, 129, 0, 0, 0, 0, 0}, {478, 258, 0, 0, 0, 1, 0},
+      {563, 263, 0, 0, 0, 0, 1}, {520, 258, 0, 0, 0, 0, 0},  // the slash answers nothing
       {0, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -288,8 +284,11 @@ TEST_F(OptionsTest, FourKeysAreCapturedInCornerOrderAndShownByName) {
   EXPECT_EQ(moveRLC, 226);
   // While the second key is awaited: its label without a key, the rows below hidden.
   const std::vector<std::string> awaitingSecond = {"You can use mouse or/and keyboard.",
-                                                   "Left upper corner:", "Left lower corner:",
-                                                   "Q", "change settings", "restore defaults"};
+                                                   "Left upper corner:",
+                                                   "Left lower corner:",
+                                                   "Q",
+                                                   "change settings",
+                                                   "restore defaults"};
   EXPECT_EQ(during, awaitingSecond);
   // Right held on row 1 for two frames moved the effects slider.
   EXPECT_EQ(ReadUserFile("options.ini"), ExpectedFile(1, 52, 50, 81, 32, 103, 226));
@@ -367,9 +366,8 @@ TEST_F(OptionsTest, FullScreenRefusedFallsBackToAWindow) {
 
 TEST_F(OptionsTest, AQuitRequestEndsAtOnceAndSavesNothing) {
   const std::string before = ReadUserFile("options.ini");
-  const ScenarioOutcome outcome =
-      Show(Click(1, kChangeControls) + Click(5, kChangeSettings) + Line(10, "press 81") +
-           Line(12, "quit"));
+  const ScenarioOutcome outcome = Show(Click(1, kChangeControls) + Click(5, kChangeSettings) +
+                                       Line(10, "press 81") + Line(12, "quit"));
   EXPECT_EQ(outcome.how, ScenarioOutcome::Ended);
   EXPECT_EQ(ReadUserFile("options.ini"), before);
 }

@@ -117,8 +117,7 @@ TEST_F(PlayHandoverTest, APlayEndedInTheMiddleOfACornerMoveLeavesTheNextHeroTaki
       {"classic, W and A", classicCutShort, newClassic, continuedClassic,
        "5 hold 87\n5 hold 65\n6 release 87\n6 release 65\n"},
       {"classic, a flick", classicCutShort, newClassic, continuedClassic, "5 move 394 294\n"},
-      {"relaxed, then a career level", relaxedCutShort, relaxed, careerLevel,
-       "5 move 394 294\n"},
+      {"relaxed, then a career level", relaxedCutShort, relaxed, careerLevel, "5 move 394 294\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,7 +186,7 @@ TEST_F(PlayHandoverTest, AKeyThatEndsGetReadyDoesNotActAgainInPlay) {
   struct Case {
     const char* what;
     const std::function<void()>& play;
-    const char* key;  // typed at READY: the key's press, then its character
+    const char* key;   // typed at READY: the key's press, then its character
     const char* text;  // shown by what the key would do in play ("" none)
     std::function<bool()> unchanged;
   };
@@ -198,8 +197,10 @@ TEST_F(PlayHandoverTest, AKeyThatEndsGetReadyDoesNotActAgainInPlay) {
        "Paused! Press P or click mouse to resume.", [] { return true; }},
       {"Esc in classic", newClassic, "3 press 27\n4 char 27\n", "Quit to menu",
        [] { return true; }},
-      {"Space in relaxed", relaxed, "3 press 32\n4 char 32\n", "", [] { return poziom->level == 0; }},
-      {"Esc in relaxed", relaxed, "3 press 27\n4 char 27\n", "Game statistics", [] { return true; }},
+      {"Space in relaxed", relaxed, "3 press 32\n4 char 32\n", "",
+       [] { return poziom->level == 0; }},
+      {"Esc in relaxed", relaxed, "3 press 27\n4 char 27\n", "Game statistics",
+       [] { return true; }},
       {"Space at a tutorial level", tutorial, "3 press 32\n4 char 32\n", "",
        [] { return zegar->secondsLeft > 0 && punkty->levelScore == 0; }},
   };
@@ -238,10 +239,13 @@ TEST_F(PlayHandoverTest, TheBoardsUseUpTheInputGivenToThem) {
   // program.
   int escLeft = -1;
   Script("3 press 27\n4 char 27\n");
-  ASSERT_EQ(Run([&] {
-              pokazTablice(kClassicPlay);
-              escLeft = KeyHit(KEY_ESCAPE);
-            }, 30).how,
+  ASSERT_EQ(Run(
+                [&] {
+                  pokazTablice(kClassicPlay);
+                  escLeft = KeyHit(KEY_ESCAPE);
+                },
+                30)
+                .how,
             ScenarioOutcome::Returned);
   EXPECT_EQ(escLeft, 0);
 }

@@ -93,13 +93,19 @@ TEST_F(RelaxedTest, ThePressedIconAnswersItsGameAndEdgesAndGapsAnswerNothing) {
     int x, y, answer;
   };
   const Case cases[] = {
-      {352, 202, TRelaxedSelect::kFreeEggs},   {352, 297, TRelaxedSelect::kFreeCups},
-      {352, 392, TRelaxedSelect::kFreeHit},    {352, 487, TRelaxedSelect::kVuverozGun},
-      {321, 171, TRelaxedSelect::kFreeEggs},   {383, 233, TRelaxedSelect::kFreeEggs},
+      {352, 202, TRelaxedSelect::kFreeEggs},
+      {352, 297, TRelaxedSelect::kFreeCups},
+      {352, 392, TRelaxedSelect::kFreeHit},
+      {352, 487, TRelaxedSelect::kVuverozGun},
+      {321, 171, TRelaxedSelect::kFreeEggs},
+      {383, 233, TRelaxedSelect::kFreeEggs},
       // the zone's bounds belong to no icon; between two icons is no icon
-      {320, 200, TRelaxedSelect::kNothing},    {384, 200, TRelaxedSelect::kNothing},
-      {352, 170, TRelaxedSelect::kNothing},    {352, 234, TRelaxedSelect::kNothing},
-      {352, 240, TRelaxedSelect::kNothing},    {352, 265, TRelaxedSelect::kNothing},
+      {320, 200, TRelaxedSelect::kNothing},
+      {384, 200, TRelaxedSelect::kNothing},
+      {352, 170, TRelaxedSelect::kNothing},
+      {352, 234, TRelaxedSelect::kNothing},
+      {352, 240, TRelaxedSelect::kNothing},
+      {352, 265, TRelaxedSelect::kNothing},
   };
   for (const Case& c : cases) {
     Script("0 move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n3 down 1\n");
@@ -114,8 +120,9 @@ TEST_F(RelaxedTest, ThePressedIconAnswersItsGameAndEdgesAndGapsAnswerNothing) {
 TEST_F(RelaxedTest, APressBesideTheIconsIsDiscardedAndKeysChooseNothing) {
   // Held down beside the column and slid onto Free Eggs, the press chooses nothing; a new
   // press does. Keys (Esc is the menu's to close the chooser) answer nothing.
-  Script("0 move 200 200\n2 down 1\n4 move 352 202\n6 press 27\n7 press 49\n8 press 13\n"
-         "12 up 1\n14 down 1\n");
+  Script(
+      "0 move 200 200\n2 down 1\n4 move 352 202\n6 press 27\n7 press 49\n8 press 13\n"
+      "12 up 1\n14 down 1\n");
   EXPECT_EQ(RunChooser(40), TRelaxedSelect::kFreeEggs);
   EXPECT_EQ(Frames(), 15);
 }
@@ -182,11 +189,11 @@ TEST_F(RelaxedTest, SpaceAndCtrlStepTheLevelWithinItsBoundsAndApplyItsSettings) 
     int level;
   };
   const Step steps[] = {
-      {4, "press 162", 0},                    // Ctrl at level 0
-      {6, "press 32", 1},                     // Space
+      {4, "press 162", 0},  // Ctrl at level 0
+      {6, "press 32", 1},   // Space
       {8, "press 32", 2},
-      {10, "press 163", 1},                   // right Ctrl
-      {12, "press 32\n12 press 162", 1},      // up then down in one frame
+      {10, "press 163", 1},               // right Ctrl
+      {12, "press 32\n12 press 162", 1},  // up then down in one frame
       {14, "press 162", 0},
   };
   std::string script = "1 char 13\n";
@@ -209,7 +216,8 @@ TEST_F(RelaxedTest, SpaceAndCtrlStepTheLevelWithinItsBoundsAndApplyItsSettings) 
   for (const Step& s : steps) {
     const auto seen = static_cast<size_t>(s.frame + 1);
     EXPECT_EQ(levels[seen], s.level) << "after " << s.keys;
-    EXPECT_FLOAT_EQ(speeds[seen], poziom->speed[static_cast<size_t>(d)][static_cast<size_t>(s.level)]);
+    EXPECT_FLOAT_EQ(speeds[seen],
+                    poziom->speed[static_cast<size_t>(d)][static_cast<size_t>(s.level)]);
   }
   EXPECT_EQ(levels[17], kClassicLevels - 1);
   // The score never moves the level, and no banner runs.

@@ -36,7 +36,8 @@ TEST_F(RelaxedTargetGamesTest, FreeHitAndTheGunRunBetweenTheTitleMusic) {
     Seen now = Menu;
     for (const DrawRecord& r : LastDrawLog()) {
       if (r.kind == DrawRecord::Text && r.text == "Key Up: increase distance") now = FreeHit;
-      if (r.kind == DrawRecord::Rect && r.state.r == 255 && r.state.g == 255 && r.state.b == 0) now = Gun;
+      if (r.kind == DrawRecord::Rect && r.state.r == 255 && r.state.g == 255 && r.state.b == 0)
+        now = Gun;
     }
     const bool music = musicChn && ChannelPlaying(musicChn);
     if (seen.empty() || seen.back() != std::make_pair(now, music)) seen.emplace_back(now, music);

@@ -181,8 +181,8 @@ TEST_F(SeasonMapScene, RouteShownBeforeInTheRunIsWholeAndSilentInSeasonTwo) {
   ShowMap(7, 120);  // season one, village 5: route 5 drawn dot by dot
   ShowMap(27, 60);  // season two, the same village
   const auto route = RouteDots(5);
-  const size_t old = RouteDots(1).size() + RouteDots(2).size() + RouteDots(3).size() +
-                     RouteDots(4).size();
+  const size_t old =
+      RouteDots(1).size() + RouteDots(2).size() + RouteDots(3).size() + RouteDots(4).size();
   for (int f = 1; f <= 60; ++f) {
     SCOPED_TRACE(f);
     EXPECT_EQ(ImagesOf(f, mapa->dotImage).size(), old + route.size());
@@ -219,7 +219,8 @@ TEST_F(SeasonMapScene, SevenChimneyDrawsHittingOneTwiceLeaveSixSmoking) {
   int active = 0;
   for (const auto& c : mapa->chimneys) active += c->active;
   EXPECT_EQ(active, 6);
-  EXPECT_FLOAT_EQ(mapa->chimneys[static_cast<size_t>(twice)]->frame, static_cast<float>(secondFrame));
+  EXPECT_FLOAT_EQ(mapa->chimneys[static_cast<size_t>(twice)]->frame,
+                  static_cast<float>(secondFrame));
 
   // Smoke cross-fades two neighbouring frames above the chimney top; the last leads to the first.
   for (auto& c : mapa->chimneys) c->active = 0;

@@ -152,18 +152,47 @@ TEST_F(ShopScene, BoughtHenSitsWhereItImprovesMost) {
     int item;
     Perches hensAfter, chickensAfter;
   } cases[] = {
-      {"small brown on two chickens: the second perch", {3, 6, 12, 9}, {1, 1, 1, 1}, 9,
-       {3, 6, 12, 9}, {1, 0, 1, 1}},
-      {"medium white on two chickens", {3, 6, 12, 9}, {1, 1, 1, 1}, 11, {3, 6, 12, 8}, {1, 1, 1, 0}},
-      {"big brown beside an average hen: onto the small one", {2, 6, 12, 9}, {0, 0, 1, 1}, 7,
-       {2, 4, 12, 9}, {0, 0, 1, 1}},
-      {"average brown: the chicken before the small hen", {3, 6, 12, 9}, {1, 0, 1, 1}, 8,
-       {2, 6, 12, 9}, {0, 0, 1, 1}},
-      {"big white onto the small hen beside a medium one", {3, 6, 11, 9}, {1, 1, 0, 0}, 10,
-       {3, 6, 11, 7}, {1, 1, 0, 0}},
-      {"small white on small hens: no change", {3, 6, 12, 9}, {1, 1, 0, 0}, 12, {3, 6, 12, 9},
+      {"small brown on two chickens: the second perch",
+       {3, 6, 12, 9},
+       {1, 1, 1, 1},
+       9,
+       {3, 6, 12, 9},
+       {1, 0, 1, 1}},
+      {"medium white on two chickens",
+       {3, 6, 12, 9},
+       {1, 1, 1, 1},
+       11,
+       {3, 6, 12, 8},
+       {1, 1, 1, 0}},
+      {"big brown beside an average hen: onto the small one",
+       {2, 6, 12, 9},
+       {0, 0, 1, 1},
+       7,
+       {2, 4, 12, 9},
+       {0, 0, 1, 1}},
+      {"average brown: the chicken before the small hen",
+       {3, 6, 12, 9},
+       {1, 0, 1, 1},
+       8,
+       {2, 6, 12, 9},
+       {0, 0, 1, 1}},
+      {"big white onto the small hen beside a medium one",
+       {3, 6, 11, 9},
+       {1, 1, 0, 0},
+       10,
+       {3, 6, 11, 7},
        {1, 1, 0, 0}},
-      {"average brown on average hens: no change", {2, 5, 12, 9}, {0, 0, 1, 1}, 8, {2, 5, 12, 9},
+      {"small white on small hens: no change",
+       {3, 6, 12, 9},
+       {1, 1, 0, 0},
+       12,
+       {3, 6, 12, 9},
+       {1, 1, 0, 0}},
+      {"average brown on average hens: no change",
+       {2, 5, 12, 9},
+       {0, 0, 1, 1},
+       8,
+       {2, 5, 12, 9},
        {0, 0, 1, 1}},
       {"big on big hens: no change", {1, 4, 10, 7}, {0, 0, 0, 0}, 10, {1, 4, 10, 7}, {0, 0, 0, 0}},
   };
@@ -181,9 +210,8 @@ TEST_F(ShopScene, BoughtHenSitsWhereItImprovesMost) {
 // ---- the offer ----
 
 TEST_F(ShopScene, EveryOfferHoldsEachGroupOnceAndPricesTheClover) {
-  const Perches henStates[][2] = {{{3, 6, 12, 9}, {1, 1, 1, 1}},
-                                  {{1, 4, 10, 7}, {0, 0, 0, 0}},
-                                  {{2, 6, 12, 9}, {0, 0, 1, 1}}};
+  const Perches henStates[][2] = {
+      {{3, 6, 12, 9}, {1, 1, 1, 1}}, {{1, 4, 10, 7}, {0, 0, 0, 0}}, {{2, 6, 12, 9}, {0, 0, 1, 1}}};
   int clovers = 0;
   for (int seed = 1; seed <= 600; ++seed) {
     SCOPED_TRACE(seed);
@@ -229,7 +257,11 @@ TEST_F(ShopScene, ASavedOfferListStillGetsAFreshOffer) {
   // The saved list names one dumb-bells only; the visit lays out a whole offer all the same.
   const std::vector<std::string> saved = {"4"};
   SeedRnd(7);
-  Visit([](int f) { if (f == 2) Esc(); }, 300, &saved);
+  Visit(
+      [](int f) {
+        if (f == 2) Esc();
+      },
+      300, &saved);
   int hens = 0, grains = 0;
   for (const auto& place : sklep->shelf) {
     if (place->occupied == 0) continue;
@@ -343,12 +375,12 @@ TEST_F(ShopScene, HoverSoundPlaysOncePerEntryAndTheItemDarkens) {
   LayOut({{0, 7}, {2, 0}, {4, 13}});
   Visit([](int f) {
     switch (f) {
-      case 1: MoveToPlace(0); break;     // onto an item
-      case 2: MoveToPlace(0); break;     // resting there
-      case 4: MoveTo(600, 450); break;   // onto nothing
-      case 5: MoveToPlace(0); break;     // back to the same item
-      case 6: MoveToPlace(2); break;     // another item
-      case 7: MoveTo(730, 565); break;   // the next-level button
+      case 1: MoveToPlace(0); break;    // onto an item
+      case 2: MoveToPlace(0); break;    // resting there
+      case 4: MoveTo(600, 450); break;  // onto nothing
+      case 5: MoveToPlace(0); break;    // back to the same item
+      case 6: MoveToPlace(2); break;    // another item
+      case 7: MoveTo(730, 565); break;  // the next-level button
       case 9: Esc(); break;
       default: break;
     }
@@ -417,7 +449,11 @@ TEST_F(ShopScene, EscNextAndMenuEndTheVisitOnlyMenuAsksForTheMenu) {
     int frames;
     int menuClicked;
   } cases[] = {
-      {"Esc", [](int f) { if (f == 3) Esc(); }, 3, 0},
+      {"Esc",
+       [](int f) {
+         if (f == 3) Esc();
+       },
+       3, 0},
       {"next level",
        [](int f) {
          if (f == 1) MoveTo(700, 565);
@@ -462,7 +498,9 @@ TEST_F(ShopScene, RightPlaceOfAPairMovesUpAndStaysThere) {
   const int henWidth = ImageWidth(sklep->goods[hen]->image);
   const int clockWidth = ImageWidth(sklep->goods[clock]->image);
   LayOut({{2, hen}, {3, clock}, {6, clock + 1}});
-  Visit([](int f) { if (f == 1) Esc(); });
+  Visit([](int f) {
+    if (f == 1) Esc();
+  });
   EXPECT_EQ(sklep->shelf[3]->x, 400 + henWidth);
   EXPECT_EQ(sklep->shelf[7]->x, 445);  // its left place was free
   bool drewThere = false;
@@ -473,10 +511,14 @@ TEST_F(ShopScene, RightPlaceOfAPairMovesUpAndStaysThere) {
 
   // The right place alone keeps where it was put; a full pair again moves it anew.
   LayOut({{3, 5}});
-  Visit([](int f) { if (f == 1) Esc(); });
+  Visit([](int f) {
+    if (f == 1) Esc();
+  });
   EXPECT_EQ(sklep->shelf[3]->x, 400 + henWidth);
   LayOut({{2, clock}, {3, 5}});
-  Visit([](int f) { if (f == 1) Esc(); });
+  Visit([](int f) {
+    if (f == 1) Esc();
+  });
   EXPECT_EQ(sklep->shelf[3]->x, 400 + clockWidth);
 }
 
@@ -499,8 +541,15 @@ TEST_F(ShopScene, OwnedBarShowsUpgradesAndHensInOrder) {
          gracz->cloverLevel = 2;
          SetPerches({1, 5, 12, 8}, {0, 0, 0, 0});
        },
-       {{5, 8, 80}, {15, 20, 85}, {0, 20, 80}, {1, 10, 80}, {3, 20, 80}, {7, 15, 83},
-        {8, 15, 80}, {12, 15, 80}, {11, 15, 80}}},
+       {{5, 8, 80},
+        {15, 20, 85},
+        {0, 20, 80},
+        {1, 10, 80},
+        {3, 20, 80},
+        {7, 15, 83},
+        {8, 15, 80},
+        {12, 15, 80},
+        {11, 15, 80}}},
       {"strength between the three sizes; one hen",
        [] {
          gracz->strength = 1.3f;

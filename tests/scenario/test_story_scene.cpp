@@ -440,10 +440,11 @@ TEST_F(StoryScene, EveryParagraphEndsWithItsSentence) {
     const TStrona& page = Page(n);
     int closest = 1000;
     for (int j = 2; j <= page.iloscLinii; ++j)
-      closest = std::min(closest, page.linieY[static_cast<size_t>(j)] -
-                                      page.linieY[static_cast<size_t>(j - 1)]);
+      closest = std::min(
+          closest, page.linieY[static_cast<size_t>(j)] - page.linieY[static_cast<size_t>(j - 1)]);
     for (int j = 2; j <= page.iloscLinii; ++j) {
-      const int step = page.linieY[static_cast<size_t>(j)] - page.linieY[static_cast<size_t>(j - 1)];
+      const int step =
+          page.linieY[static_cast<size_t>(j)] - page.linieY[static_cast<size_t>(j - 1)];
       if (2 * step >= 3 * closest) {
         EXPECT_TRUE(endsSentence(page.linie[static_cast<size_t>(j - 1)]))
             << "page " << n << ": \"" << page.linie[static_cast<size_t>(j - 1)] << "\" / \""

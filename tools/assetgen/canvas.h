@@ -56,7 +56,8 @@ class Output {
   // kept off pure white.
   void keyedPng(const std::string& rel, const Canvas& c, pal::Col edge);
   // Opaque JPEG; transparent areas are laid over `bg`.
-  void jpeg(const std::string& rel, const Canvas& c, pal::Col bg = pal::hex(0xffffff), int quality = 90);
+  void jpeg(const std::string& rel, const Canvas& c, pal::Col bg = pal::hex(0xffffff),
+            int quality = 90);
   // Raw bytes (sounds, text, copies).
   void bytes(const std::string& rel, const std::vector<uint8_t>& data);
   void text(const std::string& rel, const std::string& s);
@@ -76,7 +77,7 @@ class Output {
 // the strips' cells lie side by side (or stacked, for the right column) in reading order.
 struct TileSpec {
   const char* tag;
-  int x, y, w, h;        // rectangle in the picture = file size
+  int x, y, w, h;           // rectangle in the picture = file size
   int cellW, cellH, cells;  // 0 cells: a plain image
 };
 extern const TileSpec kTiles[13];

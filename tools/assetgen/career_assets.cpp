@@ -41,7 +41,8 @@ void speedNotice(Output& out) {
 void wellDoneBanner(Output& out) {
   Canvas c(400, 130);
   cairo_t* cr = c.cr();
-  shaded(cr, [](cairo_t* k) { roundRect(k, 14, 28, 372, 82, 20); }, pal::barnRed, 3.0, 0.35, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 14, 28, 372, 82, 20); }, pal::barnRed, 3.0, 0.35, 0.3);
   for (const double x : {38.0, 362.0}) {
     eggKindArt(cr, 0, x, 69, 1.1, x < 200 ? -20 : 20);
   }

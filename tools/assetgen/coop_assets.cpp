@@ -56,17 +56,37 @@ struct Key {
 };
 // Frame 0 is the rest pose and the loop ends on it. Two orders, so the hens do not move together.
 const std::vector<Key> kScripts[2] = {
-    {{0.00, 0, 0, 0, 0, 0, 0, 0},   {0.05, 0, 0, 0, 0, 0, 0, 0},    {0.09, 0, 0, 0, 1, 0, 0, 0},
-     {0.13, 0, 0, 0, 0, 0, 0, 0},   {0.22, 3, -4, -14, 0, 0, 0, 0}, {0.32, 3, -4, -14, 0, 0, 0, 0},
-     {0.40, -2, 0, 8, 0, 0, 0, 0},  {0.48, 14, 30, 42, 0, 0, 0, 0}, {0.53, 9, 16, 22, 0, 0, 0, 0},
-     {0.58, 14, 30, 42, 0, 0, 0, 0}, {0.66, 0, 0, 0, 0, 0, 0, 0},   {0.74, 0, -2, 0, 0, 1, 0.7, 12},
-     {0.82, 0, 0, 0, 0, 0.2, 0, 0}, {0.88, 0, 0, 0, 1, 0, 0, 0},    {0.93, 0, 0, 0, 0, 0, 0, 0},
+    {{0.00, 0, 0, 0, 0, 0, 0, 0},
+     {0.05, 0, 0, 0, 0, 0, 0, 0},
+     {0.09, 0, 0, 0, 1, 0, 0, 0},
+     {0.13, 0, 0, 0, 0, 0, 0, 0},
+     {0.22, 3, -4, -14, 0, 0, 0, 0},
+     {0.32, 3, -4, -14, 0, 0, 0, 0},
+     {0.40, -2, 0, 8, 0, 0, 0, 0},
+     {0.48, 14, 30, 42, 0, 0, 0, 0},
+     {0.53, 9, 16, 22, 0, 0, 0, 0},
+     {0.58, 14, 30, 42, 0, 0, 0, 0},
+     {0.66, 0, 0, 0, 0, 0, 0, 0},
+     {0.74, 0, -2, 0, 0, 1, 0.7, 12},
+     {0.82, 0, 0, 0, 0, 0.2, 0, 0},
+     {0.88, 0, 0, 0, 1, 0, 0, 0},
+     {0.93, 0, 0, 0, 0, 0, 0, 0},
      {1.00, 0, 0, 0, 0, 0, 0, 0}},
-    {{0.00, 0, 0, 0, 0, 0, 0, 0},   {0.08, 14, 30, 42, 0, 0, 0, 0}, {0.13, 9, 16, 22, 0, 0, 0, 0},
-     {0.18, 14, 30, 42, 0, 0, 0, 0}, {0.26, 0, 0, 0, 0, 0, 0, 0},   {0.32, 0, 0, 0, 1, 0, 0, 0},
-     {0.36, 0, 0, 0, 0, 0, 0, 0},   {0.46, 0, -2, 0, 0, 1, 0.8, 14}, {0.52, 0, -1, 0, 0, 0.6, 0, 4},
-     {0.58, 0, 0, 0, 0, 0, 0, 0},   {0.68, 2, -5, -16, 0, 0, 0, 0}, {0.78, 2, -5, -16, 1, 0, 0, 0},
-     {0.82, 2, -5, -16, 0, 0, 0, 0}, {0.92, 0, 0, 0, 0, 0, 0, 0},   {1.00, 0, 0, 0, 0, 0, 0, 0}},
+    {{0.00, 0, 0, 0, 0, 0, 0, 0},
+     {0.08, 14, 30, 42, 0, 0, 0, 0},
+     {0.13, 9, 16, 22, 0, 0, 0, 0},
+     {0.18, 14, 30, 42, 0, 0, 0, 0},
+     {0.26, 0, 0, 0, 0, 0, 0, 0},
+     {0.32, 0, 0, 0, 1, 0, 0, 0},
+     {0.36, 0, 0, 0, 0, 0, 0, 0},
+     {0.46, 0, -2, 0, 0, 1, 0.8, 14},
+     {0.52, 0, -1, 0, 0, 0.6, 0, 4},
+     {0.58, 0, 0, 0, 0, 0, 0, 0},
+     {0.68, 2, -5, -16, 0, 0, 0, 0},
+     {0.78, 2, -5, -16, 1, 0, 0, 0},
+     {0.82, 2, -5, -16, 0, 0, 0, 0},
+     {0.92, 0, 0, 0, 0, 0, 0, 0},
+     {1.00, 0, 0, 0, 0, 0, 0, 0}},
 };
 
 HenPose henPose(const std::vector<Key>& keys, double t) {
@@ -88,9 +108,13 @@ HenPose henPose(const std::vector<Key>& keys, double t) {
 void henSheet(Output& out, const Perch& h) {
   const double s = henScale(h.cellW, h.cellH);
   const double cx = h.cellW / 2.0, cy = h.cellH - 3 - kHenBottom * s;
-  drawStrip(out, h.path, h.cellW, h.cellH, h.frames, Mask::None, [&](cairo_t* cr, int f) {
-    hen(cr, cx, cy, s, h.body, h.faceRight, true, henPose(kScripts[h.script], double(f) / h.frames));
-  }, columnsFor(h.cellW, h.frames));
+  drawStrip(
+      out, h.path, h.cellW, h.cellH, h.frames, Mask::None,
+      [&](cairo_t* cr, int f) {
+        hen(cr, cx, cy, s, h.body, h.faceRight, true,
+            henPose(kScripts[h.script], double(f) / h.frames));
+      },
+      columnsFor(h.cellW, h.frames));
 }
 
 // kura-3: a rooster on the beam below the left upper gutter; he stretches up and crows. His
@@ -98,21 +122,24 @@ void henSheet(Output& out, const Perch& h) {
 void roosterSheet(Output& out) {
   const int w = 80, hgt = 64, frames = 26;
   const double s = 0.36;
-  drawStrip(out, "gfx/kury/kura-3.png", w, hgt, frames, Mask::None, [&](cairo_t* cr, int f) {
-    double t = double(f) / frames;
-    // Crow: up and beak high between 0.3 and 0.6, a blink near the end.
-    double crow = smooth((t - 0.25) / 0.1) * (1 - smooth((t - 0.55) / 0.1));
-    HenPose p;
-    p.rooster = true;
-    p.headDx = 6 * crow;
-    p.headDy = -10 * crow;
-    p.headTurn = -30 * crow;
-    p.wing = 0.9 * crow;
-    p.fluff = 0.6 * crow;
-    p.tail = 6 * std::sin(2 * kPi * t);
-    p.blink = std::max(0.0, 1 - std::abs(t - 0.8) * 20);
-    hen(cr, w - 2 - 56 * s, hgt - 2 - 54 * s, s, pal::rooster, true, false, p);
-  }, columnsFor(w, frames));
+  drawStrip(
+      out, "gfx/kury/kura-3.png", w, hgt, frames, Mask::None,
+      [&](cairo_t* cr, int f) {
+        double t = double(f) / frames;
+        // Crow: up and beak high between 0.3 and 0.6, a blink near the end.
+        double crow = smooth((t - 0.25) / 0.1) * (1 - smooth((t - 0.55) / 0.1));
+        HenPose p;
+        p.rooster = true;
+        p.headDx = 6 * crow;
+        p.headDy = -10 * crow;
+        p.headTurn = -30 * crow;
+        p.wing = 0.9 * crow;
+        p.fluff = 0.6 * crow;
+        p.tail = 6 * std::sin(2 * kPi * t);
+        p.blink = std::max(0.0, 1 - std::abs(t - 0.8) * 20);
+        hen(cr, w - 2 - 56 * s, hgt - 2 - 54 * s, s, pal::rooster, true, false, p);
+      },
+      columnsFor(w, frames));
 }
 
 // A chick, feet at (x, y), leaning forward by `lean` (0 .. 1) and pecking when it reaches 1.
@@ -129,21 +156,27 @@ void chick(cairo_t* cr, double x, double y, double lean, double blink, double wi
   }
   cairo_translate(cr, 0, -7);
   cairo_rotate(cr, lean * 0.55);
-  shaded(cr, [](cairo_t* c) { ellipse(c, -1, -8, 11, 9); }, pal::straw, 1.6);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, -1, -8, 11, 9); }, pal::straw, 1.6);
   cairo_save(cr);
   cairo_translate(cr, -4, -8);
   cairo_rotate(cr, -wing * 0.6);
-  shaded(cr, [](cairo_t* c) { ellipse(c, 0, 1, 6, 4); }, pal::strawDark, 1.3);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, 0, 1, 6, 4); }, pal::strawDark, 1.3);
   cairo_restore(cr);
   // Head, forward and down as it leans.
   const double hx = 7 + 4 * lean, hy = -18 + 9 * lean;
-  shaded(cr, [&](cairo_t* c) { ellipse(c, hx, hy, 7.5, 7); }, pal::straw, 1.6);
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, hx + 6, hy - 1);
-    cairo_line_to(c, hx + 12, hy + 1.5);
-    cairo_line_to(c, hx + 6, hy + 3);
-    cairo_close_path(c);
-  }, pal::orange, 1.2);
+  shaded(
+      cr, [&](cairo_t* c) { ellipse(c, hx, hy, 7.5, 7); }, pal::straw, 1.6);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, hx + 6, hy - 1);
+        cairo_line_to(c, hx + 12, hy + 1.5);
+        cairo_line_to(c, hx + 6, hy + 3);
+        cairo_close_path(c);
+      },
+      pal::orange, 1.2);
   setColor(cr, pal::outline);
   if (blink > 0.5) {
     cairo_set_line_width(cr, 1.3);
@@ -166,20 +199,23 @@ void chickSheet(Output& out) {
     double p = (f - 10) / 18.0;
     return 0.25 + 0.75 * std::abs(std::sin(p * 2.5 * kPi));
   };
-  drawStrip(out, "gfx/kury/kura-4.png", w, h, frames, Mask::None, [&](cairo_t* cr, int f) {
-    double lean = 0, blink = 0, wing = 0;
-    if (f < 10) {
-      lean = pecking(10) * smooth(f / 9.0);
-      blink = f == 3 ? 1 : 0;
-      wing = std::sin(f / 9.0 * kPi) * 0.8;
-    } else if (f <= 28) {
-      lean = pecking(f);
-    } else {
-      lean = pecking(28) * (1 - smooth((f - 28) / 4.0));
-    }
-    groundShadow(cr, 20, h - 2.5, 12, 2.5, 0.25);
-    chick(cr, 17, h - 3, lean, blink, wing);
-  }, columnsFor(w, frames));
+  drawStrip(
+      out, "gfx/kury/kura-4.png", w, h, frames, Mask::None,
+      [&](cairo_t* cr, int f) {
+        double lean = 0, blink = 0, wing = 0;
+        if (f < 10) {
+          lean = pecking(10) * smooth(f / 9.0);
+          blink = f == 3 ? 1 : 0;
+          wing = std::sin(f / 9.0 * kPi) * 0.8;
+        } else if (f <= 28) {
+          lean = pecking(f);
+        } else {
+          lean = pecking(28) * (1 - smooth((f - 28) / 4.0));
+        }
+        groundShadow(cr, 20, h - 2.5, 12, 2.5, 0.25);
+        chick(cr, 17, h - 3, lean, blink, wing);
+      },
+      columnsFor(w, frames));
 }
 
 // kura-5: a spider drops on its thread (1..9), hangs (10, held) and climbs back (11..19).
@@ -200,12 +236,16 @@ void spiderSheet(Output& out) {
       for (int k = 0; k < 4; ++k) {
         double ly = by - 3 + k * 2.2;
         cairo_move_to(cr, 9.5 + side * 2.5, ly);
-        cairo_curve_to(cr, 9.5 + side * 6, ly - 3 + wiggle * side, 9.5 + side * 8, ly - 1, 9.5 + side * 8.5,
-                       ly + 2 + k * 0.6);
+        cairo_curve_to(cr, 9.5 + side * 6, ly - 3 + wiggle * side, 9.5 + side * 8, ly - 1,
+                       9.5 + side * 8.5, ly + 2 + k * 0.6);
         cairo_stroke(cr);
       }
-    shaded(cr, [&](cairo_t* c) { ellipse(c, 9.5, by + 1, 4.5, 5.5); }, pal::charcoal.lighter(0.15), 1.2);
-    shaded(cr, [&](cairo_t* c) { ellipse(c, 9.5, by - 4, 3.2, 2.8); }, pal::charcoal.lighter(0.25), 1.0);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, 9.5, by + 1, 4.5, 5.5); }, pal::charcoal.lighter(0.15),
+        1.2);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, 9.5, by - 4, 3.2, 2.8); }, pal::charcoal.lighter(0.25),
+        1.0);
     setColor(cr, pal::offWhite);
     for (double ex : {8.2, 10.8}) {
       ellipse(cr, ex, by - 4.3, 1.2, 1.3);
@@ -218,102 +258,116 @@ void spiderSheet(Output& out) {
 // it blinks, turns its head and flicks an ear.
 void catSheet(Output& out) {
   const int w = 58, h = 63, frames = 34;
-  drawStrip(out, "gfx/kury/kura-8.png", w, h, frames, Mask::None, [&](cairo_t* cr, int f) {
-    double t = double(f) / frames;
-    double sway = std::sin(2 * kPi * t);
-    double blink = std::max(0.0, 1 - std::abs(t - 0.3) * 22) + std::max(0.0, 1 - std::abs(t - 0.85) * 22);
-    double look = std::sin(kPi * std::clamp((t - 0.45) / 0.3, 0.0, 1.0));
-    double ear = std::max(0.0, 1 - std::abs(t - 0.65) * 25);
-    const Col fur = pal::catGinger;
-    groundShadow(cr, 30, h - 3, 24, 3.5, 0.3);
-    // Tail, lying along the floor and swaying up at the tip.
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    auto tail = [&](cairo_t* c) {
-      cairo_move_to(c, 40, h - 6);
-      cairo_curve_to(c, 52, h - 6, 55, h - 14, 53 + 2 * sway, h - 24 - 4 * sway);
-    };
-    cairo_set_line_width(cr, 8.5);
-    setColor(cr, pal::outline);
-    tail(cr);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 5.5);
-    setColor(cr, fur);
-    tail(cr);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    // Body and front legs.
-    shaded(cr, [&](cairo_t* c) {
-      cairo_move_to(c, 22, 26);
-      cairo_curve_to(c, 8, 34, 8, h - 4, 18, h - 4);
-      cairo_line_to(c, 44, h - 4);
-      cairo_curve_to(c, 52, h - 6, 48, 30, 34, 24);
-      cairo_close_path(c);
-    }, fur, 2);
-    shaded(cr, [&](cairo_t* c) { ellipse(c, 22, 46, 7, 13); }, pal::cream, 0, 0.1, 0.1);
-    for (double px : {17.0, 27.0})
-      shaded(cr, [&](cairo_t* c) { roundRect(c, px - 4, 42, 8, h - 46, 4); }, fur, 1.6);
-    setColor(cr, fur.darker(0.3), 0.8);
-    cairo_set_line_width(cr, 1.5);
-    for (int i = 0; i < 3; ++i) {
-      cairo_move_to(cr, 40 + i * 2, 32 + i * 7);
-      cairo_line_to(cr, 46 + i, 34 + i * 7);
-      cairo_stroke(cr);
-    }
-    // Head, turning a little toward the viewer and back.
-    cairo_save(cr);
-    cairo_translate(cr, 24 + 3 * look, 19);
-    cairo_rotate(cr, -0.12 * look);
-    for (int side : {-1, 1}) {
-      double tip = side < 0 ? ear : 0;
-      shaded(cr, [&](cairo_t* c) {
-        cairo_move_to(c, side * 4, -10);
-        cairo_line_to(c, side * (11 + 2 * tip), -20 + 3 * tip);
-        cairo_line_to(c, side * 13, -5);
-        cairo_close_path(c);
-      }, fur, 1.6);
-    }
-    shaded(cr, [](cairo_t* c) { ellipse(c, 0, -2, 14, 12); }, fur, 2);
-    shaded(cr, [](cairo_t* c) { ellipse(c, -2, 4, 7, 4.5); }, pal::cream, 0, 0.1, 0.1);
-    setColor(cr, pal::outline);
-    for (double ex : {-7.0, 4.0}) {
-      if (blink > 0.5) {
-        cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, ex - 3, -3);
-        cairo_curve_to(cr, ex - 1, -1.5, ex + 1, -1.5, ex + 3, -3);
-        cairo_stroke(cr);
-      } else {
-        setColor(cr, pal::grassLight);
-        ellipse(cr, ex, -4, 3, 3.5);
-        cairo_fill_preserve(cr);
+  drawStrip(
+      out, "gfx/kury/kura-8.png", w, h, frames, Mask::None,
+      [&](cairo_t* cr, int f) {
+        double t = double(f) / frames;
+        double sway = std::sin(2 * kPi * t);
+        double blink =
+            std::max(0.0, 1 - std::abs(t - 0.3) * 22) + std::max(0.0, 1 - std::abs(t - 0.85) * 22);
+        double look = std::sin(kPi * std::clamp((t - 0.45) / 0.3, 0.0, 1.0));
+        double ear = std::max(0.0, 1 - std::abs(t - 0.65) * 25);
+        const Col fur = pal::catGinger;
+        groundShadow(cr, 30, h - 3, 24, 3.5, 0.3);
+        // Tail, lying along the floor and swaying up at the tip.
+        cairo_save(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        auto tail = [&](cairo_t* c) {
+          cairo_move_to(c, 40, h - 6);
+          cairo_curve_to(c, 52, h - 6, 55, h - 14, 53 + 2 * sway, h - 24 - 4 * sway);
+        };
+        cairo_set_line_width(cr, 8.5);
         setColor(cr, pal::outline);
-        cairo_set_line_width(cr, 1);
+        tail(cr);
         cairo_stroke(cr);
-        ellipse(cr, ex - 0.4, -4, 1, 2.8);
+        cairo_set_line_width(cr, 5.5);
+        setColor(cr, fur);
+        tail(cr);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // Body and front legs.
+        shaded(
+            cr,
+            [&](cairo_t* c) {
+              cairo_move_to(c, 22, 26);
+              cairo_curve_to(c, 8, 34, 8, h - 4, 18, h - 4);
+              cairo_line_to(c, 44, h - 4);
+              cairo_curve_to(c, 52, h - 6, 48, 30, 34, 24);
+              cairo_close_path(c);
+            },
+            fur, 2);
+        shaded(
+            cr, [&](cairo_t* c) { ellipse(c, 22, 46, 7, 13); }, pal::cream, 0, 0.1, 0.1);
+        for (double px : {17.0, 27.0})
+          shaded(
+              cr, [&](cairo_t* c) { roundRect(c, px - 4, 42, 8, h - 46, 4); }, fur, 1.6);
+        setColor(cr, fur.darker(0.3), 0.8);
+        cairo_set_line_width(cr, 1.5);
+        for (int i = 0; i < 3; ++i) {
+          cairo_move_to(cr, 40 + i * 2, 32 + i * 7);
+          cairo_line_to(cr, 46 + i, 34 + i * 7);
+          cairo_stroke(cr);
+        }
+        // Head, turning a little toward the viewer and back.
+        cairo_save(cr);
+        cairo_translate(cr, 24 + 3 * look, 19);
+        cairo_rotate(cr, -0.12 * look);
+        for (int side : {-1, 1}) {
+          double tip = side < 0 ? ear : 0;
+          shaded(
+              cr,
+              [&](cairo_t* c) {
+                cairo_move_to(c, side * 4, -10);
+                cairo_line_to(c, side * (11 + 2 * tip), -20 + 3 * tip);
+                cairo_line_to(c, side * 13, -5);
+                cairo_close_path(c);
+              },
+              fur, 1.6);
+        }
+        shaded(
+            cr, [](cairo_t* c) { ellipse(c, 0, -2, 14, 12); }, fur, 2);
+        shaded(
+            cr, [](cairo_t* c) { ellipse(c, -2, 4, 7, 4.5); }, pal::cream, 0, 0.1, 0.1);
+        setColor(cr, pal::outline);
+        for (double ex : {-7.0, 4.0}) {
+          if (blink > 0.5) {
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, ex - 3, -3);
+            cairo_curve_to(cr, ex - 1, -1.5, ex + 1, -1.5, ex + 3, -3);
+            cairo_stroke(cr);
+          } else {
+            setColor(cr, pal::grassLight);
+            ellipse(cr, ex, -4, 3, 3.5);
+            cairo_fill_preserve(cr);
+            setColor(cr, pal::outline);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            ellipse(cr, ex - 0.4, -4, 1, 2.8);
+            cairo_fill(cr);
+          }
+        }
+        setColor(cr, pal::barnRed.lighter(0.3));
+        ellipse(cr, -2, 1.5, 2, 1.4);
         cairo_fill(cr);
-      }
-    }
-    setColor(cr, pal::barnRed.lighter(0.3));
-    ellipse(cr, -2, 1.5, 2, 1.4);
-    cairo_fill(cr);
-    setColor(cr, pal::outline, 0.7);
-    cairo_set_line_width(cr, 0.8);
-    for (int side : {-1, 1})
-      for (int k = 0; k < 2; ++k) {
-        cairo_move_to(cr, -2 + side * 5, 3 + k * 2);
-        cairo_line_to(cr, -2 + side * 14, 1 + k * 4);
-        cairo_stroke(cr);
-      }
-    cairo_restore(cr);
-  }, columnsFor(w, frames));
+        setColor(cr, pal::outline, 0.7);
+        cairo_set_line_width(cr, 0.8);
+        for (int side : {-1, 1})
+          for (int k = 0; k < 2; ++k) {
+            cairo_move_to(cr, -2 + side * 5, 3 + k * 2);
+            cairo_line_to(cr, -2 + side * 14, 1 + k * 4);
+            cairo_stroke(cr);
+          }
+        cairo_restore(cr);
+      },
+      columnsFor(w, frames));
 }
 
 // A small bird on a peg, feet at (x, y), facing left: it hops, pecks and flicks its tail.
 struct BirdLook {
   Col back, belly, cap;
 };
-void bird(cairo_t* cr, double x, double y, const BirdLook& look, double peck, double hop, double tail,
-          bool blink) {
+void bird(cairo_t* cr, double x, double y, const BirdLook& look, double peck, double hop,
+          double tail, bool blink) {
   cairo_save(cr);
   cairo_translate(cr, x, y - hop);
   cairo_scale(cr, -1, 1);  // drawn facing right, shown facing left
@@ -327,30 +381,43 @@ void bird(cairo_t* cr, double x, double y, const BirdLook& look, double peck, do
   cairo_save(cr);
   cairo_translate(cr, -5, -8);
   cairo_rotate(cr, -tail * 0.5);
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 0, -2);
-    cairo_line_to(c, -7, -4);
-    cairo_line_to(c, -7, 1);
-    cairo_line_to(c, 0, 2);
-    cairo_close_path(c);
-  }, look.back.darker(0.15), 1.1);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 0, -2);
+        cairo_line_to(c, -7, -4);
+        cairo_line_to(c, -7, 1);
+        cairo_line_to(c, 0, 2);
+        cairo_close_path(c);
+      },
+      look.back.darker(0.15), 1.1);
   cairo_restore(cr);
   cairo_translate(cr, 0, -9);
   cairo_rotate(cr, peck * 0.7);
-  shaded(cr, [](cairo_t* c) { ellipse(c, 0, 0, 7, 5.5); }, look.back, 1.3);
-  shaded(cr, [](cairo_t* c) { ellipse(c, 1.5, 2, 4.5, 3); }, look.belly, 0, 0.1, 0.1);
-  shaded(cr, [](cairo_t* c) { ellipse(c, -1.5, -0.5, 4.5, 3); }, look.back.darker(0.15), 1.0);
-  shaded(cr, [](cairo_t* c) { ellipse(c, 6, -4.5, 4.2, 4); }, look.belly, 1.2);
-  shaded(cr, [](cairo_t* c) {
-    cairo_arc(c, 6, -4.5, 4.2, kPi * 1.05, kPi * 1.95);
-    cairo_close_path(c);
-  }, look.cap, 1.0);
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 9.5, -5.5);
-    cairo_line_to(c, 13, -4);
-    cairo_line_to(c, 9.5, -3);
-    cairo_close_path(c);
-  }, pal::strawDark, 0.8);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, 0, 0, 7, 5.5); }, look.back, 1.3);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, 1.5, 2, 4.5, 3); }, look.belly, 0, 0.1, 0.1);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, -1.5, -0.5, 4.5, 3); }, look.back.darker(0.15), 1.0);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, 6, -4.5, 4.2, 4); }, look.belly, 1.2);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_arc(c, 6, -4.5, 4.2, kPi * 1.05, kPi * 1.95);
+        cairo_close_path(c);
+      },
+      look.cap, 1.0);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 9.5, -5.5);
+        cairo_line_to(c, 13, -4);
+        cairo_line_to(c, 9.5, -3);
+        cairo_close_path(c);
+      },
+      pal::strawDark, 0.8);
   setColor(cr, pal::outline);
   if (blink) {
     cairo_set_line_width(cr, 0.9);
@@ -364,7 +431,8 @@ void bird(cairo_t* cr, double x, double y, const BirdLook& look, double peck, do
   cairo_restore(cr);
 }
 
-void birdSheet(Output& out, const std::string& path, int w, int h, const BirdLook& look, bool pecksFirst) {
+void birdSheet(Output& out, const std::string& path, int w, int h, const BirdLook& look,
+               bool pecksFirst) {
   const int frames = 21;
   drawStrip(out, path, w, h, frames, Mask::None, [&](cairo_t* cr, int f) {
     double t = double(f) / frames;
@@ -381,88 +449,109 @@ void birdSheet(Output& out, const std::string& path, int w, int h, const BirdLoo
 // kura-10: an owl on the beam high on the left wall: it blinks slowly and looks about.
 void owlSheet(Output& out) {
   const int w = 49, h = 51, frames = 24;
-  drawStrip(out, "gfx/kury/kura-10.png", w, h, frames, Mask::None, [&](cairo_t* cr, int f) {
-    double t = double(f) / frames;
-    double blink = std::max(0.0, 1 - std::abs(t - 0.15) * 16) + std::max(0.0, 1 - std::abs(t - 0.8) * 16);
-    blink = std::min(1.0, blink * 1.4);
-    double look = std::sin(2 * kPi * std::clamp((t - 0.3) / 0.4, 0.0, 1.0));
-    double fluff = std::max(0.0, std::sin(kPi * std::clamp((t - 0.85) / 0.15, 0.0, 1.0)));
-    const Col body = pal::owl;
-    const double cx = w / 2.0;
-    cairo_save(cr);
-    cairo_translate(cr, cx, h - 3);
-    cairo_scale(cr, 1 + 0.05 * fluff, 1 + 0.03 * fluff);
-    // Body and wings.
-    shaded(cr, [](cairo_t* c) {
-      cairo_move_to(c, 0, -32);
-      cairo_curve_to(c, 18, -32, 20, -2, 10, 0);
-      cairo_line_to(c, -10, 0);
-      cairo_curve_to(c, -20, -2, -18, -32, 0, -32);
-      cairo_close_path(c);
-    }, body, 1.8);
-    shaded(cr, [](cairo_t* c) { ellipse(c, 0, -11, 9, 10); }, pal::cream.darker(0.05), 0, 0.1, 0.1);
-    setColor(cr, body.darker(0.3), 0.8);
-    cairo_set_line_width(cr, 1.1);
-    for (int r = 0; r < 3; ++r)
-      for (int k = -1; k <= 1; ++k) {
-        double vx = k * 4.5 + (r % 2) * 2.2 - 1, vy = -17 + r * 5;
-        cairo_move_to(cr, vx - 1.6, vy);
-        cairo_line_to(cr, vx, vy + 1.6);
-        cairo_line_to(cr, vx + 1.6, vy);
-        cairo_stroke(cr);
-      }
-    for (int side : {-1, 1})
-      shaded(cr, [side](cairo_t* c) {
-        cairo_move_to(c, side * 13, -26);
-        cairo_curve_to(c, side * 21, -18, side * 19, -6, side * 12, -2);
-        cairo_curve_to(c, side * 10, -10, side * 10, -20, side * 13, -26);
-        cairo_close_path(c);
-      }, body.darker(0.12), 1.4);
-    // Feet on the beam.
-    for (double fx : {-5.0, 5.0})
-      shaded(cr, [fx](cairo_t* c) { roundRect(c, fx - 3.5, -2.5, 7, 4, 2); }, pal::orange, 1.1);
-    // Head, turning to either side.
-    cairo_translate(cr, 4 * look, -34);
-    for (int side : {-1, 1})
-      shaded(cr, [side](cairo_t* c) {
-        cairo_move_to(c, side * 7, -8);
-        cairo_line_to(c, side * 15, -15);
-        cairo_line_to(c, side * 14, -4);
-        cairo_close_path(c);
-      }, body.darker(0.1), 1.4);
-    shaded(cr, [](cairo_t* c) { ellipse(c, 0, 0, 15, 11.5); }, body, 1.8);
-    for (int side : {-1, 1}) {
-      double ex = side * 6.5;
-      shaded(cr, [ex](cairo_t* c) { ellipse(c, ex, 0, 6, 6); }, pal::cream, 1.2, 0.1, 0.1);
-      setColor(cr, pal::yolk);
-      ellipse(cr, ex + 1.2 * look, 0.3, 3.8, 3.8);
-      cairo_fill(cr);
-      setColor(cr, pal::outline);
-      ellipse(cr, ex + 1.5 * look, 0.3, 1.9, 2.1);
-      cairo_fill(cr);
-      if (blink > 0) {
+  drawStrip(
+      out, "gfx/kury/kura-10.png", w, h, frames, Mask::None,
+      [&](cairo_t* cr, int f) {
+        double t = double(f) / frames;
+        double blink =
+            std::max(0.0, 1 - std::abs(t - 0.15) * 16) + std::max(0.0, 1 - std::abs(t - 0.8) * 16);
+        blink = std::min(1.0, blink * 1.4);
+        double look = std::sin(2 * kPi * std::clamp((t - 0.3) / 0.4, 0.0, 1.0));
+        double fluff = std::max(0.0, std::sin(kPi * std::clamp((t - 0.85) / 0.15, 0.0, 1.0)));
+        const Col body = pal::owl;
+        const double cx = w / 2.0;
         cairo_save(cr);
-        cairo_rectangle(cr, ex - 7, -7, 14, 13 * blink);
-        cairo_clip(cr);
-        setColor(cr, body.darker(0.05));
-        ellipse(cr, ex, 0, 6.3, 6.3);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        setColor(cr, pal::outline);
+        cairo_translate(cr, cx, h - 3);
+        cairo_scale(cr, 1 + 0.05 * fluff, 1 + 0.03 * fluff);
+        // Body and wings.
+        shaded(
+            cr,
+            [](cairo_t* c) {
+              cairo_move_to(c, 0, -32);
+              cairo_curve_to(c, 18, -32, 20, -2, 10, 0);
+              cairo_line_to(c, -10, 0);
+              cairo_curve_to(c, -20, -2, -18, -32, 0, -32);
+              cairo_close_path(c);
+            },
+            body, 1.8);
+        shaded(
+            cr, [](cairo_t* c) { ellipse(c, 0, -11, 9, 10); }, pal::cream.darker(0.05), 0, 0.1,
+            0.1);
+        setColor(cr, body.darker(0.3), 0.8);
         cairo_set_line_width(cr, 1.1);
-        cairo_move_to(cr, ex - 5.5, -6 + 12 * blink);
-        cairo_line_to(cr, ex + 5.5, -6 + 12 * blink);
-        cairo_stroke(cr);
-      }
-    }
-    shaded(cr, [](cairo_t* c) {
-      cairo_move_to(c, -2.2, 3);
-      cairo_line_to(c, 2.2, 3);
-      cairo_line_to(c, 0, 8);
-      cairo_close_path(c);
-    }, pal::strawDark, 1.0);
-    cairo_restore(cr);
-  }, columnsFor(w, frames));
+        for (int r = 0; r < 3; ++r)
+          for (int k = -1; k <= 1; ++k) {
+            double vx = k * 4.5 + (r % 2) * 2.2 - 1, vy = -17 + r * 5;
+            cairo_move_to(cr, vx - 1.6, vy);
+            cairo_line_to(cr, vx, vy + 1.6);
+            cairo_line_to(cr, vx + 1.6, vy);
+            cairo_stroke(cr);
+          }
+        for (int side : {-1, 1})
+          shaded(
+              cr,
+              [side](cairo_t* c) {
+                cairo_move_to(c, side * 13, -26);
+                cairo_curve_to(c, side * 21, -18, side * 19, -6, side * 12, -2);
+                cairo_curve_to(c, side * 10, -10, side * 10, -20, side * 13, -26);
+                cairo_close_path(c);
+              },
+              body.darker(0.12), 1.4);
+        // Feet on the beam.
+        for (double fx : {-5.0, 5.0})
+          shaded(
+              cr, [fx](cairo_t* c) { roundRect(c, fx - 3.5, -2.5, 7, 4, 2); }, pal::orange, 1.1);
+        // Head, turning to either side.
+        cairo_translate(cr, 4 * look, -34);
+        for (int side : {-1, 1})
+          shaded(
+              cr,
+              [side](cairo_t* c) {
+                cairo_move_to(c, side * 7, -8);
+                cairo_line_to(c, side * 15, -15);
+                cairo_line_to(c, side * 14, -4);
+                cairo_close_path(c);
+              },
+              body.darker(0.1), 1.4);
+        shaded(
+            cr, [](cairo_t* c) { ellipse(c, 0, 0, 15, 11.5); }, body, 1.8);
+        for (int side : {-1, 1}) {
+          double ex = side * 6.5;
+          shaded(
+              cr, [ex](cairo_t* c) { ellipse(c, ex, 0, 6, 6); }, pal::cream, 1.2, 0.1, 0.1);
+          setColor(cr, pal::yolk);
+          ellipse(cr, ex + 1.2 * look, 0.3, 3.8, 3.8);
+          cairo_fill(cr);
+          setColor(cr, pal::outline);
+          ellipse(cr, ex + 1.5 * look, 0.3, 1.9, 2.1);
+          cairo_fill(cr);
+          if (blink > 0) {
+            cairo_save(cr);
+            cairo_rectangle(cr, ex - 7, -7, 14, 13 * blink);
+            cairo_clip(cr);
+            setColor(cr, body.darker(0.05));
+            ellipse(cr, ex, 0, 6.3, 6.3);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            setColor(cr, pal::outline);
+            cairo_set_line_width(cr, 1.1);
+            cairo_move_to(cr, ex - 5.5, -6 + 12 * blink);
+            cairo_line_to(cr, ex + 5.5, -6 + 12 * blink);
+            cairo_stroke(cr);
+          }
+        }
+        shaded(
+            cr,
+            [](cairo_t* c) {
+              cairo_move_to(c, -2.2, 3);
+              cairo_line_to(c, 2.2, 3);
+              cairo_line_to(c, 0, 8);
+              cairo_close_path(c);
+            },
+            pal::strawDark, 1.0);
+        cairo_restore(cr);
+      },
+      columnsFor(w, frames));
 }
 
 // ---- the coop ----
@@ -471,17 +560,21 @@ void owlSheet(Output& out) {
 void perchShelf(cairo_t* cr, double x0, double x1, double y, bool braceLeft, unsigned seed) {
   const double bx = braceLeft ? x0 + 18 : x1 - 18;
   // Brace to the wall.
-  shaded(cr, [&](cairo_t* k) {
-    double d = braceLeft ? 1 : -1;
-    cairo_move_to(k, bx, y + 10);
-    cairo_line_to(k, bx + d * 42, y + 10);
-    cairo_line_to(k, bx + d * 8, y + 52);
-    cairo_line_to(k, bx, y + 52);
-    cairo_close_path(k);
-  }, pal::woodDark, 2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        double d = braceLeft ? 1 : -1;
+        cairo_move_to(k, bx, y + 10);
+        cairo_line_to(k, bx + d * 42, y + 10);
+        cairo_line_to(k, bx + d * 8, y + 52);
+        cairo_line_to(k, bx, y + 52);
+        cairo_close_path(k);
+      },
+      pal::woodDark, 2);
   // Nest: a bowl of straw on the shelf, the hen sits in it.
   const double nx = (x0 + x1) / 2;
-  shaded(cr, [&](cairo_t* k) { ellipse(k, nx, y - 3, (x1 - x0) * 0.36, 10); }, pal::hay, 2, 0.3, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, nx, y - 3, (x1 - x0) * 0.36, 10); }, pal::hay, 2, 0.3, 0.3);
   Rng rng(seed);
   cairo_set_line_width(cr, 1.3);
   for (int i = 0; i < 40; ++i) {
@@ -495,7 +588,8 @@ void perchShelf(cairo_t* cr, double x0, double x1, double y, bool braceLeft, uns
     cairo_stroke(cr);
   }
   // The shelf board in front.
-  shaded(cr, [&](cairo_t* k) { roundRect(k, x0, y, x1 - x0, 13, 3); }, pal::wood, 2.2, 0.35, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, x0, y, x1 - x0, 13, 3); }, pal::wood, 2.2, 0.35, 0.3);
   setColor(cr, pal::woodLight.lighter(0.3), 0.7);
   cairo_set_line_width(cr, 1.2);
   cairo_move_to(cr, x0 + 4, y + 2.5);
@@ -510,7 +604,8 @@ void perchShelf(cairo_t* cr, double x0, double x1, double y, bool braceLeft, uns
 
 // A hay bale standing on the floor.
 void hayBale(cairo_t* cr, double x, double y, double w, double h, unsigned seed) {
-  shaded(cr, [&](cairo_t* k) { roundRect(k, x, y, w, h, 10); }, pal::hay, 2.2, 0.3, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, x, y, w, h, 10); }, pal::hay, 2.2, 0.3, 0.3);
   Rng rng(seed);
   cairo_set_line_width(cr, 1.2);
   for (int i = 0; i < 60; ++i) {
@@ -572,7 +667,8 @@ void coop(Output& out) {
   }
   // Cross rails the planks are nailed to.
   for (double ry : {50.0, 292.0}) {
-    shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, -4, ry, 808, 16); }, pal::woodDark, 2, 0.25, 0.25);
+    shaded(
+        cr, [&](cairo_t* k) { cairo_rectangle(k, -4, ry, 808, 16); }, pal::woodDark, 2, 0.25, 0.25);
   }
   // A window with the farmyard outside, the light falling in from the upper left.
   const double wx = 300, wy = 86, ww = 150, wh = 112;
@@ -585,15 +681,22 @@ void coop(Output& out) {
   cairo_scale(cr, 0.5, 0.5);
   landscape(cr, ww * 2, wh * 2, 130, 21, false);
   cairo_restore(cr);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_rectangle(k, wx - 12, wy - 12, ww + 24, wh + 24);
-    cairo_rectangle(k, wx + ww, wy, -ww, wh);
-  }, pal::woodDark, 2.2, 0.3, 0.3);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_rectangle(k, wx + ww / 2 - 4, wy, 8, wh);
-    cairo_rectangle(k, wx, wy + wh / 2 - 4, ww, 8);
-  }, pal::woodDark, 1.6, 0.3, 0.3);
-  shaded(cr, [&](cairo_t* k) { roundRect(k, wx - 20, wy + wh + 8, ww + 40, 12, 3); }, pal::wood, 2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_rectangle(k, wx - 12, wy - 12, ww + 24, wh + 24);
+        cairo_rectangle(k, wx + ww, wy, -ww, wh);
+      },
+      pal::woodDark, 2.2, 0.3, 0.3);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_rectangle(k, wx + ww / 2 - 4, wy, 8, wh);
+        cairo_rectangle(k, wx, wy + wh / 2 - 4, ww, 8);
+      },
+      pal::woodDark, 1.6, 0.3, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, wx - 20, wy + wh + 8, ww + 40, 12, 3); }, pal::wood, 2);
   // Sunbeams across the coop.
   for (int i = 0; i < 3; ++i) {
     double x0 = wx + 10 + i * 50, x1 = x0 + 34;
@@ -625,25 +728,36 @@ void coop(Output& out) {
       double px = srng.range(-10, 810), py = srng.range(floorY + 2, 608);
       double len = srng.range(5, 14) * (0.6 + (py - floorY) / 300), ang = srng.range(-0.5, 0.5);
       double r = srng.next();
-      setColor(cr, r < 0.45 ? pal::strawDark.darker(0.1) : r < 0.8 ? pal::strawLight : pal::woodLight, 0.55);
+      setColor(cr,
+               r < 0.45  ? pal::strawDark.darker(0.1)
+               : r < 0.8 ? pal::strawLight
+                         : pal::woodLight,
+               0.55);
       cairo_move_to(cr, px, py);
       cairo_line_to(cr, px + std::cos(ang) * len, py + std::sin(ang) * len * 0.4);
       cairo_stroke(cr);
     }
-    shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, -4, floorY - 12, 808, 14); }, pal::woodDark, 2, 0.2, 0.25);
+    shaded(
+        cr, [&](cairo_t* k) { cairo_rectangle(k, -4, floorY - 12, 808, 14); }, pal::woodDark, 2,
+        0.2, 0.25);
   }
   // Corner posts holding the shelves.
   for (double px : {8.0, 766.0})
-    shaded(cr, [&](cairo_t* k) { roundRect(k, px, -6, 26, floorY + 8, 4); }, pal::woodDark, 2.2, 0.3, 0.3);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, px, -6, 26, floorY + 8, 4); }, pal::woodDark, 2.2, 0.3,
+        0.3);
   // Hay bales and a bucket on the floor, clear of the middle.
   hayBale(cr, 22, 404, 118, 62, 8);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 686, 420);
-    cairo_line_to(k, 744, 420);
-    cairo_line_to(k, 738, 474);
-    cairo_line_to(k, 692, 474);
-    cairo_close_path(k);
-  }, pal::stone, 2.2, 0.35, 0.3);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 686, 420);
+        cairo_line_to(k, 744, 420);
+        cairo_line_to(k, 738, 474);
+        cairo_line_to(k, 692, 474);
+        cairo_close_path(k);
+      },
+      pal::stone, 2.2, 0.35, 0.3);
   for (double by : {430.0, 462.0}) {
     setColor(cr, pal::stone.darker(0.35));
     cairo_set_line_width(cr, 2.5);
@@ -660,9 +774,12 @@ void coop(Output& out) {
   }
   // The owl's beam high on the left wall, the rooster's below the upper gutter, a peg for
   // the sparrow and the spider's thread from the rail.
-  shaded(cr, [](cairo_t* k) { roundRect(k, 160, 231, 76, 10, 3); }, pal::wood, 2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 140, 348, 58, 9, 3); }, pal::wood, 2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 594, 322, 42, 8, 3); }, pal::wood, 2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 160, 231, 76, 10, 3); }, pal::wood, 2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 140, 348, 58, 9, 3); }, pal::wood, 2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 594, 322, 42, 8, 3); }, pal::wood, 2);
   setColor(cr, pal::offWhite.darker(0.25), 0.7);
   cairo_set_line_width(cr, 0.9);
   cairo_move_to(cr, 328.5, 308);
@@ -680,8 +797,10 @@ void coop(Output& out) {
     for (int i = 0; i < 5; ++i) {
       double a = i * kPi / 8;
       double px = 34 + std::cos(a) * r, py = 66 + std::sin(a) * r;
-      if (i == 0) cairo_move_to(cr, px, py);
-      else cairo_line_to(cr, px, py);
+      if (i == 0)
+        cairo_move_to(cr, px, py);
+      else
+        cairo_line_to(cr, px, py);
     }
   }
   cairo_stroke(cr);
@@ -711,7 +830,8 @@ void gameBoard(Output& out) {
   Canvas c(512, 384);
   cairo_t* cr = c.cr();
   board(cr, 3, 3, 506, 378, 22, pal::woodDark, true, 1, 14);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 19, 19, 474, 346, 10); }, pal::chalkDark, 2.5, 0.12, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 19, 19, 474, 346, 10); }, pal::chalkDark, 2.5, 0.12, 0.2);
   Rng rng(31);
   for (int i = 0; i < 14; ++i) {
     setColor(cr, pal::offWhite, 0.025);
@@ -725,14 +845,17 @@ void gameBoard(Output& out) {
 
 void addCoopJobs(std::vector<Job>& jobs) {
   jobs.push_back({"coop background", coop, 3});
-  for (const Perch& p : kPerches) jobs.push_back({std::string("hen ") + p.path, [&p](Output& o) { henSheet(o, p); }, 2});
+  for (const Perch& p : kPerches)
+    jobs.push_back({std::string("hen ") + p.path, [&p](Output& o) { henSheet(o, p); }, 2});
   jobs.push_back({"coop rooster", roosterSheet, 2});
-  jobs.push_back({"coop chick, spider and birds", [](Output& o) {
-                    chickSheet(o);
-                    spiderSheet(o);
-                    birdSheet(o, "gfx/kury/kura-9.png", 24, 24, {pal::wood, pal::cream, pal::woodDark}, true);
-                    birdSheet(o, "gfx/kury/kura-9b.png", 23, 25, {pal::grassDark, pal::straw, pal::blueButton}, false);
-                  }});
+  jobs.push_back(
+      {"coop chick, spider and birds", [](Output& o) {
+         chickSheet(o);
+         spiderSheet(o);
+         birdSheet(o, "gfx/kury/kura-9.png", 24, 24, {pal::wood, pal::cream, pal::woodDark}, true);
+         birdSheet(o, "gfx/kury/kura-9b.png", 23, 25, {pal::grassDark, pal::straw, pal::blueButton},
+                   false);
+       }});
   jobs.push_back({"coop cat and owl", [](Output& o) {
                     catSheet(o);
                     owlSheet(o);

@@ -39,13 +39,16 @@ void table(Output& out) {
   for (int i = 0; i < 11; ++i) {
     const double x = i * 80 - 10;
     const Col col = i % 2 == 0 ? pal::cream : pal::shirt;
-    shaded(cr, [x](cairo_t* k) {
-      cairo_move_to(k, x, 0);
-      cairo_line_to(k, x + 80, 0);
-      cairo_line_to(k, x + 80, 46);
-      cairo_curve_to(k, x + 80, 72, x, 72, x, 46);
-      cairo_close_path(k);
-    }, col, 2.0, 0.25, 0.2);
+    shaded(
+        cr,
+        [x](cairo_t* k) {
+          cairo_move_to(k, x, 0);
+          cairo_line_to(k, x + 80, 0);
+          cairo_line_to(k, x + 80, 46);
+          cairo_curve_to(k, x + 80, 72, x, 72, x, 46);
+          cairo_close_path(k);
+        },
+        col, 2.0, 0.25, 0.2);
   }
   // Lanterns hanging from the awning.
   for (double lx : {90.0, 710.0}) {
@@ -55,17 +58,21 @@ void table(Output& out) {
     cairo_line_to(cr, lx, 96);
     cairo_stroke(cr);
     glow(cr, lx, 118, 60, 60, 1.0, 0.85, 0.4, 0.35);
-    shaded(cr, [lx](cairo_t* k) { ellipse(k, lx, 118, 20, 24); }, pal::gold, 2.0, 0.45, 0.25);
+    shaded(
+        cr, [lx](cairo_t* k) { ellipse(k, lx, 118, 20, 24); }, pal::gold, 2.0, 0.45, 0.25);
     shine(cr, lx - 6, 110, 6, 8, 0.6);
   }
   // The counter: a wooden table top in perspective, with a green felt mat for the cups.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 60, 236);
-    cairo_line_to(k, 740, 236);
-    cairo_line_to(k, 800, 470);
-    cairo_line_to(k, 0, 470);
-    cairo_close_path(k);
-  }, pal::woodLight, 3.0, 0.2, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 60, 236);
+        cairo_line_to(k, 740, 236);
+        cairo_line_to(k, 800, 470);
+        cairo_line_to(k, 0, 470);
+        cairo_close_path(k);
+      },
+      pal::woodLight, 3.0, 0.2, 0.2);
   for (int i = 1; i < 7; ++i) {
     const double y = 236 + i * (470 - 236) / 7.0;
     const double inset = 60 * (1 - (y - 236) / (470 - 236));
@@ -81,13 +88,16 @@ void table(Output& out) {
   cairo_rectangle(cr, 0, 468, 800, 8);
   cairo_fill(cr);
   // The felt.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 150, 262);
-    cairo_line_to(k, 650, 262);
-    cairo_line_to(k, 700, 440);
-    cairo_line_to(k, 100, 440);
-    cairo_close_path(k);
-  }, pal::chalk.lighter(0.12), 2.5, 0.18, 0.25);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 150, 262);
+        cairo_line_to(k, 650, 262);
+        cairo_line_to(k, 700, 440);
+        cairo_line_to(k, 100, 440);
+        cairo_close_path(k);
+      },
+      pal::chalk.lighter(0.12), 2.5, 0.18, 0.25);
   // A gold border on the felt.
   setColor(cr, pal::gold, 0.85);
   cairo_set_line_width(cr, 3);
@@ -105,7 +115,8 @@ void table(Output& out) {
   }
   // Coins on the counter's corners for a bit of life.
   for (auto [x, y] : {std::pair{62.0, 446.0}, std::pair{84.0, 452.0}, std::pair{724.0, 448.0}}) {
-    shaded(cr, [x, y](cairo_t* k) { ellipse(k, x, y, 13, 6); }, pal::gold, 1.5, 0.4, 0.3);
+    shaded(
+        cr, [x, y](cairo_t* k) { ellipse(k, x, y, 13, 6); }, pal::gold, 1.5, 0.4, 0.3);
   }
   out.jpeg("gfx/3kubki/stol.jpg", c, pal::wood, 92);
 }
@@ -151,9 +162,10 @@ void cup(Output& out) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   // The base on top and the rolled rim at the bottom.
-  shaded(cr, [](cairo_t* k) { ellipse(k, 48, 9, 24, 5); }, pal::barnRed.lighter(0.15), 2.0, 0.3,
-         0.2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 6, 80, 84, 10, 5); }, pal::barnRedDark, 2.0, 0.3, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 48, 9, 24, 5); }, pal::barnRed.lighter(0.15), 2.0, 0.3, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 6, 80, 84, 10, 5); }, pal::barnRedDark, 2.0, 0.3, 0.2);
   shine(cr, 32, 30, 6, 14, 0.5);
   out.png("gfx/3kubki/kubek4.png", c);
 }
@@ -229,8 +241,8 @@ void music(Output& out) {
     for (size_t bar = 0; bar < chords.size(); ++bar) {
       const int r = chords[bar];
       bassS += deg(r) + "..." + deg(r + 4) + "..." + deg(r) + "..." + deg(r + 4) + "...";
-      chordS += ".." + deg(r + 9) + "..." + deg(r + 11) + "..." + deg(r + 9) + "..." + deg(r + 11) +
-                ".";
+      chordS +=
+          ".." + deg(r + 9) + "..." + deg(r + 11) + "..." + deg(r + 9) + "..." + deg(r + 11) + ".";
       const std::string& m = mel[(bar + pass * 3) % mel.size()];
       for (char ch : m) melS += ch == '-' ? std::string("--") : std::string(1, ch) + "-";
       drumS += "x.......x.......";
@@ -242,8 +254,10 @@ void music(Output& out) {
   song.addPitched(bassS, bass, 48 - 12, 0.32, 0.0);
   song.addPitched(chordS, pluck, 48, 0.13, -0.25);
   song.addPitched(melS, lead, 72, 0.12, 0.2);
-  song.addDrum(drumS, [](double g) { return kick(g); }, 0.18, 0.0);
-  song.addDrum(hatS, [](double g) { return clap(g); }, 0.06, 0.1);
+  song.addDrum(
+      drumS, [](double g) { return kick(g); }, 0.18, 0.0);
+  song.addDrum(
+      hatS, [](double g) { return clap(g); }, 0.06, 0.1);
   Buffer b = renderLoop(song);
   writeSound(out, "sfx/3kubki/muzyczka.ogg", b, 0.75);
 }
@@ -251,8 +265,10 @@ void music(Output& out) {
 void shuffleSound(Output& out) {
   // Cups sliding on felt: a soft scrape that swells and fades (played at double rate).
   Buffer b(0.9);
-  play(b, noiseVoice(0.7, points({{0, 900}, {0.35, 1800}, {0.7, 1100}}), {0.12, 0.2, 0.8, 0.15},
-                     0.6, 77), 0.0);
+  play(b,
+       noiseVoice(0.7, points({{0, 900}, {0.35, 1800}, {0.7, 1100}}), {0.12, 0.2, 0.8, 0.15}, 0.6,
+                  77),
+       0.0);
   play(b, noiseVoice(0.5, constant(500), {0.08, 0.2, 0.6, 0.1}, 0.35, 78), 0.15);
   writeSound(out, "sfx/3kubki/szuranie.ogg", b, 0.7);
 }

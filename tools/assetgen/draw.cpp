@@ -56,7 +56,10 @@ void eggPath(cairo_t* cr, double cx, double cy, double w, double h, double angle
     double k = 0.80 + 0.20 * (1 - std::cos(t)) / 2;  // narrower towards the top
     double px = rx * std::sin(t) * k, py = -ry * std::cos(t);
     double x = cx + px * ca - py * sa, y = cy + px * sa + py * ca;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -231,7 +234,8 @@ void egg(cairo_t* cr, double cx, double cy, double w, double h, double angleDeg,
   cairo_path_t* p = cairo_copy_path(cr);
   // Body: radial light from the upper left.
   double r = std::max(w, h);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - w * 0.22, cy - h * 0.25, r * 0.05, cx, cy, r * 0.62);
+  cairo_pattern_t* g =
+      cairo_pattern_create_radial(cx - w * 0.22, cy - h * 0.25, r * 0.05, cx, cy, r * 0.62);
   Col hi = base.lighter(0.55), lo = base.darker(0.22);
   cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(g, 0.55, base.r, base.g, base.b);
@@ -291,10 +295,15 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
       cairo_move_to(cr, lx, 30);
       cairo_line_to(cr, lx, 51);
       cairo_stroke(cr);
-      shaded(cr, [&](cairo_t* c) {
-        cairo_move_to(c, lx - 8, 54); cairo_line_to(c, lx + 10, 54); cairo_line_to(c, lx + 1, 48);
-        cairo_close_path(c);
-      }, beak, lw);
+      shaded(
+          cr,
+          [&](cairo_t* c) {
+            cairo_move_to(c, lx - 8, 54);
+            cairo_line_to(c, lx + 10, 54);
+            cairo_line_to(c, lx + 1, 48);
+            cairo_close_path(c);
+          },
+          beak, lw);
     }
   }
   // Tail feathers.
@@ -307,21 +316,29 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
   if (pose.rooster) {
     const Col sickle = pal::hex(0x2f6b4a);
     for (int i = 0; i < 3; ++i)
-      shaded(cr, [i](cairo_t* c) {
-        cairo_move_to(c, -26, -18 + 6 * i);
-        cairo_curve_to(c, -50 - 4 * i, -72 + 10 * i, -82 + 2 * i, -44 + 12 * i, -74 + 4 * i, -8 + 10 * i);
-        cairo_curve_to(c, -76 + 4 * i, -38 + 10 * i, -54 - 2 * i, -52 + 10 * i, -32, -6 + 6 * i);
-        cairo_close_path(c);
-      }, sickle.lighter(0.1 * i), lw * 0.9);
+      shaded(
+          cr,
+          [i](cairo_t* c) {
+            cairo_move_to(c, -26, -18 + 6 * i);
+            cairo_curve_to(c, -50 - 4 * i, -72 + 10 * i, -82 + 2 * i, -44 + 12 * i, -74 + 4 * i,
+                           -8 + 10 * i);
+            cairo_curve_to(c, -76 + 4 * i, -38 + 10 * i, -54 - 2 * i, -52 + 10 * i, -32,
+                           -6 + 6 * i);
+            cairo_close_path(c);
+          },
+          sickle.lighter(0.1 * i), lw * 0.9);
   }
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, -30, 0);
-    cairo_curve_to(c, -58, -10, -62, -40, -52, -48);
-    cairo_curve_to(c, -46, -34, -40, -30, -36, -32);
-    cairo_curve_to(c, -40, -44, -34, -56, -26, -58);
-    cairo_curve_to(c, -26, -40, -20, -28, -14, -20);
-    cairo_close_path(c);
-  }, body.darker(0.05), lw);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -30, 0);
+        cairo_curve_to(c, -58, -10, -62, -40, -52, -48);
+        cairo_curve_to(c, -46, -34, -40, -30, -36, -32);
+        cairo_curve_to(c, -40, -44, -34, -56, -26, -58);
+        cairo_curve_to(c, -26, -40, -20, -28, -14, -20);
+        cairo_close_path(c);
+      },
+      body.darker(0.05), lw);
   cairo_restore(cr);
   // Body, puffed out from the feet.
   cairo_save(cr);
@@ -330,26 +347,32 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
     cairo_scale(cr, 1 + 0.09 * pose.fluff, 1 + 0.07 * pose.fluff);
     cairo_translate(cr, 0, -36);
   }
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 22, -30);
-    cairo_curve_to(c, 46, -12, 46, 28, 12, 36);
-    cairo_curve_to(c, -18, 42, -46, 30, -44, 2);
-    cairo_curve_to(c, -42, -20, -18, -16, -4, -12);
-    cairo_curve_to(c, 4, -22, 10, -34, 22, -30);
-    cairo_close_path(c);
-  }, body, lw);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 22, -30);
+        cairo_curve_to(c, 46, -12, 46, 28, 12, 36);
+        cairo_curve_to(c, -18, 42, -46, 30, -44, 2);
+        cairo_curve_to(c, -42, -20, -18, -16, -4, -12);
+        cairo_curve_to(c, 4, -22, 10, -34, 22, -30);
+        cairo_close_path(c);
+      },
+      body, lw);
   // Wing, lifted about its front.
   if (pose.wing != 0) {
     cairo_translate(cr, 12, 2);
     cairo_rotate(cr, rad(-28 * pose.wing));
     cairo_translate(cr, -12, -2);
   }
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, -26, 2);
-    cairo_curve_to(c, -18, -12, 8, -10, 14, 4);
-    cairo_curve_to(c, 6, 20, -12, 24, -26, 14);
-    cairo_close_path(c);
-  }, body.darker(0.1), lw * 0.9, 0.2, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -26, 2);
+        cairo_curve_to(c, -18, -12, 8, -10, 14, 4);
+        cairo_curve_to(c, 6, 20, -12, 24, -26, 14);
+        cairo_close_path(c);
+      },
+      body.darker(0.1), lw * 0.9, 0.2, 0.2);
   cairo_set_line_width(cr, 1.6);
   setColor(cr, body.darker(0.4), 0.8);
   for (int i = 0; i < 2; ++i) {
@@ -361,43 +384,59 @@ void hen(cairo_t* cr, double cx, double cy, double s, Col body, bool faceRight, 
   // Neck, when the head has moved away from the body.
   if (pose.headDx != 0 || pose.headDy != 0) {
     const double hx = 26 + pose.headDx, hy = -36 + pose.headDy;
-    shaded(cr, [&](cairo_t* c) {
-      cairo_move_to(c, 6, -14);
-      cairo_curve_to(c, 10, -24, hx - 14, hy - 2, hx - 10, hy - 8);
-      cairo_line_to(c, hx + 8, hy + 6);
-      cairo_curve_to(c, hx + 4, hy + 14, 28, -6, 26, -4);
-      cairo_close_path(c);
-    }, body, 0, 0.25, 0.2);
+    shaded(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, 6, -14);
+          cairo_curve_to(c, 10, -24, hx - 14, hy - 2, hx - 10, hy - 8);
+          cairo_line_to(c, hx + 8, hy + 6);
+          cairo_curve_to(c, hx + 4, hy + 14, 28, -6, 26, -4);
+          cairo_close_path(c);
+        },
+        body, 0, 0.25, 0.2);
   }
   // Head: turned about its centre and moved with the neck.
   cairo_save(cr);
   cairo_translate(cr, 26 + pose.headDx, -36 + pose.headDy);
   cairo_rotate(cr, rad(pose.headTurn));
   cairo_translate(cr, -26, 36);
-  shaded(cr, [](cairo_t* c) { ellipse(c, 26, -36, 16, 16); }, body, lw);
+  shaded(
+      cr, [](cairo_t* c) { ellipse(c, 26, -36, 16, 16); }, body, lw);
   // Comb.
   if (pose.rooster)
-    shaded(cr, [](cairo_t* c) {
-      cairo_move_to(c, 10, -46);
-      cairo_curve_to(c, 4, -62, 14, -70, 18, -60);
-      cairo_curve_to(c, 18, -78, 32, -78, 29, -60);
-      cairo_curve_to(c, 36, -74, 48, -66, 40, -46);
-      cairo_close_path(c);
-    }, red, lw);
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 14, -48);
-    cairo_curve_to(c, 12, -60, 20, -64, 22, -56);
-    cairo_curve_to(c, 22, -68, 32, -68, 31, -56);
-    cairo_curve_to(c, 36, -64, 44, -58, 38, -47);
-    cairo_close_path(c);
-  }, red, lw);
+    shaded(
+        cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, 10, -46);
+          cairo_curve_to(c, 4, -62, 14, -70, 18, -60);
+          cairo_curve_to(c, 18, -78, 32, -78, 29, -60);
+          cairo_curve_to(c, 36, -74, 48, -66, 40, -46);
+          cairo_close_path(c);
+        },
+        red, lw);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 14, -48);
+        cairo_curve_to(c, 12, -60, 20, -64, 22, -56);
+        cairo_curve_to(c, 22, -68, 32, -68, 31, -56);
+        cairo_curve_to(c, 36, -64, 44, -58, 38, -47);
+        cairo_close_path(c);
+      },
+      red, lw);
   // Beak.
-  shaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 40, -40); cairo_line_to(c, 54, -34); cairo_line_to(c, 40, -28);
-    cairo_close_path(c);
-  }, beak, lw);
+  shaded(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 40, -40);
+        cairo_line_to(c, 54, -34);
+        cairo_line_to(c, 40, -28);
+        cairo_close_path(c);
+      },
+      beak, lw);
   // Wattle.
-  shaded(cr, [](cairo_t* c) { eggPath(c, 40, -22, 8, 12, 180); }, red, lw);
+  shaded(
+      cr, [](cairo_t* c) { eggPath(c, 40, -22, 8, 12, 180); }, red, lw);
   // Eye.
   setColor(cr, pal::outline);
   ellipse(cr, 31, -39, 3.2, 3.8);
@@ -512,7 +551,9 @@ void board(cairo_t* cr, double x, double y, double w, double h, double r, Col wo
     double in = std::max(8.0, r * 0.6 + 4);
     for (double nx : {x + in, x + w - in})
       for (double ny : {y + in, y + h - in}) {
-        shaded(cr, [&](cairo_t* c) { ellipse(c, nx, ny, 3.2, 3.2); }, pal::hex(0x9a9690), 1.2, 0.6, 0.3);
+        shaded(
+            cr, [&](cairo_t* c) { ellipse(c, nx, ny, 3.2, 3.2); }, pal::hex(0x9a9690), 1.2, 0.6,
+            0.3);
       }
   }
   cairo_restore(cr);
@@ -574,24 +615,32 @@ void banner(cairo_t* cr, double x, double y, double w, double h, Col base, const
   for (int side = 0; side < 2; ++side) {
     double ex = side == 0 ? x : x + w;
     double dir = side == 0 ? 1 : -1;
-    shaded(cr, [&](cairo_t* c) {
-      cairo_move_to(c, ex + dir * tail, y + drop);
-      cairo_line_to(c, ex - dir * 0, y + drop);
-      cairo_line_to(c, ex + dir * tail * 0.45, y + drop + h * 0.5);
-      cairo_line_to(c, ex, y + drop + h);
-      cairo_line_to(c, ex + dir * tail, y + drop + h);
-      cairo_close_path(c);
-    }, dark, 2.2);
+    shaded(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, ex + dir * tail, y + drop);
+          cairo_line_to(c, ex - dir * 0, y + drop);
+          cairo_line_to(c, ex + dir * tail * 0.45, y + drop + h * 0.5);
+          cairo_line_to(c, ex, y + drop + h);
+          cairo_line_to(c, ex + dir * tail, y + drop + h);
+          cairo_close_path(c);
+        },
+        dark, 2.2);
   }
   // Main band, slightly arched.
-  shaded(cr, [&](cairo_t* c) {
-    double bx0 = x + tail * 0.55, bx1 = x + w - tail * 0.55;
-    cairo_move_to(c, bx0, y);
-    cairo_curve_to(c, bx0 + (bx1 - bx0) * 0.3, y - h * 0.12, bx0 + (bx1 - bx0) * 0.7, y - h * 0.12, bx1, y);
-    cairo_line_to(c, bx1, y + h);
-    cairo_curve_to(c, bx0 + (bx1 - bx0) * 0.7, y + h - h * 0.12, bx0 + (bx1 - bx0) * 0.3, y + h - h * 0.12, bx0, y + h);
-    cairo_close_path(c);
-  }, base, 2.5, 0.3, 0.2);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        double bx0 = x + tail * 0.55, bx1 = x + w - tail * 0.55;
+        cairo_move_to(c, bx0, y);
+        cairo_curve_to(c, bx0 + (bx1 - bx0) * 0.3, y - h * 0.12, bx0 + (bx1 - bx0) * 0.7,
+                       y - h * 0.12, bx1, y);
+        cairo_line_to(c, bx1, y + h);
+        cairo_curve_to(c, bx0 + (bx1 - bx0) * 0.7, y + h - h * 0.12, bx0 + (bx1 - bx0) * 0.3,
+                       y + h - h * 0.12, bx0, y + h);
+        cairo_close_path(c);
+      },
+      base, 2.5, 0.3, 0.2);
   if (!word.empty()) {
     TextStyle st = whiteText(fontSize);
     st.size = fitSize(word, st, w - tail * 1.4, h * 0.95);
@@ -613,7 +662,9 @@ void sky(cairo_t* cr, double x, double y, double w, double h) {
 
 void cloud(cairo_t* cr, double x, double y, double w, double h, unsigned seed, double lineW) {
   Rng rng(seed);
-  struct Puff { double x, y, r; };
+  struct Puff {
+    double x, y, r;
+  };
   std::vector<Puff> puffs;
   int n = 5 + static_cast<int>(w / 70);
   double base = y + h * 0.72;
@@ -626,7 +677,10 @@ void cloud(cairo_t* cr, double x, double y, double w, double h, unsigned seed, d
     puffs.push_back({px, py, r});
   }
   auto path = [&](cairo_t* c) {
-    for (auto& p : puffs) { cairo_new_sub_path(c); cairo_arc(c, p.x, p.y, p.r, 0, 2 * kPi); }
+    for (auto& p : puffs) {
+      cairo_new_sub_path(c);
+      cairo_arc(c, p.x, p.y, p.r, 0, 2 * kPi);
+    }
     roundRect(c, x + w * 0.08, base - h * 0.3, w * 0.84, h * 0.3, h * 0.15);
   };
   cairo_save(cr);
@@ -660,29 +714,37 @@ void cloud(cairo_t* cr, double x, double y, double w, double h, unsigned seed, d
 
 void hills(cairo_t* cr, double x0, double x1, double bottom, const double* tops, int n, Col c,
            double lineW) {
-  shaded(cr, [&](cairo_t* k) {
-    double step = (x1 - x0) / (n - 1);
-    cairo_move_to(k, x0, tops[0]);
-    for (int i = 1; i < n; ++i) {
-      double xa = x0 + step * (i - 1), xb = x0 + step * i;
-      cairo_curve_to(k, xa + step * 0.5, tops[i - 1], xb - step * 0.5, tops[i], xb, tops[i]);
-    }
-    cairo_line_to(k, x1, bottom);
-    cairo_line_to(k, x0, bottom);
-    cairo_close_path(k);
-  }, c, lineW, 0.22, 0.18);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        double step = (x1 - x0) / (n - 1);
+        cairo_move_to(k, x0, tops[0]);
+        for (int i = 1; i < n; ++i) {
+          double xa = x0 + step * (i - 1), xb = x0 + step * i;
+          cairo_curve_to(k, xa + step * 0.5, tops[i - 1], xb - step * 0.5, tops[i], xb, tops[i]);
+        }
+        cairo_line_to(k, x1, bottom);
+        cairo_line_to(k, x0, bottom);
+        cairo_close_path(k);
+      },
+      c, lineW, 0.22, 0.18);
 }
 
 void tree(cairo_t* cr, double cx, double groundY, double size, unsigned seed) {
   Rng rng(seed);
   groundShadow(cr, cx + size * 0.1, groundY, size * 0.5, size * 0.09);
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, cx - size * 0.09, groundY);
-    cairo_curve_to(c, cx - size * 0.06, groundY - size * 0.3, cx - size * 0.07, groundY - size * 0.5, cx - size * 0.04, groundY - size * 0.62);
-    cairo_line_to(c, cx + size * 0.05, groundY - size * 0.62);
-    cairo_curve_to(c, cx + size * 0.07, groundY - size * 0.5, cx + size * 0.06, groundY - size * 0.3, cx + size * 0.11, groundY);
-    cairo_close_path(c);
-  }, pal::trunk, 2);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, cx - size * 0.09, groundY);
+        cairo_curve_to(c, cx - size * 0.06, groundY - size * 0.3, cx - size * 0.07,
+                       groundY - size * 0.5, cx - size * 0.04, groundY - size * 0.62);
+        cairo_line_to(c, cx + size * 0.05, groundY - size * 0.62);
+        cairo_curve_to(c, cx + size * 0.07, groundY - size * 0.5, cx + size * 0.06,
+                       groundY - size * 0.3, cx + size * 0.11, groundY);
+        cairo_close_path(c);
+      },
+      pal::trunk, 2);
   std::vector<std::array<double, 3>> blobs;
   double top = groundY - size * 0.95;
   for (int i = 0; i < 7; ++i) {
@@ -692,7 +754,10 @@ void tree(cairo_t* cr, double cx, double groundY, double size, unsigned seed) {
   }
   blobs.push_back({cx, top + size * 0.28, size * 0.26});
   auto crown = [&](cairo_t* c) {
-    for (auto& b : blobs) { cairo_new_sub_path(c); cairo_arc(c, b[0], b[1], b[2], 0, 2 * kPi); }
+    for (auto& b : blobs) {
+      cairo_new_sub_path(c);
+      cairo_arc(c, b[0], b[1], b[2], 0, 2 * kPi);
+    }
   };
   cairo_save(cr);
   cairo_new_path(cr);
@@ -702,7 +767,8 @@ void tree(cairo_t* cr, double cx, double groundY, double size, unsigned seed) {
   cairo_stroke(cr);
   cairo_new_path(cr);
   crown(cr);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - size * 0.15, top + size * 0.1, size * 0.05, cx, top + size * 0.3, size * 0.55);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - size * 0.15, top + size * 0.1, size * 0.05,
+                                                   cx, top + size * 0.3, size * 0.55);
   Col l = pal::leaf.lighter(0.35), d = pal::leaf.darker(0.3);
   cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
   cairo_pattern_add_color_stop_rgb(g, 0.6, pal::leaf.r, pal::leaf.g, pal::leaf.b);
@@ -713,7 +779,9 @@ void tree(cairo_t* cr, double cx, double groundY, double size, unsigned seed) {
   // A few apples.
   for (int i = 0; i < 4; ++i) {
     double ax = cx + rng.range(-size * 0.3, size * 0.3), ay = top + size * rng.range(0.15, 0.5);
-    shaded(cr, [&](cairo_t* c) { ellipse(c, ax, ay, size * 0.035 + 1.5, size * 0.035 + 1.5); }, pal::barnRed, 1.2);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, ax, ay, size * 0.035 + 1.5, size * 0.035 + 1.5); },
+        pal::barnRed, 1.2);
   }
   cairo_restore(cr);
 }
@@ -723,18 +791,23 @@ void fence(cairo_t* cr, double x0, double x1, double groundY, double h) {
   double step = h * 0.75;
   for (int rail = 0; rail < 2; ++rail) {
     double ry = groundY - h * (0.35 + 0.4 * rail);
-    shaded(cr, [&](cairo_t* k) { roundRect(k, x0, ry - h * 0.07, x1 - x0, h * 0.14, 2); }, c.darker(0.05), 1.8);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, x0, ry - h * 0.07, x1 - x0, h * 0.14, 2); },
+        c.darker(0.05), 1.8);
   }
   for (double px = x0 + step * 0.3; px < x1; px += step) {
-    shaded(cr, [&](cairo_t* k) {
-      double w = h * 0.16;
-      cairo_move_to(k, px - w / 2, groundY);
-      cairo_line_to(k, px - w / 2, groundY - h + w * 0.5);
-      cairo_line_to(k, px, groundY - h - w * 0.3);
-      cairo_line_to(k, px + w / 2, groundY - h + w * 0.5);
-      cairo_line_to(k, px + w / 2, groundY);
-      cairo_close_path(k);
-    }, c, 1.8);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          double w = h * 0.16;
+          cairo_move_to(k, px - w / 2, groundY);
+          cairo_line_to(k, px - w / 2, groundY - h + w * 0.5);
+          cairo_line_to(k, px, groundY - h - w * 0.3);
+          cairo_line_to(k, px + w / 2, groundY - h + w * 0.5);
+          cairo_line_to(k, px + w / 2, groundY);
+          cairo_close_path(k);
+        },
+        c, 1.8);
   }
 }
 
@@ -742,49 +815,61 @@ void barn(cairo_t* cr, double x, double groundY, double w, double h) {
   double wall = h * 0.58;
   groundShadow(cr, x + w * 0.55, groundY, w * 0.6, h * 0.06);
   // Walls.
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, x, groundY);
-    cairo_line_to(c, x, groundY - wall);
-    cairo_line_to(c, x + w * 0.5, groundY - h);
-    cairo_line_to(c, x + w, groundY - wall);
-    cairo_line_to(c, x + w, groundY);
-    cairo_close_path(c);
-  }, pal::barnRed, 2.5, 0.2, 0.25);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, x, groundY);
+        cairo_line_to(c, x, groundY - wall);
+        cairo_line_to(c, x + w * 0.5, groundY - h);
+        cairo_line_to(c, x + w, groundY - wall);
+        cairo_line_to(c, x + w, groundY);
+        cairo_close_path(c);
+      },
+      pal::barnRed, 2.5, 0.2, 0.25);
   // Boards.
   cairo_save(cr);
   cairo_set_line_width(cr, 1.2);
   setColor(cr, pal::barnRedDark, 0.6);
   for (double bx = x + w / 10; bx < x + w - 1; bx += w / 10) {
-    double topY = groundY - wall - (bx < x + w / 2 ? (bx - x) : (x + w - bx)) / (w * 0.5) * (h - wall);
+    double topY =
+        groundY - wall - (bx < x + w / 2 ? (bx - x) : (x + w - bx)) / (w * 0.5) * (h - wall);
     cairo_move_to(cr, bx, groundY - 2);
     cairo_line_to(cr, bx, topY + 4);
     cairo_stroke(cr);
   }
   cairo_restore(cr);
   // Roof.
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, x - w * 0.08, groundY - wall + h * 0.04);
-    cairo_line_to(c, x + w * 0.5, groundY - h - h * 0.08);
-    cairo_line_to(c, x + w * 1.08, groundY - wall + h * 0.04);
-    cairo_line_to(c, x + w * 1.08, groundY - wall - h * 0.03);
-    cairo_line_to(c, x + w * 0.5, groundY - h - h * 0.17);
-    cairo_line_to(c, x - w * 0.08, groundY - wall - h * 0.03);
-    cairo_close_path(c);
-  }, pal::hex(0x6b4a3a), 2.5);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, x - w * 0.08, groundY - wall + h * 0.04);
+        cairo_line_to(c, x + w * 0.5, groundY - h - h * 0.08);
+        cairo_line_to(c, x + w * 1.08, groundY - wall + h * 0.04);
+        cairo_line_to(c, x + w * 1.08, groundY - wall - h * 0.03);
+        cairo_line_to(c, x + w * 0.5, groundY - h - h * 0.17);
+        cairo_line_to(c, x - w * 0.08, groundY - wall - h * 0.03);
+        cairo_close_path(c);
+      },
+      pal::hex(0x6b4a3a), 2.5);
   // Door with white cross beams.
   double dw = w * 0.36, dh = wall * 0.72, dx = x + (w - dw) / 2;
-  shaded(cr, [&](cairo_t* c) { cairo_rectangle(c, dx, groundY - dh, dw, dh); }, pal::barnRedDark, 2.2);
+  shaded(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, dx, groundY - dh, dw, dh); }, pal::barnRedDark, 2.2);
   cairo_save(cr);
   setColor(cr, pal::hex(0xf4ead6));
   cairo_set_line_width(cr, std::max(2.5, w * 0.025));
   cairo_rectangle(cr, dx + 2, groundY - dh + 2, dw - 4, dh - 4);
-  cairo_move_to(cr, dx + 2, groundY - dh + 2); cairo_line_to(cr, dx + dw - 2, groundY - 2);
-  cairo_move_to(cr, dx + dw - 2, groundY - dh + 2); cairo_line_to(cr, dx + 2, groundY - 2);
+  cairo_move_to(cr, dx + 2, groundY - dh + 2);
+  cairo_line_to(cr, dx + dw - 2, groundY - 2);
+  cairo_move_to(cr, dx + dw - 2, groundY - dh + 2);
+  cairo_line_to(cr, dx + 2, groundY - 2);
   cairo_stroke(cr);
   cairo_restore(cr);
   // Loft window.
   double lw = w * 0.2, lh = h * 0.14, ly = groundY - wall - h * 0.12;
-  shaded(cr, [&](cairo_t* c) { cairo_rectangle(c, x + (w - lw) / 2, ly - lh / 2, lw, lh); }, pal::hex(0x3a2a22), 2);
+  shaded(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, x + (w - lw) / 2, ly - lh / 2, lw, lh); },
+      pal::hex(0x3a2a22), 2);
   cairo_save(cr);
   setColor(cr, pal::hay);
   cairo_rectangle(cr, x + (w - lw) / 2 + 3, ly, lw - 6, lh / 2 - 2);
@@ -796,12 +881,14 @@ void grassTufts(cairo_t* cr, double x0, double x1, double y0, double y1, int cou
   Rng rng(seed);
   cairo_save(cr);
   for (int i = 0; i < count; ++i) {
-    double gx = rng.range(x0, x1), gy = rng.range(y0, y1), s = rng.range(5, 10) * (0.6 + 0.6 * (gy - y0) / std::max(1.0, y1 - y0));
+    double gx = rng.range(x0, x1), gy = rng.range(y0, y1),
+           s = rng.range(5, 10) * (0.6 + 0.6 * (gy - y0) / std::max(1.0, y1 - y0));
     cairo_set_line_width(cr, 1.6);
     setColor(cr, pal::grassDark, 0.85);
     for (int k = -1; k <= 1; ++k) {
       cairo_move_to(cr, gx + k * s * 0.3, gy);
-      cairo_curve_to(cr, gx + k * s * 0.4, gy - s * 0.5, gx + k * s * 0.8, gy - s * 0.8, gx + k * s, gy - s);
+      cairo_curve_to(cr, gx + k * s * 0.4, gy - s * 0.5, gx + k * s * 0.8, gy - s * 0.8, gx + k * s,
+                     gy - s);
       cairo_stroke(cr);
     }
   }
@@ -837,7 +924,9 @@ void sun(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r * 2.4, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  shaded(cr, [&](cairo_t* c) { ellipse(c, cx, cy, r, r); }, pal::hex(0xffd84a), 2.5, 0.5, 0.1, pal::hex(0xd98a1e));
+  shaded(
+      cr, [&](cairo_t* c) { ellipse(c, cx, cy, r, r); }, pal::hex(0xffd84a), 2.5, 0.5, 0.1,
+      pal::hex(0xd98a1e));
   cairo_restore(cr);
 }
 
@@ -848,7 +937,8 @@ void landscape(cairo_t* cr, double w, double h, double horizonY, unsigned seed, 
   for (double& v : far) v = horizonY - rng.range(20, 55);
   hills(cr, -20, w + 20, h + 10, far, 7, pal::hillFar, 2);
   // Trees on the far hills.
-  for (int i = 0; i < 5; ++i) tree(cr, rng.range(40, w - 40), horizonY - rng.range(-2, 14), rng.range(36, 52), seed + i);
+  for (int i = 0; i < 5; ++i)
+    tree(cr, rng.range(40, w - 40), horizonY - rng.range(-2, 14), rng.range(36, 52), seed + i);
   // Near field.
   double nearTop[6];
   for (double& v : nearTop) v = horizonY + rng.range(8, 30);
@@ -880,23 +970,30 @@ EyeGeom heroEyes(double hx, double hy, double s) {
 void heroTorso(cairo_t* cr, double hx, double by, double s, bool pocket) {
   const double lw = 2.4;
   auto S = [&](double v) { return v * s; };
-  shaded(cr, [&](cairo_t* c) {  // torso
-    cairo_move_to(c, hx - S(44), by + S(8));
-    cairo_curve_to(c, hx - S(20), by - S(4), hx + S(20), by - S(4), hx + S(44), by + S(8));
-    cairo_curve_to(c, hx + S(52), by + S(60), hx + S(50), by + S(120), hx + S(46), by + S(160));
-    cairo_line_to(c, hx - S(46), by + S(160));
-    cairo_curve_to(c, hx - S(50), by + S(120), hx - S(52), by + S(60), hx - S(44), by + S(8));
-    cairo_close_path(c);
-  }, pal::shirt, lw);
-  shaded(cr, [&](cairo_t* c) {  // overalls bib and trousers
-    cairo_move_to(c, hx - S(28), by + S(34));
-    cairo_line_to(c, hx + S(28), by + S(34));
-    cairo_line_to(c, hx + S(34), by + S(90));
-    cairo_curve_to(c, hx + S(46), by + S(110), hx + S(48), by + S(140), hx + S(47), by + S(160));
-    cairo_line_to(c, hx - S(47), by + S(160));
-    cairo_curve_to(c, hx - S(48), by + S(140), hx - S(46), by + S(110), hx - S(34), by + S(90));
-    cairo_close_path(c);
-  }, pal::overalls, lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // torso
+        cairo_move_to(c, hx - S(44), by + S(8));
+        cairo_curve_to(c, hx - S(20), by - S(4), hx + S(20), by - S(4), hx + S(44), by + S(8));
+        cairo_curve_to(c, hx + S(52), by + S(60), hx + S(50), by + S(120), hx + S(46), by + S(160));
+        cairo_line_to(c, hx - S(46), by + S(160));
+        cairo_curve_to(c, hx - S(50), by + S(120), hx - S(52), by + S(60), hx - S(44), by + S(8));
+        cairo_close_path(c);
+      },
+      pal::shirt, lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // overalls bib and trousers
+        cairo_move_to(c, hx - S(28), by + S(34));
+        cairo_line_to(c, hx + S(28), by + S(34));
+        cairo_line_to(c, hx + S(34), by + S(90));
+        cairo_curve_to(c, hx + S(46), by + S(110), hx + S(48), by + S(140), hx + S(47),
+                       by + S(160));
+        cairo_line_to(c, hx - S(47), by + S(160));
+        cairo_curve_to(c, hx - S(48), by + S(140), hx - S(46), by + S(110), hx - S(34), by + S(90));
+        cairo_close_path(c);
+      },
+      pal::overalls, lw);
   cairo_save(cr);  // straps and buttons
   cairo_set_line_width(cr, S(7));
   setColor(cr, pal::outline);
@@ -914,34 +1011,45 @@ void heroTorso(cairo_t* cr, double hx, double by, double s, bool pocket) {
   cairo_stroke(cr);
   cairo_restore(cr);
   for (int sgn : {-1, 1})
-    shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(20), by + S(40), S(4), S(4)); }, pal::gold, 1.5);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(20), by + S(40), S(4), S(4)); }, pal::gold,
+        1.5);
   if (pocket)
-    shaded(cr, [&](cairo_t* c) { roundRect(c, hx - S(12), by + S(50), S(24), S(16), S(3)); }, pal::overallsDark, 1.6);
+    shaded(
+        cr, [&](cairo_t* c) { roundRect(c, hx - S(12), by + S(50), S(24), S(16), S(3)); },
+        pal::overallsDark, 1.6);
 }
 
 void heroBasket(cairo_t* cr, double bx, double byy, double s, bool back, bool front) {
   const double lw = 2.4;
   auto S = [&](double v) { return v * s; };
   if (back) {
-    shaded(cr, [&](cairo_t* c) {  // handle
-      cairo_arc(c, bx, byy - S(2), S(40), 3.14159, 2 * 3.14159);
-      cairo_arc_negative(c, bx, byy - S(2), S(33), 2 * 3.14159, 3.14159);
-      cairo_close_path(c);
-    }, pal::hay.darker(0.1), lw);
+    shaded(
+        cr,
+        [&](cairo_t* c) {  // handle
+          cairo_arc(c, bx, byy - S(2), S(40), 3.14159, 2 * 3.14159);
+          cairo_arc_negative(c, bx, byy - S(2), S(33), 2 * 3.14159, 3.14159);
+          cairo_close_path(c);
+        },
+        pal::hay.darker(0.1), lw);
     // Eggs caught so far, peeking over the rim.
     egg(cr, bx - S(22), byy - S(6), S(20), S(25), -14, pal::cream, 1.8);
     egg(cr, bx + S(20), byy - S(5), S(20), S(25), 16, pal::brownEgg, 1.8);
     egg(cr, bx, byy - S(10), S(21), S(27), 2, pal::cream.mix(pal::brownEgg, 0.25), 1.8);
   }
   if (front) {
-    shaded(cr, [&](cairo_t* c) {
-      cairo_move_to(c, bx - S(52), byy);
-      cairo_line_to(c, bx + S(52), byy);
-      cairo_curve_to(c, bx + S(48), byy + S(30), bx + S(40), byy + S(44), bx + S(30), byy + S(48));
-      cairo_line_to(c, bx - S(30), byy + S(48));
-      cairo_curve_to(c, bx - S(40), byy + S(44), bx - S(48), byy + S(30), bx - S(52), byy);
-      cairo_close_path(c);
-    }, pal::hay, lw);
+    shaded(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, bx - S(52), byy);
+          cairo_line_to(c, bx + S(52), byy);
+          cairo_curve_to(c, bx + S(48), byy + S(30), bx + S(40), byy + S(44), bx + S(30),
+                         byy + S(48));
+          cairo_line_to(c, bx - S(30), byy + S(48));
+          cairo_curve_to(c, bx - S(40), byy + S(44), bx - S(48), byy + S(30), bx - S(52), byy);
+          cairo_close_path(c);
+        },
+        pal::hay, lw);
     cairo_save(cr);  // weave
     cairo_set_line_width(cr, 1.4);
     setColor(cr, pal::hay.darker(0.4), 0.7);
@@ -956,7 +1064,9 @@ void heroBasket(cairo_t* cr, double bx, double byy, double s, bool back, bool fr
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    shaded(cr, [&](cairo_t* c) { roundRect(c, bx - S(56), byy - S(6), S(112), S(10), S(5)); }, pal::hay.darker(0.05), lw);
+    shaded(
+        cr, [&](cairo_t* c) { roundRect(c, bx - S(56), byy - S(6), S(112), S(10), S(5)); },
+        pal::hay.darker(0.05), lw);
   }
 }
 
@@ -966,39 +1076,56 @@ void heroHead(cairo_t* cr, double hx, double hy, double s) {
   auto S = [&](double v) { return v * s; };
   // Ears, head.
   for (int sgn : {-1, 1})
-    shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(38), hy + S(4), S(9), S(12)); }, pal::skin, lw);
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, hx - S(38), hy - S(14));
-    cairo_curve_to(c, hx - S(40), hy + S(26), hx - S(24), hy + S(44), hx, hy + S(44));
-    cairo_curve_to(c, hx + S(24), hy + S(44), hx + S(40), hy + S(26), hx + S(38), hy - S(14));
-    cairo_curve_to(c, hx + S(30), hy - S(40), hx - S(30), hy - S(40), hx - S(38), hy - S(14));
-    cairo_close_path(c);
-  }, pal::skin, lw, 0.25, 0.15);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(38), hy + S(4), S(9), S(12)); }, pal::skin,
+        lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, hx - S(38), hy - S(14));
+        cairo_curve_to(c, hx - S(40), hy + S(26), hx - S(24), hy + S(44), hx, hy + S(44));
+        cairo_curve_to(c, hx + S(24), hy + S(44), hx + S(40), hy + S(26), hx + S(38), hy - S(14));
+        cairo_curve_to(c, hx + S(30), hy - S(40), hx - S(30), hy - S(40), hx - S(38), hy - S(14));
+        cairo_close_path(c);
+      },
+      pal::skin, lw, 0.25, 0.15);
   // Hair fringe under the hat.
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, hx - S(38), hy - S(10));
-    cairo_curve_to(c, hx - S(30), hy - S(22), hx - S(22), hy - S(14), hx - S(16), hy - S(22));
-    cairo_curve_to(c, hx - S(8), hy - S(14), hx + S(2), hy - S(16), hx + S(8), hy - S(24));
-    cairo_curve_to(c, hx + S(16), hy - S(14), hx + S(28), hy - S(18), hx + S(38), hy - S(10));
-    cairo_line_to(c, hx + S(38), hy - S(32));
-    cairo_line_to(c, hx - S(38), hy - S(32));
-    cairo_close_path(c);
-  }, pal::hair, lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, hx - S(38), hy - S(10));
+        cairo_curve_to(c, hx - S(30), hy - S(22), hx - S(22), hy - S(14), hx - S(16), hy - S(22));
+        cairo_curve_to(c, hx - S(8), hy - S(14), hx + S(2), hy - S(16), hx + S(8), hy - S(24));
+        cairo_curve_to(c, hx + S(16), hy - S(14), hx + S(28), hy - S(18), hx + S(38), hy - S(10));
+        cairo_line_to(c, hx + S(38), hy - S(32));
+        cairo_line_to(c, hx - S(38), hy - S(32));
+        cairo_close_path(c);
+      },
+      pal::hair, lw);
   // Straw hat.
-  shaded(cr, [&](cairo_t* c) {  // crown
-    cairo_move_to(c, hx - S(30), hy - S(30));
-    cairo_curve_to(c, hx - S(30), hy - S(64), hx + S(30), hy - S(64), hx + S(30), hy - S(30));
-    cairo_close_path(c);
-  }, pal::straw, lw);
-  shaded(cr, [&](cairo_t* c) { roundRect(c, hx - S(30), hy - S(40), S(60), S(9), S(3)); }, pal::barnRed, lw * 0.8);
-  shaded(cr, [&](cairo_t* c) {  // brim
-    ellipse(c, hx, hy - S(29), S(62), S(11));
-  }, pal::straw, lw, 0.3, 0.2);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // crown
+        cairo_move_to(c, hx - S(30), hy - S(30));
+        cairo_curve_to(c, hx - S(30), hy - S(64), hx + S(30), hy - S(64), hx + S(30), hy - S(30));
+        cairo_close_path(c);
+      },
+      pal::straw, lw);
+  shaded(
+      cr, [&](cairo_t* c) { roundRect(c, hx - S(30), hy - S(40), S(60), S(9), S(3)); },
+      pal::barnRed, lw * 0.8);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // brim
+        ellipse(c, hx, hy - S(29), S(62), S(11));
+      },
+      pal::straw, lw, 0.3, 0.2);
   // Face: eyes, brows, nose, cheeks, mouth, freckles.
   EyeGeom e = heroEyes(hx, hy, s);
   for (int i = 0; i < 2; ++i) {
     double ex = i == 0 ? e.lx : e.rx, ey = i == 0 ? e.ly : e.ry;
-    shaded(cr, [&](cairo_t* c) { ellipse(c, ex, ey, e.ex, e.ey); }, pal::offWhite, 2.0, 0.0, 0.08);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, ex, ey, e.ex, e.ey); }, pal::offWhite, 2.0, 0.0, 0.08);
     setColor(cr, pal::hex(0x3a6fb0));
     ellipse(cr, ex + S(1.5), ey + S(1.5), S(4.2), S(5.2));
     cairo_fill(cr);
@@ -1012,25 +1139,35 @@ void heroHead(cairo_t* cr, double hx, double hy, double s) {
   cairo_save(cr);
   cairo_set_line_width(cr, S(2.6));
   setColor(cr, pal::hair.darker(0.3));
-  cairo_move_to(cr, e.lx - S(7), e.ly - S(14)); cairo_curve_to(cr, e.lx - S(3), e.ly - S(17), e.lx + S(3), e.ly - S(17), e.lx + S(7), e.ly - S(14));
-  cairo_move_to(cr, e.rx - S(7), e.ry - S(14)); cairo_curve_to(cr, e.rx - S(3), e.ry - S(17), e.rx + S(3), e.ry - S(17), e.rx + S(7), e.ry - S(14));
+  cairo_move_to(cr, e.lx - S(7), e.ly - S(14));
+  cairo_curve_to(cr, e.lx - S(3), e.ly - S(17), e.lx + S(3), e.ly - S(17), e.lx + S(7),
+                 e.ly - S(14));
+  cairo_move_to(cr, e.rx - S(7), e.ry - S(14));
+  cairo_curve_to(cr, e.rx - S(3), e.ry - S(17), e.rx + S(3), e.ry - S(17), e.rx + S(7),
+                 e.ry - S(14));
   cairo_stroke(cr);
   cairo_restore(cr);
-  shaded(cr, [&](cairo_t* c) { ellipse(c, hx, hy + S(12), S(7), S(6)); }, pal::skinShade, 1.8);
+  shaded(
+      cr, [&](cairo_t* c) { ellipse(c, hx, hy + S(12), S(7), S(6)); }, pal::skinShade, 1.8);
   setColor(cr, pal::barnRed.lighter(0.45), 0.5);
-  ellipse(cr, hx - S(24), hy + S(18), S(7), S(4)); cairo_fill(cr);
-  ellipse(cr, hx + S(24), hy + S(18), S(7), S(4)); cairo_fill(cr);
+  ellipse(cr, hx - S(24), hy + S(18), S(7), S(4));
+  cairo_fill(cr);
+  ellipse(cr, hx + S(24), hy + S(18), S(7), S(4));
+  cairo_fill(cr);
   setColor(cr, pal::hair.darker(0.1), 0.6);
   for (double fx : {-28.0, -23.0, -19.0, 19.0, 23.0, 28.0}) {
     ellipse(cr, hx + S(fx), hy + S(10 + (static_cast<int>(fx) % 2)), S(1.1), S(1.1));
     cairo_fill(cr);
   }
-  shaded(cr, [&](cairo_t* c) {  // open smile
-    cairo_move_to(c, hx - S(16), hy + S(24));
-    cairo_curve_to(c, hx - S(8), hy + S(38), hx + S(8), hy + S(38), hx + S(16), hy + S(24));
-    cairo_curve_to(c, hx + S(6), hy + S(28), hx - S(6), hy + S(28), hx - S(16), hy + S(24));
-    cairo_close_path(c);
-  }, pal::barnRedDark, 2.0, 0.1, 0.1);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // open smile
+        cairo_move_to(c, hx - S(16), hy + S(24));
+        cairo_curve_to(c, hx - S(8), hy + S(38), hx + S(8), hy + S(38), hx + S(16), hy + S(24));
+        cairo_curve_to(c, hx + S(6), hy + S(28), hx - S(6), hy + S(28), hx - S(16), hy + S(24));
+        cairo_close_path(c);
+      },
+      pal::barnRedDark, 2.0, 0.1, 0.1);
   cairo_restore(cr);
 }
 
@@ -1041,20 +1178,27 @@ void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket, bool bas
   const double hand = basketHigh ? 58 : 96;
   // Body: shirt and overalls below the head.
   double by = hy + S(40);
-  shaded(cr, [&](cairo_t* c) {  // arms (shirt sleeves)
-    for (int sg : {-1, 1}) {
-      cairo_move_to(c, hx + sg * S(44), by + S(10));
-      cairo_curve_to(c, hx + sg * S(72), by + S(hand * 0.42), hx + sg * S(68), by + S(hand * 0.83), hx + sg * S(40), by + S(hand));
-      cairo_line_to(c, hx + sg * S(28), by + S(hand - 16));
-      cairo_curve_to(c, hx + sg * S(42), by + S(hand * 0.69), hx + sg * S(40), by + S(hand * 0.42), hx + sg * S(26), by + S(24));
-      cairo_close_path(c);
-    }
-  }, pal::shirt, lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {  // arms (shirt sleeves)
+        for (int sg : {-1, 1}) {
+          cairo_move_to(c, hx + sg * S(44), by + S(10));
+          cairo_curve_to(c, hx + sg * S(72), by + S(hand * 0.42), hx + sg * S(68),
+                         by + S(hand * 0.83), hx + sg * S(40), by + S(hand));
+          cairo_line_to(c, hx + sg * S(28), by + S(hand - 16));
+          cairo_curve_to(c, hx + sg * S(42), by + S(hand * 0.69), hx + sg * S(40),
+                         by + S(hand * 0.42), hx + sg * S(26), by + S(24));
+          cairo_close_path(c);
+        }
+      },
+      pal::shirt, lw);
   heroTorso(cr, hx, by, s, !basketHigh);
   if (withBasket) heroBasket(cr, hx, by + S(hand + 16), s);
   // Hands.
   for (int sgn : {-1, 1})
-    shaded(cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(36), by + S(hand + 12), S(11), S(10)); }, pal::skin, lw);
+    shaded(
+        cr, [&](cairo_t* c) { ellipse(c, hx + sgn * S(36), by + S(hand + 12), S(11), S(10)); },
+        pal::skin, lw);
   heroHead(cr, hx, hy, s);
   cairo_restore(cr);
 }
@@ -1065,12 +1209,15 @@ void heroEyelids(cairo_t* cr, const EyeGeom& e, double closed) {
     double ex = i == 0 ? e.lx : e.rx, ey = i == 0 ? e.ly : e.ry;
     if (closed >= 1) {
       // Shut: skin over the whole eye and a curved line of lashes across its middle.
-      shaded(cr, [&](cairo_t* k) { ellipse(k, ex, ey, e.ex + 1.6, e.ey + 1.6); }, pal::skin, 0, 0.08, 0.06);
+      shaded(
+          cr, [&](cairo_t* k) { ellipse(k, ex, ey, e.ex + 1.6, e.ey + 1.6); }, pal::skin, 0, 0.08,
+          0.06);
       cairo_save(cr);
       setColor(cr, pal::outline);
       cairo_set_line_width(cr, 2.6);
       cairo_move_to(cr, ex - e.ex * 1.05, ey + e.ey * 0.05);
-      cairo_curve_to(cr, ex - e.ex * 0.5, ey + e.ey * 0.6, ex + e.ex * 0.5, ey + e.ey * 0.6, ex + e.ex * 1.05, ey + e.ey * 0.05);
+      cairo_curve_to(cr, ex - e.ex * 0.5, ey + e.ey * 0.6, ex + e.ex * 0.5, ey + e.ey * 0.6,
+                     ex + e.ex * 1.05, ey + e.ey * 0.05);
       cairo_stroke(cr);
       cairo_restore(cr);
       continue;
@@ -1084,7 +1231,8 @@ void heroEyelids(cairo_t* cr, const EyeGeom& e, double closed) {
     cairo_move_to(cr, ex - e.ex - 3, ey - e.ey - 3);
     cairo_line_to(cr, ex + e.ex + 3, ey - e.ey - 3);
     cairo_line_to(cr, ex + e.ex + 3, edgeY - e.ey * 0.15);
-    cairo_curve_to(cr, ex + e.ex * 0.4, edgeY + e.ey * 0.25, ex - e.ex * 0.4, edgeY + e.ey * 0.25, ex - e.ex - 3, edgeY - e.ey * 0.15);
+    cairo_curve_to(cr, ex + e.ex * 0.4, edgeY + e.ey * 0.25, ex - e.ex * 0.4, edgeY + e.ey * 0.25,
+                   ex - e.ex - 3, edgeY - e.ey * 0.15);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, ey - e.ey, 0, edgeY);
     Col a = pal::skin.lighter(0.1), b = pal::skinShade;
@@ -1097,7 +1245,8 @@ void heroEyelids(cairo_t* cr, const EyeGeom& e, double closed) {
     setColor(cr, pal::outline);
     cairo_set_line_width(cr, closed >= 1 ? 2.6 : 2.2);
     cairo_move_to(cr, ex - e.ex - 3, edgeY - e.ey * 0.15);
-    cairo_curve_to(cr, ex - e.ex * 0.4, edgeY + e.ey * 0.25, ex + e.ex * 0.4, edgeY + e.ey * 0.25, ex + e.ex + 3, edgeY - e.ey * 0.15);
+    cairo_curve_to(cr, ex - e.ex * 0.4, edgeY + e.ey * 0.25, ex + e.ex * 0.4, edgeY + e.ey * 0.25,
+                   ex + e.ex + 3, edgeY - e.ey * 0.15);
     cairo_stroke(cr);
     cairo_restore(cr);
     // The eye's outline stays.

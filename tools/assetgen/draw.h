@@ -44,8 +44,8 @@ struct TextStyle {
   Col top = pal::strawLight;
   Col bottom = pal::straw;
   Col line = pal::outline;
-  double lineW = 3.0;      // outline width beyond the glyph edge
-  double shadowDy = 2.5;   // drop shadow below, 0 for none
+  double lineW = 3.0;     // outline width beyond the glyph edge
+  double shadowDy = 2.5;  // drop shadow below, 0 for none
   double shadowAlpha = 0.35;
 };
 struct Ink {
@@ -61,8 +61,8 @@ void textAt(cairo_t* cr, const std::string& text, double x, double baseline, con
 double fitSize(const std::string& text, const TextStyle& st, double w, double h);
 
 // Common text looks.
-TextStyle strawText(double size);   // yellow words on wood (menu entries)
-TextStyle whiteText(double size);   // cream words with a dark edge
+TextStyle strawText(double size);  // yellow words on wood (menu entries)
+TextStyle whiteText(double size);  // cream words with a dark edge
 TextStyle colorText(double size, Col c);
 
 // Things.
@@ -81,7 +81,7 @@ struct HenPose {
   double wing = 0;                // wing lifted: 0 .. 1
   double tail = 0;                // tail raised, degrees
   Col comb = pal::barnRed;
-  bool rooster = false;           // sickle tail feathers and a taller comb
+  bool rooster = false;  // sickle tail feathers and a taller comb
 };
 void hen(cairo_t* cr, double cx, double cy, double scale, Col body, bool faceRight, bool sitting,
          const HenPose& pose);
@@ -109,11 +109,13 @@ void flowers(cairo_t* cr, double x0, double x1, double y0, double y1, int count,
 void sun(cairo_t* cr, double cx, double cy, double r);
 // A farmyard: hills, fields, trees and fence across the rectangle, horizon at horizonY.
 // The sky itself is not painted (callers paint it or leave it transparent).
-void landscape(cairo_t* cr, double w, double h, double horizonY, unsigned seed, bool barnLeft = true);
+void landscape(cairo_t* cr, double w, double h, double horizonY, unsigned seed,
+               bool barnLeft = true);
 
 // The hero: a farm boy in a straw hat. (hx, hy) is the centre of his head, s the scale
 // (head about 80*s wide). Eye centres are at (hx -/+ 15s, hy - 4s) with radii (7.5s, 10s).
-void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket = true, bool basketHigh = false);
+void hero(cairo_t* cr, double hx, double hy, double s, bool withBasket = true,
+          bool basketHigh = false);
 // His parts, for posed drawings: shirt and overalls from the shoulders (hx, by) down to
 // by + 160s; the basket of eggs with its rim centred at (bx, by), about 112s wide; the
 // head (hat, hair, ears, face) centred at (hx, hy). The basket's back is its handle and the

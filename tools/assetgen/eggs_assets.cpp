@@ -33,8 +33,8 @@ using KindFn = std::function<void(cairo_t*, double cx, double cy, double room, d
 struct EggStrip {
   const char* path;
   int cellW, cellH;
-  int hx, hy;       // the handle the game sets and turns the picture about
-  bool bigTable;    // which offset file corrects it
+  int hx, hy;     // the handle the game sets and turns the picture about
+  bool bigTable;  // which offset file corrects it
   KindFn draw;
 };
 
@@ -148,7 +148,8 @@ void stone(cairo_t* cr, double cx, double cy, double room, double a) {
     for (int i = 0; i <= n; ++i) {
       double t = 2 * kPi * i / n, rr = r * rs[i % n];
       double x = std::cos(t) * rr, y = std::sin(t) * rr * 0.86;
-      if (i == 0) cairo_move_to(k, x, y);
+      if (i == 0)
+        cairo_move_to(k, x, y);
       else {
         double tm = t - kPi / n, rm = r * (rs[i % n] + rs[i - 1]) / 2 * 1.04;
         cairo_curve_to(k, std::cos(tm) * rm, std::sin(tm) * rm * 0.86, std::cos(tm) * rm,
@@ -187,19 +188,28 @@ void diamond(cairo_t* cr, double cx, double cy, double room, double a) {
     ox = cx + (x * c - y * sn) * s;
     oy = cy + (x * sn + y * c) * s;
   };
-  shaded(cr, [&](cairo_t* k) {
-    for (int i = 0; i < 5; ++i) {
-      double x, y;
-      at(pts[i][0], pts[i][1], x, y);
-      if (i == 0) cairo_move_to(k, x, y); else cairo_line_to(k, x, y);
-    }
-    cairo_close_path(k);
-  }, pal::diamond, kEggLine, 0.45, 0.3);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        for (int i = 0; i < 5; ++i) {
+          double x, y;
+          at(pts[i][0], pts[i][1], x, y);
+          if (i == 0)
+            cairo_move_to(k, x, y);
+          else
+            cairo_line_to(k, x, y);
+        }
+        cairo_close_path(k);
+      },
+      pal::diamond, kEggLine, 0.45, 0.3);
   // Facets in a lighter and a darker line.
   cairo_save(cr);
   cairo_set_line_width(cr, 0.8);
-  const double facets[][4] = {{-0.97, -0.2, 0.97, -0.2}, {-0.45, -0.62, -0.3, -0.2}, {0.45, -0.62, 0.3, -0.2},
-                              {-0.3, -0.2, 0, 0.9}, {0.3, -0.2, 0, 0.9}};
+  const double facets[][4] = {{-0.97, -0.2, 0.97, -0.2},
+                              {-0.45, -0.62, -0.3, -0.2},
+                              {0.45, -0.62, 0.3, -0.2},
+                              {-0.3, -0.2, 0, 0.9},
+                              {0.3, -0.2, 0, 0.9}};
   for (int i = 0; i < 5; ++i) {
     double x0, y0, x1, y1;
     at(facets[i][0], facets[i][1], x0, y0);
@@ -219,7 +229,8 @@ const std::vector<EggStrip>& eggStrips() {
       {"gfx/jajka/jajo-1b.png", 22, 21, 11, 13, true, plainEgg(pal::cream, 1.0, 0.8)},
       {"gfx/jajka/jajo-6.png", 18, 17, 10, 11, false, plainEgg(pal::brownEgg, 1.0, 0.78)},
       {"gfx/jajka/jajo-6b.png", 22, 21, 11, 13, true, plainEgg(pal::brownEgg, 1.0, 0.8)},
-      {"gfx/jajka/jajo-3b.png", 20, 19, 10, 11, true, speckledEgg(pal::blueEgg, pal::hex(0x5a7f9a), 1.0, 0.8, 3)},
+      {"gfx/jajka/jajo-3b.png", 20, 19, 10, 11, true,
+       speckledEgg(pal::blueEgg, pal::hex(0x5a7f9a), 1.0, 0.8, 3)},
       {"gfx/jajka/jajo-5.png", 18, 17, 10, 11, false, goldenEgg(1.0, 0.78)},
       {"gfx/jajka/jajo-5b.png", 22, 21, 11, 13, true, goldenEgg(1.0, 0.8)},
       {"gfx/jajka/jajo-4b.png", 18, 17, 10, 11, false, rottenEgg(1.0, 0.8)},
@@ -243,9 +254,8 @@ void eggCentre(const EggStrip& s, double& x, double& y) {
 void eggStrip(Output& out, const EggStrip& s) {
   double cx, cy;
   eggCentre(s, cx, cy);
-  drawStrip(out, s.path, s.cellW, s.cellH, kEggFrames, Mask::White, [&](cairo_t* cr, int f) {
-    s.draw(cr, cx, cy, roomAround(s), f * kFrameTurn);
-  });
+  drawStrip(out, s.path, s.cellW, s.cellH, kEggFrames, Mask::White,
+            [&](cairo_t* cr, int f) { s.draw(cr, cx, cy, roomAround(s), f * kFrameTurn); });
 }
 
 // The offset records, one per 5 degrees. The game draws frame (angle / 30) turned the rest of
@@ -272,9 +282,10 @@ void offsetFile(Output& out, const std::string& path, bool bigTable) {
     }
     char rec[160];
     // + 0.0 turns a negative zero into "0.00".
-    std::snprintf(rec, sizeof rec, "[%d]\r\nframe=%d\r\nturn=%d\r\n%d\r\n%.2f\r\n%.2f\r\n", angle / 5,
-                  angle / static_cast<int>(kFrameTurn), angle % static_cast<int>(kFrameTurn), angle,
-                  std::round(ox * 100) / 100 + 0.0, std::round(oy * 100) / 100 + 0.0);
+    std::snprintf(rec, sizeof rec, "[%d]\r\nframe=%d\r\nturn=%d\r\n%d\r\n%.2f\r\n%.2f\r\n",
+                  angle / 5, angle / static_cast<int>(kFrameTurn),
+                  angle % static_cast<int>(kFrameTurn), angle, std::round(ox * 100) / 100 + 0.0,
+                  std::round(oy * 100) / 100 + 0.0);
     text += rec;
   }
   out.text(path, text);
@@ -288,7 +299,9 @@ void eggKinds(Output& out) {
 
 // Money: a banknote standing up, drawn into its 12x19 picture.
 void banknote(cairo_t* cr) {
-  shaded(cr, [](cairo_t* k) { roundRect(k, 0.8, 0.8, 10.4, 17.4, 2); }, pal::greenButton, 1.2, 0.35, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 0.8, 0.8, 10.4, 17.4, 2); }, pal::greenButton, 1.2, 0.35,
+      0.25);
   setColor(cr, pal::greenButton.lighter(0.55), 0.9);
   cairo_set_line_width(cr, 0.8);
   roundRect(cr, 2.4, 2.4, 7.2, 14.2, 1.2);
@@ -304,7 +317,8 @@ void banknote(cairo_t* cr) {
 
 // A spiral: a swirl on a disc, drawn into its 20x20 picture.
 void spiral(cairo_t* cr, Col base, Col stripe) {
-  shaded(cr, [](cairo_t* k) { ellipse(k, 10, 10, 9, 9); }, base, 1.4, 0.3, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 10, 10, 9, 9); }, base, 1.4, 0.3, 0.3);
   cairo_save(cr);
   ellipse(cr, 10, 10, 8.3, 8.3);
   cairo_clip(cr);
@@ -313,7 +327,10 @@ void spiral(cairo_t* cr, Col base, Col stripe) {
   for (int i = 0; i <= 120; ++i) {
     double t = i / 120.0, a = t * 2.6 * 2 * kPi, r = 0.6 + t * 8.2;
     double x = 10 + std::cos(a) * r, y = 10 + std::sin(a) * r;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -345,14 +362,16 @@ void singleKinds(Output& out) {
 // ---- what is left when an egg breaks ----
 
 // A shell piece: half an egg with a jagged rim, bowl down, turned by `angle`.
-void shellHalf(cairo_t* cr, double cx, double cy, double w, double h, double angle, Col c, bool spotted) {
+void shellHalf(cairo_t* cr, double cx, double cy, double w, double h, double angle, Col c,
+               bool spotted) {
   auto path = [&](cairo_t* k) {
     cairo_save(k);
     cairo_translate(k, cx, cy);
     cairo_rotate(k, rad(angle));
     cairo_move_to(k, -w / 2, 0);
     const int teeth = 4;
-    for (int i = 1; i <= teeth * 2; ++i) cairo_line_to(k, -w / 2 + w * i / (teeth * 2.0), (i % 2) ? -h * 0.3 : 0);
+    for (int i = 1; i <= teeth * 2; ++i)
+      cairo_line_to(k, -w / 2 + w * i / (teeth * 2.0), (i % 2) ? -h * 0.3 : 0);
     cairo_curve_to(k, w / 2, h * 0.7, -w / 2, h * 0.7, -w / 2, 0);
     cairo_close_path(k);
     cairo_restore(k);
@@ -372,29 +391,35 @@ void shellHalf(cairo_t* cr, double cx, double cy, double w, double h, double ang
 }
 
 // A puddle of egg white on the ground with the yolk (or two) on it.
-void puddle(cairo_t* cr, double cx, double cy, double rx, double ry, Col white, Col yolk, double yolkR,
-            int yolks, unsigned seed) {
+void puddle(cairo_t* cr, double cx, double cy, double rx, double ry, Col white, Col yolk,
+            double yolkR, int yolks, unsigned seed) {
   Rng rng(seed);
   const int n = 10;
   double rs[n];
   for (double& v : rs) v = rng.range(0.8, 1.0);
-  shaded(cr, [&](cairo_t* k) {
-    for (int i = 0; i <= n; ++i) {
-      double a = 2 * kPi * i / n, r = rs[i % n];
-      double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
-      if (i == 0) cairo_move_to(k, x, y);
-      else {
-        double am = a - kPi / n;
-        cairo_curve_to(k, cx + std::cos(am) * rx * 1.08, cy + std::sin(am) * ry * 1.08,
-                       cx + std::cos(am) * rx * 1.08, cy + std::sin(am) * ry * 1.08, x, y);
-      }
-    }
-    cairo_close_path(k);
-  }, white, 1.0, 0.15, 0.15);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        for (int i = 0; i <= n; ++i) {
+          double a = 2 * kPi * i / n, r = rs[i % n];
+          double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+          if (i == 0)
+            cairo_move_to(k, x, y);
+          else {
+            double am = a - kPi / n;
+            cairo_curve_to(k, cx + std::cos(am) * rx * 1.08, cy + std::sin(am) * ry * 1.08,
+                           cx + std::cos(am) * rx * 1.08, cy + std::sin(am) * ry * 1.08, x, y);
+          }
+        }
+        cairo_close_path(k);
+      },
+      white, 1.0, 0.15, 0.15);
   if (yolkR <= 0) return;
   for (int i = 0; i < yolks; ++i) {
-    double yx = cx + (yolks == 1 ? 0.5 : (i == 0 ? -yolkR * 1.05 : yolkR * 1.05)), yy = cy - ry * 0.15;
-    shaded(cr, [&](cairo_t* k) { ellipse(k, yx, yy, yolkR, yolkR * 0.72); }, yolk, 1.0, 0.4, 0.15);
+    double yx = cx + (yolks == 1 ? 0.5 : (i == 0 ? -yolkR * 1.05 : yolkR * 1.05)),
+           yy = cy - ry * 0.15;
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, yx, yy, yolkR, yolkR * 0.72); }, yolk, 1.0, 0.4, 0.15);
     shine(cr, yx - yolkR * 0.3, yy - yolkR * 0.3, yolkR * 0.35, yolkR * 0.25, 0.8);
   }
 }
@@ -436,9 +461,11 @@ void splash(Output& out, const std::string& path, Col shell, bool spotted, int y
         cairo_fill(cr);
         continue;
       }
-      shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, 1.2, 1.2); }, pal::eggWhite, 0.8, 0.1, 0.1);
+      shaded(
+          cr, [&](cairo_t* k) { ellipse(k, x, y, 1.2, 1.2); }, pal::eggWhite, 0.8, 0.1, 0.1);
     }
-    puddle(cr, gx - 0.5, gy, rx, ry, pal::eggWhite, pal::yolk, (yolks == 1 ? 3.4 : 2.6) - 0.4 * soak, yolks, 23);
+    puddle(cr, gx - 0.5, gy, rx, ry, pal::eggWhite, pal::yolk,
+           (yolks == 1 ? 3.4 : 2.6) - 0.4 * soak, yolks, 23);
     // The two shell halves fall apart and come to rest either side.
     double open = std::min(1.0, f / 4.0);
     shellHalf(cr, gx - 4 - 5 * open, gy - 2.5 + 0.5 * open, 7, 5, -20 - 40 * open, shell, spotted);
@@ -455,8 +482,8 @@ void rottenSplash(Output& out) {
       return;
     }
     double t = std::min(1.0, f / 3.0);
-    puddle(cr, gx - 0.5, gy, 5 + 7 * std::sqrt(t), 1.8 + 1.4 * std::sqrt(t), pal::rottenMess.lighter(0.25),
-           pal::rottenMess.darker(0.25), 2.8, 1, 29);
+    puddle(cr, gx - 0.5, gy, 5 + 7 * std::sqrt(t), 1.8 + 1.4 * std::sqrt(t),
+           pal::rottenMess.lighter(0.25), pal::rottenMess.darker(0.25), 2.8, 1, 29);
     double open = std::min(1.0, f / 2.0);
     shellHalf(cr, gx - 4 - 5 * open, gy - 1.5, 6.5, 4.5, -25 - 35 * open, pal::rottenEgg, false);
     shellHalf(cr, gx + 4 + 5 * open, gy - 1.5, 6, 4.5, 30 + 45 * open, pal::rottenEgg, false);
@@ -468,8 +495,12 @@ void rottenSplash(Output& out) {
         setColor(cr, pal::grassDark.mix(pal::rottenMess, 0.4), 0.95 - 0.35 * rise);
         cairo_set_line_width(cr, 1.3);
         for (int j = 0; j <= 12; ++j) {
-          double u = j / 12.0, y = y0 - u * len, x = x0 + std::sin(u * 1.5 * kPi + i + f * 0.9) * 1.1;
-          if (j == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+          double u = j / 12.0, y = y0 - u * len,
+                 x = x0 + std::sin(u * 1.5 * kPi + i + f * 0.9) * 1.1;
+          if (j == 0)
+            cairo_move_to(cr, x, y);
+          else
+            cairo_line_to(cr, x, y);
         }
         cairo_stroke(cr);
       }
@@ -500,23 +531,31 @@ void chick(cairo_t* cr, double x, double y, double wings, bool feet, const Chick
       cairo_stroke(cr);
     }
   }
-  shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, 6, 5); }, fluff, 1.2, 0.35, 0.15);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, x, y, 6, 5); }, fluff, 1.2, 0.35, 0.15);
   x += nod;
-  shaded(cr, [&](cairo_t* k) { ellipse(k, x + 3.5, y - 5.5, 4, 4); }, fluff, 1.2, 0.35, 0.15);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, x + 3.5, y - 5.5, 4, 4); }, fluff, 1.2, 0.35, 0.15);
   // Wing.
-  shaded(cr, [&](cairo_t* k) {
-    cairo_save(k);
-    cairo_translate(k, x - nod - 1, y);
-    cairo_rotate(k, rad(-50 * wings));
-    ellipse(k, -1.5, 0.5, 3.2, 2.2);
-    cairo_restore(k);
-  }, pal::straw, 1.0, 0.2, 0.1);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, x + 7, y - 6.5);
-    cairo_line_to(k, x + 10, y - 5.2);
-    cairo_line_to(k, x + 7, y - 4);
-    cairo_close_path(k);
-  }, beak, 0.9);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_save(k);
+        cairo_translate(k, x - nod - 1, y);
+        cairo_rotate(k, rad(-50 * wings));
+        ellipse(k, -1.5, 0.5, 3.2, 2.2);
+        cairo_restore(k);
+      },
+      pal::straw, 1.0, 0.2, 0.1);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, x + 7, y - 6.5);
+        cairo_line_to(k, x + 10, y - 5.2);
+        cairo_line_to(k, x + 7, y - 4);
+        cairo_close_path(k);
+      },
+      beak, 0.9);
   setColor(cr, pal::outline);
   ellipse(cr, x + 4.6, y - 6.4, 0.9, 1.1);
   cairo_fill(cr);
@@ -532,7 +571,8 @@ void hatching(Output& out) {
       setColor(cr, pal::outline);
       cairo_set_line_width(cr, 1.0);
       cairo_move_to(cr, x0 - w / 2, y0);
-      for (int i = 1; i <= 6; ++i) cairo_line_to(cr, x0 - w / 2 + w * i / 6, y0 + ((i % 2) ? -1.6 : 0.6));
+      for (int i = 1; i <= 6; ++i)
+        cairo_line_to(cr, x0 - w / 2 + w * i / 6, y0 + ((i % 2) ? -1.6 : 0.6));
       cairo_stroke(cr);
     };
     if (f <= 3) {
@@ -543,12 +583,15 @@ void hatching(Output& out) {
       egg(cr, bx, by, ew, eh, a, pal::cream, kEggLine);
       if (f >= 1) crack(bx, by - 1, f == 1 ? 6 : 10);
       if (f == 3) {  // a beak pokes through
-        shaded(cr, [&](cairo_t* k) {
-          cairo_move_to(k, bx + 1, by - 3);
-          cairo_line_to(k, bx + 5, by - 1.5);
-          cairo_line_to(k, bx + 1, by);
-          cairo_close_path(k);
-        }, pal::orange, 0.9);
+        shaded(
+            cr,
+            [&](cairo_t* k) {
+              cairo_move_to(k, bx + 1, by - 3);
+              cairo_line_to(k, bx + 5, by - 1.5);
+              cairo_line_to(k, bx + 1, by);
+              cairo_close_path(k);
+            },
+            pal::orange, 0.9);
       }
       return;
     }
@@ -560,7 +603,8 @@ void hatching(Output& out) {
     // Top of the shell: lifted on the head, then tipping off to the left.
     if (f <= 6) {
       double lift = (f - 3) * 3.0;
-      shellHalf(cr, cx - (f - 4) * 2.5, ey - 2 - lift, ew - 1, 7, 180 - 25 * (f - 4), pal::cream, false);
+      shellHalf(cr, cx - (f - 4) * 2.5, ey - 2 - lift, ew - 1, 7, 180 - 25 * (f - 4), pal::cream,
+                false);
     } else {
       shellHalf(cr, 4.5, ground - 2.5, 9, 5.5, 160, pal::cream, false);
     }
@@ -620,7 +664,8 @@ void brokenEggs(Output& out) {
 // A strip of characters, each centred in its cell at one size: the largest at which every
 // one fits `inkW` wide and the cell high.
 void glyphStrip(Output& out, const std::string& path, int cellW, int cellH, double inkW,
-                const std::vector<std::string>& glyphs, const std::function<TextStyle(int)>& style) {
+                const std::vector<std::string>& glyphs,
+                const std::function<TextStyle(int)>& style) {
   double size = 100;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     TextStyle st = style(static_cast<int>(i));
@@ -629,14 +674,15 @@ void glyphStrip(Output& out, const std::string& path, int cellW, int cellH, doub
   }
   // Digits share one baseline: centre the tallest ("0"), not each glyph.
   Ink ref = measure("0", size);
-  drawStrip(out, path, cellW, cellH, static_cast<int>(glyphs.size()), Mask::None, [&](cairo_t* cr, int f) {
-    TextStyle st = style(f);
-    st.size = size;
-    Ink ink = measure(glyphs[f], size);
-    double x = cellW / 2.0 - ink.w / 2 - ink.x;
-    double baseline = cellH / 2.0 - st.shadowDy / 2 - ref.h / 2 - ref.y;
-    textAt(cr, glyphs[f], x, baseline, st);
-  });
+  drawStrip(out, path, cellW, cellH, static_cast<int>(glyphs.size()), Mask::None,
+            [&](cairo_t* cr, int f) {
+              TextStyle st = style(f);
+              st.size = size;
+              Ink ink = measure(glyphs[f], size);
+              double x = cellW / 2.0 - ink.w / 2 - ink.x;
+              double baseline = cellH / 2.0 - st.shadowDy / 2 - ref.h / 2 - ref.y;
+              textAt(cr, glyphs[f], x, baseline, st);
+            });
 }
 
 void digits(Output& out) {
@@ -664,14 +710,17 @@ void lifeIcon(Output& out) {
   Canvas c(30, 40);
   cairo_t* cr = c.cr();
   egg(cr, 15, 21, 26, 34, 0, pal::cream, 2.0);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 15, 31);
-    cairo_curve_to(k, 6, 25, 7, 17, 11.5, 17);
-    cairo_curve_to(k, 13.5, 17, 15, 18.5, 15, 20);
-    cairo_curve_to(k, 15, 18.5, 16.5, 17, 18.5, 17);
-    cairo_curve_to(k, 23, 17, 24, 25, 15, 31);
-    cairo_close_path(k);
-  }, pal::barnRed, 1.5, 0.35, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 15, 31);
+        cairo_curve_to(k, 6, 25, 7, 17, 11.5, 17);
+        cairo_curve_to(k, 13.5, 17, 15, 18.5, 15, 20);
+        cairo_curve_to(k, 15, 18.5, 16.5, 17, 18.5, 17);
+        cairo_curve_to(k, 23, 17, 24, 25, 15, 31);
+        cairo_close_path(k);
+      },
+      pal::barnRed, 1.5, 0.35, 0.2);
   shine(cr, 12, 20, 2, 1.5, 0.7);
   out.png("gfx/inne/zycie.png", c);
 }
@@ -696,7 +745,8 @@ void labels(Output& out) {
     TextStyle st = whiteText(32);
     st.size = fitSize("at", st, 60, 32);
     Ink ink = measure("at", st.size);
-    textAt(c.cr(), "at", 62 - st.lineW - ink.w - ink.x, 16 - st.shadowDy / 2 - ink.h / 2 - ink.y, st);
+    textAt(c.cr(), "at", 62 - st.lineW - ink.w - ink.x, 16 - st.shadowDy / 2 - ink.h / 2 - ink.y,
+           st);
     out.png("gfx/inne/at.png", c);
   }
   {  // Goal: a pennant and the word, its right edge against the goal digits.
@@ -707,14 +757,17 @@ void labels(Output& out) {
     cairo_move_to(cr, 3, 2);
     cairo_line_to(cr, 3, 20.5);
     cairo_stroke(cr);
-    shaded(cr, [](cairo_t* k) {
-      cairo_move_to(k, 3.8, 2.5);
-      cairo_curve_to(k, 8, 1, 11, 5, 16, 3.5);
-      cairo_line_to(k, 14, 8);
-      cairo_line_to(k, 16.5, 12.5);
-      cairo_curve_to(k, 11, 14, 8, 10, 3.8, 11.5);
-      cairo_close_path(k);
-    }, pal::barnRed, 1.3);
+    shaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_move_to(k, 3.8, 2.5);
+          cairo_curve_to(k, 8, 1, 11, 5, 16, 3.5);
+          cairo_line_to(k, 14, 8);
+          cairo_line_to(k, 16.5, 12.5);
+          cairo_curve_to(k, 11, 14, 8, 10, 3.8, 11.5);
+          cairo_close_path(k);
+        },
+        pal::barnRed, 1.3);
     TextStyle st = strawText(20);
     st.size = fitSize("Goal", st, 50, 22);
     Ink ink = measure("Goal", st.size);
@@ -727,14 +780,19 @@ void labels(Output& out) {
 
 // A five-pointed star with a dark edge.
 void star(cairo_t* cr, double cx, double cy, double r, double turn, Col c) {
-  shaded(cr, [&](cairo_t* k) {
-    for (int i = 0; i < 10; ++i) {
-      double a = rad(turn - 90 + 36 * i), rr = (i % 2) ? r * 0.45 : r;
-      if (i == 0) cairo_move_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-      else cairo_line_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(k);
-  }, c, 2.0, 0.45, 0.2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        for (int i = 0; i < 10; ++i) {
+          double a = rad(turn - 90 + 36 * i), rr = (i % 2) ? r * 0.45 : r;
+          if (i == 0)
+            cairo_move_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+          else
+            cairo_line_to(k, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        }
+        cairo_close_path(k);
+      },
+      c, 2.0, 0.45, 0.2);
 }
 
 // Game over: a weathered plank sign with the words, a broken egg on its top edge dripping
@@ -746,7 +804,9 @@ void gameOverSign(Output& out) {
   const Col plank = pal::wood.mix(pal::stone, 0.25);
   // Two posts under the board, driven into a tuft of grass.
   for (double px : {54.0, 202.0})
-    shaded(cr, [&](cairo_t* k) { roundRect(k, px - 7, 90, 14, 78, 3); }, pal::woodDark, 2.2, 0.25, 0.3);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, px - 7, 90, 14, 78, 3); }, pal::woodDark, 2.2, 0.25,
+        0.3);
   grassTufts(cr, 20, 236, 160, 172, 14, 9);
   board(cr, 6, 34, 244, 98, 16, plank, true, 3, 27);
   // The words, in cream on the grey-brown wood.
@@ -754,15 +814,18 @@ void gameOverSign(Output& out) {
   st.size = fitSize("GAME OVER", st, 214, 70);
   textCentered(cr, "GAME OVER", 128, 84, st);
   // Yolk running from the broken egg over the top edge.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 168, 36);
-    cairo_curve_to(k, 172, 34, 196, 33, 200, 37);
-    cairo_curve_to(k, 201, 42, 196, 44, 195, 52);
-    cairo_curve_to(k, 195, 60, 187, 60, 188, 52);
-    cairo_curve_to(k, 188, 46, 184, 44, 180, 45);
-    cairo_curve_to(k, 177, 50, 171, 50, 172, 44);
-    cairo_close_path(k);
-  }, pal::yolk, 1.6, 0.45, 0.15);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 168, 36);
+        cairo_curve_to(k, 172, 34, 196, 33, 200, 37);
+        cairo_curve_to(k, 201, 42, 196, 44, 195, 52);
+        cairo_curve_to(k, 195, 60, 187, 60, 188, 52);
+        cairo_curve_to(k, 188, 46, 184, 44, 180, 45);
+        cairo_curve_to(k, 177, 50, 171, 50, 172, 44);
+        cairo_close_path(k);
+      },
+      pal::yolk, 1.6, 0.45, 0.15);
   shine(cr, 190, 39, 6, 2.5, 0.7);
   // The broken egg: the bottom half of the shell sitting on the edge, the top half tipped
   // over beside it.
@@ -795,7 +858,8 @@ void newHiscoreSign(Output& out) {
     cairo_close_path(cr);
   }
   cairo_pattern_t* g = cairo_pattern_create_radial(200, 82, 10, 200, 82, 200);
-  cairo_pattern_add_color_stop_rgba(g, 0, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0, pal::goldLight.r, pal::goldLight.g, pal::goldLight.b,
+                                    0.95);
   cairo_pattern_add_color_stop_rgba(g, 0.45, pal::gold.r, pal::gold.g, pal::gold.b, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 1, pal::gold.r, pal::gold.g, pal::gold.b, 0);
   cairo_set_source(cr, g);
@@ -817,7 +881,8 @@ void newHiscoreSign(Output& out) {
   eggKindArt(cr, 1, 150, 140, 1.3, -20);
   eggKindArt(cr, 10, 200, 146, 1.3);
   eggKindArt(cr, 3, 250, 140, 1.3, 20);
-  const double sparks[][3] = {{44, 30, 7}, {356, 28, 7}, {86, 140, 6}, {316, 142, 6}, {26, 134, 5}, {378, 132, 5}};
+  const double sparks[][3] = {{44, 30, 7},   {356, 28, 7}, {86, 140, 6},
+                              {316, 142, 6}, {26, 134, 5}, {378, 132, 5}};
   for (const auto& p : sparks) glint(cr, p[0], p[1], p[2]);
   out.png("gfx/inne/new-hiscore.png", c);
 }
@@ -862,7 +927,10 @@ void addEggsJobs(std::vector<Job>& jobs) {
   jobs.push_back({"single egg kinds", singleKinds});
   jobs.push_back({"broken eggs", brokenEggs, 2});
   jobs.push_back({"egg game digits", digits});
-  jobs.push_back({"egg game HUD", [](Output& o) { lifeIcon(o); labels(o); }});
+  jobs.push_back({"egg game HUD", [](Output& o) {
+                    lifeIcon(o);
+                    labels(o);
+                  }});
   jobs.push_back({"game over and new high score", [](Output& o) {
                     gameOverSign(o);
                     newHiscoreSign(o);

@@ -29,14 +29,17 @@ void catches(Output& out) {
     play(b, tone(Wave::Square, sweep(330, 240, 0.05), 0.01, {0.0005, 0.04, 0.0, 0.02}, 0.2), 0);
     play(b, noiseVoice(0.02, sweep(2400, 600, 0.1), {0.001, 0.06, 0.0, 0.04}, 0.5, 63), 0);
     for (int i = 0; i < 4; ++i)
-      play(b, noiseVoice(0.004, constant(3000 - 300 * i), {0.0005, 0.015, 0.0, 0.01}, 0.35 - 0.07 * i, 64 + i),
+      play(b,
+           noiseVoice(0.004, constant(3000 - 300 * i), {0.0005, 0.015, 0.0, 0.01}, 0.35 - 0.07 * i,
+                      64 + i),
            0.07 + 0.045 * i);
     writeSound(out, "sfx/kurnik/dobrejajo2.ogg", b, 0.9);
   }
   {  // A rotten egg in the basket: a squelch and a sagging, buzzing "bleh".
     Buffer b(0.6);
     splat(b, 0, 0.5, 0.7);
-    Voice v = tone(Wave::Saw, points({{0, 230}, {0.12, 200}, {0.4, 110}}), 0.34, {0.02, 0.1, 0.75, 0.12}, 0.5);
+    Voice v = tone(Wave::Saw, points({{0, 230}, {0.12, 200}, {0.4, 110}}), 0.34,
+                   {0.02, 0.1, 0.75, 0.12}, 0.5);
     v.cutoff = points({{0, 700}, {0.1, 1400}, {0.4, 400}});
     v.vibrato = 0.8;
     v.vibratoHz = 11;
@@ -95,7 +98,8 @@ void clucks(Output& out) {
   }
   {  // A single questioning "bok?" that rises.
     Buffer b(0.3);
-    Voice v = tone(Wave::Saw, points({{0, 430}, {0.05, 520}, {0.16, 760}}), 0.14, {0.005, 0.08, 0.6, 0.05}, 0.6);
+    Voice v = tone(Wave::Saw, points({{0, 430}, {0.05, 520}, {0.16, 760}}), 0.14,
+                   {0.005, 0.08, 0.6, 0.05}, 0.6);
     v.cutoff = points({{0, 900}, {0.06, 2400}, {0.16, 2000}});
     play(b, v, 0);
     play(b, noiseVoice(0.04, constant(3000), {0.002, 0.03, 0.0, 0.02}, 0.12, 78), 0);
@@ -109,22 +113,30 @@ void clucks(Output& out) {
 }
 
 // An egg breaking on the ground: a dry crack of shell, then the wet splat.
-void eggBreak(Output& out, const std::string& path, double len, double pitch, double bright, uint32_t seed) {
+void eggBreak(Output& out, const std::string& path, double len, double pitch, double bright,
+              uint32_t seed) {
   Buffer b(len);
   play(b, noiseVoice(0.006, constant(7000 * pitch), {0.0005, 0.012, 0.0, 0.008}, 0.7, seed), 0);
-  play(b, tone(Wave::Triangle, sweep(2300 * pitch, 1500 * pitch, 0.02), 0.005, {0.0005, 0.02, 0.0, 0.01}, 0.25), 0);
-  play(b, noiseVoice(0.004, constant(5000 * pitch), {0.0005, 0.01, 0.0, 0.006}, 0.4, seed + 1), 0.018);
+  play(b,
+       tone(Wave::Triangle, sweep(2300 * pitch, 1500 * pitch, 0.02), 0.005,
+            {0.0005, 0.02, 0.0, 0.01}, 0.25),
+       0);
+  play(b, noiseVoice(0.004, constant(5000 * pitch), {0.0005, 0.01, 0.0, 0.006}, 0.4, seed + 1),
+       0.018);
   splat(b, 0.02, 0.75, bright);
   writeSound(out, path, b, 0.85);
 }
 
 // A stone or a bonus egg hitting the floor: a dull thump and a little grit.
-void thump(Output& out, const std::string& path, double len, double hz, double grit, uint32_t seed) {
+void thump(Output& out, const std::string& path, double len, double hz, double grit,
+           uint32_t seed) {
   Buffer b(len);
   play(b, tone(Wave::Sine, sweep(hz, hz * 0.4, 0.1), 0.03, {0.001, 0.14, 0.0, 0.06}, 0.9), 0);
   play(b, noiseVoice(0.02, sweep(1500, 300, 0.08), {0.001, 0.07, 0.0, 0.05}, 0.45, seed), 0);
   for (int i = 0; i < 3; ++i)
-    play(b, noiseVoice(0.003, constant(4000 + 600 * i), {0.0005, 0.01, 0.0, 0.006}, grit * (1 - 0.25 * i), seed + 1 + i),
+    play(b,
+         noiseVoice(0.003, constant(4000 + 600 * i), {0.0005, 0.01, 0.0, 0.006},
+                    grit * (1 - 0.25 * i), seed + 1 + i),
          0.03 + 0.028 * i + 0.004 * (seed % 3));
   writeSound(out, path, b, 0.85);
 }
@@ -149,7 +161,9 @@ void levelMusic2(Output& out) {
       "4-24-2", "0-24-7", "8-a8-6", "a-86-3", "7-53-5", "6-48-6", "9-74-2", "0--.45",
       "7-57-a", "9-75-3", "4-24-7", "9--7--", "a-97-5", "3-57-a", "b-a8-6", "8--6-5",
   };
-  auto deg = [](int d) { return std::string(1, d < 10 ? static_cast<char>('0' + d) : static_cast<char>('a' + d - 10)); };
+  auto deg = [](int d) {
+    return std::string(1, d < 10 ? static_cast<char>('0' + d) : static_cast<char>('a' + d - 10));
+  };
   std::string mel, bassS, arp, pad, kickS, clapS, hatS;
   for (size_t bar = 0; bar < chords.size(); ++bar) {
     int r = chords[bar];
@@ -177,14 +191,18 @@ void levelMusic2(Output& out) {
   pitched(mel, lead, root, 0.07, -0.1);
   pitched(arp, pluck, root - 12, 0.12, -0.35);
   pitched(bassS, bass, root - 24, 0.32, 0.0);
-  pitched(pad, [](double hz, double len, double g) {
-    Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
-    v.cutoff = constant(900);
-    return v;
-  }, root - 12, 0.07, 0.3);
+  pitched(
+      pad,
+      [](double hz, double len, double g) {
+        Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
+        v.cutoff = constant(900);
+        return v;
+      },
+      root - 12, 0.07, 0.3);
   drum(kickS, kick, 0.4, 0.0);
   drum(clapS, clap, 0.12, 0.1);
-  drum(hatS, [](double g) { return hat(g); }, 0.05, -0.25);
+  drum(
+      hatS, [](double g) { return hat(g); }, 0.05, -0.25);
   Buffer b = renderLoop(song);
   echo(b, 60.0 / song.bpm / 3, 0.25, 0.15, true);  // an eighth behind
   writeSound(out, "sfx/kurnik/muza1.ogg", b, 0.8);
@@ -194,8 +212,8 @@ void levelMusic2(Output& out) {
 // last, long note, over a soft low chord. New high score: a bright brass fanfare up to a held
 // chord with bells and a cymbal.
 Voice trombone(double hz, double len, double gain, double sag) {
-  Voice v = tone(Wave::Saw, points({{0, hz * 1.02}, {0.05, hz}, {len * 0.6, hz}, {len, hz * sag}}), len,
-                 {0.04, 0.2, 0.8, 0.18}, gain);
+  Voice v = tone(Wave::Saw, points({{0, hz * 1.02}, {0.05, hz}, {len * 0.6, hz}, {len, hz * sag}}),
+                 len, {0.04, 0.2, 0.8, 0.18}, gain);
   v.cutoff = points({{0, 400}, {0.08, 1500}, {len, 900}});
   v.vibrato = 0.15;
   v.vibratoHz = 5;
@@ -235,7 +253,8 @@ void endOfGame(Output& out) {
     for (int i = 0; i < 6; ++i) play(b, snare(0.06 + 0.012 * i), 0.26 + i * 0.05);
     play(b, kick(0.55), at[4]);
     play(b, noiseVoice(0.05, constant(9000), {0.001, 1.2, 0.0, 0.4}, 0.16, 131), at[4]);
-    for (int i = 0; i < 4; ++i) play(b, bell(noteHz(88 + (i % 2) * 3 + (i / 2) * 5), 0.3, 0.07), at[4] + 0.1 + i * 0.12);
+    for (int i = 0; i < 4; ++i)
+      play(b, bell(noteHz(88 + (i % 2) * 3 + (i / 2) * 5), 0.3, 0.07), at[4] + 0.1 + i * 0.12);
     echo(b, 0.16, 0.25, 0.2);
     fadeOut(b, 0.5);
     writeSound(out, "sfx/inne/hiscore1.ogg", b, 0.85);

@@ -23,7 +23,6 @@ using namespace draw;
 using pal::Col;
 constexpr double kPi = 3.14159265358979323846;
 
-
 // ---- small pictures of words ----
 
 // A switch position: the word between two small arrows that say "click to change".
@@ -35,12 +34,15 @@ void switchPicture(Output& out, const std::string& path, int w, int h, const std
   textCentered(cr, text, w / 2.0, h / 2.0 - st.shadowDy / 2, st);
   for (int side = 0; side < 2; ++side) {
     double cx = side == 0 ? 13 : w - 13, dir = side == 0 ? -1 : 1;
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, cx + dir * 9, h / 2.0 - 1);
-      cairo_line_to(k, cx - dir * 6, h / 2.0 - 12);
-      cairo_line_to(k, cx - dir * 6, h / 2.0 + 10);
-      cairo_close_path(k);
-    }, st.bottom, 2.2);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, cx + dir * 9, h / 2.0 - 1);
+          cairo_line_to(k, cx - dir * 6, h / 2.0 - 12);
+          cairo_line_to(k, cx - dir * 6, h / 2.0 + 10);
+          cairo_close_path(k);
+        },
+        st.bottom, 2.2);
   }
   out.png(path, c);
 }
@@ -104,7 +106,11 @@ void skyPicture(Output& out) {
 }
 
 void clouds(Output& out) {
-  struct { const char* path; int w, h; unsigned seed; } cl[] = {
+  struct {
+    const char* path;
+    int w, h;
+    unsigned seed;
+  } cl[] = {
       {"gfx/tarcza/backgrounds/chmurka1.png", 150, 62, 3},
       {"gfx/tarcza/backgrounds/chmurka2.png", 190, 76, 8},
       {"gfx/tarcza/backgrounds/chmurka3.png", 236, 90, 13},
@@ -119,9 +125,15 @@ void clouds(Output& out) {
 // ---- profile panel ----
 
 void panelButtons(Output& out) {
-  struct { const char* path; int w; bool hover; } b[] = {
-      {"gfx/start/2bt.png", 120, false}, {"gfx/start/2bt2.png", 120, true},
-      {"gfx/start/bt.png", 100, false},  {"gfx/start/bt2.png", 100, true},
+  struct {
+    const char* path;
+    int w;
+    bool hover;
+  } b[] = {
+      {"gfx/start/2bt.png", 120, false},
+      {"gfx/start/2bt2.png", 120, true},
+      {"gfx/start/bt.png", 100, false},
+      {"gfx/start/bt2.png", 100, true},
   };
   // The game presses a button inside (10..w-2, 2..30) and writes its label about 64 px (wide)
   // or 54 px (narrow) from the left, 7 px down: the body is centred on that zone, with its
@@ -216,14 +228,16 @@ void playerRow(Output& out) {
 // ---- relaxed-mode chooser ----
 
 void iconBadge(cairo_t* cr, Col base) {
-  shaded(cr, [](cairo_t* k) { roundRect(k, 5, 5, 54, 54, 12); }, base, 2.2, 0.35, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 5, 5, 54, 54, 12); }, base, 2.2, 0.35, 0.25);
   shine(cr, 22, 16, 16, 7, 0.45);
 }
 
 // A hen on a nest of eggs on a sky-blue badge, drawn in a 64 x 64 box.
 void henOnNest(cairo_t* cr) {
   iconBadge(cr, pal::hex(0x9bd2f0));
-  shaded(cr, [](cairo_t* k) { ellipse(k, 32, 49, 21, 7); }, pal::hay, 1.6);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 32, 49, 21, 7); }, pal::hay, 1.6);
   egg(cr, 20, 46, 11, 14, -15, pal::cream, 1.4);
   egg(cr, 44, 46, 11, 14, 15, pal::brownEgg, 1.4);
   hen(cr, 31, 34, 0.36, pal::cream, true, true);
@@ -250,13 +264,16 @@ void relaxedIcons(Output& out) {
     iconBadge(cr, pal::hex(0xf2d27a));
     for (int i = 0; i < 3; ++i) {
       double x = 17 + i * 15, y = i == 1 ? 24 : 30;
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, x - 8, y + 20);
-        cairo_line_to(k, x - 5, y);
-        cairo_line_to(k, x + 5, y);
-        cairo_line_to(k, x + 8, y + 20);
-        cairo_close_path(k);
-      }, pal::barnRed, 1.6);
+      shaded(
+          cr,
+          [&](cairo_t* k) {
+            cairo_move_to(k, x - 8, y + 20);
+            cairo_line_to(k, x - 5, y);
+            cairo_line_to(k, x + 5, y);
+            cairo_line_to(k, x + 8, y + 20);
+            cairo_close_path(k);
+          },
+          pal::barnRed, 1.6);
     }
     egg(cr, 32, 52, 8, 10, 0, pal::cream, 1.2);
     out.png("gfx/relaxed/3kubki.png", c, Mask::White);
@@ -265,10 +282,14 @@ void relaxedIcons(Output& out) {
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
     iconBadge(cr, pal::hex(0x8fd36a));
-    const Col rings[] = {pal::offWhite.darker(0.02), pal::barnRed, pal::offWhite.darker(0.02), pal::barnRed};
+    const Col rings[] = {pal::offWhite.darker(0.02), pal::barnRed, pal::offWhite.darker(0.02),
+                         pal::barnRed};
     for (int i = 0; i < 4; ++i)
-      shaded(cr, [&](cairo_t* k) { ellipse(k, 32, 32, 22 - i * 5.5, 22 - i * 5.5); }, rings[i], 1.5, 0.2, 0.15);
-    shaded(cr, [](cairo_t* k) { ellipse(k, 32, 32, 3.5, 3.5); }, pal::straw, 1.2);
+      shaded(
+          cr, [&](cairo_t* k) { ellipse(k, 32, 32, 22 - i * 5.5, 22 - i * 5.5); }, rings[i], 1.5,
+          0.2, 0.15);
+    shaded(
+        cr, [](cairo_t* k) { ellipse(k, 32, 32, 3.5, 3.5); }, pal::straw, 1.2);
     out.png("gfx/relaxed/tarcza.png", c, Mask::White);
   }
   {  // Vuveroz Gun: a target hit by a volley of eggs.
@@ -276,7 +297,9 @@ void relaxedIcons(Output& out) {
     cairo_t* cr = c.cr();
     iconBadge(cr, pal::hex(0xc9a3f0));
     for (int i = 0; i < 3; ++i)
-      shaded(cr, [&](cairo_t* k) { ellipse(k, 36, 34, 18 - i * 6, 18 - i * 6); }, i % 2 ? pal::offWhite.darker(0.02) : pal::barnRed, 1.4, 0.2, 0.15);
+      shaded(
+          cr, [&](cairo_t* k) { ellipse(k, 36, 34, 18 - i * 6, 18 - i * 6); },
+          i % 2 ? pal::offWhite.darker(0.02) : pal::barnRed, 1.4, 0.2, 0.15);
     cairo_save(cr);
     setColor(cr, pal::yolk);
     ellipse(cr, 40, 30, 6, 5);
@@ -364,20 +387,24 @@ void titlePicture(Output& out) {
   writeTiled(out, "gfx/start/", "start_screen", c, TileFormat::KeyedPng);
 }
 
-
 // ---- options screen ----
 
 void roundButton(Output& out, const std::string& path, Col base, bool plus) {
   Canvas c(30, 30);
   cairo_t* cr = c.cr();
-  shaded(cr, [](cairo_t* k) { ellipse(k, 15, 15, 13, 13); }, base, 2.2, 0.4, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 15, 15, 13, 13); }, base, 2.2, 0.4, 0.25);
   shine(cr, 11, 9, 7, 4, 0.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int pass = 0; pass < 2; ++pass) {
     setColor(cr, pass == 0 ? pal::outline : pal::offWhite);
     cairo_set_line_width(cr, pass == 0 ? 7 : 3.6);
-    cairo_move_to(cr, 9, 15); cairo_line_to(cr, 21, 15);
-    if (plus) { cairo_move_to(cr, 15, 9); cairo_line_to(cr, 15, 21); }
+    cairo_move_to(cr, 9, 15);
+    cairo_line_to(cr, 21, 15);
+    if (plus) {
+      cairo_move_to(cr, 15, 9);
+      cairo_line_to(cr, 15, 21);
+    }
     cairo_stroke(cr);
   }
   out.png(path, c, Mask::White);
@@ -389,7 +416,8 @@ void optionsControls(Output& out) {
   {  // Slider track: a groove.
     Canvas c(112, 18);
     cairo_t* cr = c.cr();
-    shaded(cr, [](cairo_t* k) { roundRect(k, 2, 4, 108, 10, 5); }, pal::woodDeep, 2, 0.0, 0.1);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, 2, 4, 108, 10, 5); }, pal::woodDeep, 2, 0.0, 0.1);
     cairo_pattern_t* g = cairo_pattern_create_linear(6, 0, 106, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, pal::straw.r, pal::straw.g, pal::straw.b, 0.25);
     cairo_pattern_add_color_stop_rgba(g, 1, pal::straw.r, pal::straw.g, pal::straw.b, 0.9);
@@ -402,27 +430,34 @@ void optionsControls(Output& out) {
   {  // Knob: a pin pointing down onto the track.
     Canvas c(22, 26);
     cairo_t* cr = c.cr();
-    shaded(cr, [](cairo_t* k) {
-      cairo_move_to(k, 11, 25);
-      cairo_curve_to(k, 6, 18, 2, 14, 2, 10);
-      cairo_arc(k, 11, 10, 9, kPi, 2 * kPi);
-      cairo_curve_to(k, 20, 14, 16, 18, 11, 25);
-      cairo_close_path(k);
-    }, pal::orange, 2, 0.4, 0.25);
+    shaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_move_to(k, 11, 25);
+          cairo_curve_to(k, 6, 18, 2, 14, 2, 10);
+          cairo_arc(k, 11, 10, 9, kPi, 2 * kPi);
+          cairo_curve_to(k, 20, 14, 16, 18, 11, 25);
+          cairo_close_path(k);
+        },
+        pal::orange, 2, 0.4, 0.25);
     shine(cr, 8, 7, 4, 3, 0.7);
     out.png("gfx/opcje/wskaznik.png", c, Mask::White);
   }
-  wordPicture(out, "gfx/opcje/on.png", 44, 32, "on", colorText(26, pal::hex(0x8fe05a)), Mask::White);
-  wordPicture(out, "gfx/opcje/off.png", 52, 32, "off", colorText(26, pal::hex(0xf26a4f)), Mask::White);
+  wordPicture(out, "gfx/opcje/on.png", 44, 32, "on", colorText(26, pal::hex(0x8fe05a)),
+              Mask::White);
+  wordPicture(out, "gfx/opcje/off.png", 52, 32, "off", colorText(26, pal::hex(0xf26a4f)),
+              Mask::White);
   wordPicture(out, "gfx/opcje/slash.png", 24, 36, "/", whiteText(28), Mask::White);
   wordPicture(out, "gfx/opcje/sfx-volume.png", 230, 40, "Sound volume", strawText(30));
   wordPicture(out, "gfx/opcje/music-volume.png", 230, 40, "Music volume", strawText(30));
   wordPicture(out, "gfx/opcje/full-screen.png", 200, 40, "Full screen", strawText(30));
-  wordPicture(out, "gfx/opcje/change-controls.png", 250, 40, "Change controls", colorText(30, pal::hex(0x7cc8f2)));
+  wordPicture(out, "gfx/opcje/change-controls.png", 250, 40, "Change controls",
+              colorText(30, pal::hex(0x7cc8f2)));
   {  // OK: a round green button.
     Canvas c(48, 48);
     cairo_t* cr = c.cr();
-    shaded(cr, [](cairo_t* k) { ellipse(k, 24, 24, 21, 21); }, pal::greenButton, 2.5, 0.4, 0.25);
+    shaded(
+        cr, [](cairo_t* k) { ellipse(k, 24, 24, 21, 21); }, pal::greenButton, 2.5, 0.4, 0.25);
     shine(cr, 17, 13, 11, 6, 0.55);
     TextStyle st = whiteText(20);
     textCentered(cr, "OK", 24, 25, st);
@@ -462,9 +497,11 @@ void highScoreBoard(Output& out) {
   landscape(cr, 800, 608, 400, 33, true);
   // Posts and the chalkboard.
   for (double px : {180.0, 620.0})
-    shaded(cr, [&](cairo_t* k) { roundRect(k, px - 9, 420, 18, 160, 4); }, pal::woodDark, 2.5);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, px - 9, 420, 18, 160, 4); }, pal::woodDark, 2.5);
   board(cr, 150, 52, 500, 438, 18, pal::woodDark, true, 1, 9);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 170, 70, 460, 402, 8); }, pal::chalk, 2.5, 0.15, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 170, 70, 460, 402, 8); }, pal::chalk, 2.5, 0.15, 0.2);
   // Chalk dust and smudges.
   Rng rng(12);
   for (int i = 0; i < 18; ++i) {
@@ -479,9 +516,12 @@ void highScoreBoard(Output& out) {
   cairo_curve_to(cr, 330, 114, 470, 121, 570, 116);
   cairo_stroke(cr);
   // The chalk tray with chalk and a sponge.
-  shaded(cr, [](cairo_t* k) { roundRect(k, 160, 478, 480, 14, 4); }, pal::wood, 2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 480, 470, 26, 8, 3); }, pal::offWhite.darker(0.04), 1.5);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 520, 466, 40, 13, 3); }, pal::straw, 1.8);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 160, 478, 480, 14, 4); }, pal::wood, 2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 480, 470, 26, 8, 3); }, pal::offWhite.darker(0.04), 1.5);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 520, 466, 40, 13, 3); }, pal::straw, 1.8);
   // The banner.
   banner(cr, 250, 8, 300, 40, pal::barnRed, "High Scores", 30);
   // Hens watching.
@@ -494,23 +534,34 @@ void highScoreBoard(Output& out) {
 void arrowSign(Output& out, const std::string& path, const std::string& word, bool right, int w) {
   Canvas c(w, 32);
   cairo_t* cr = c.cr();
-  shaded(cr, [&](cairo_t* k) {
-    double x0 = 2, x1 = w - 2, tip = 16;
-    if (right) {
-      cairo_move_to(k, x0 + 4, 3); cairo_line_to(k, x1 - tip, 3); cairo_line_to(k, x1, 16);
-      cairo_line_to(k, x1 - tip, 29); cairo_line_to(k, x0 + 4, 29);
-      cairo_curve_to(k, x0, 29, x0, 3, x0 + 4, 3);
-    } else {
-      cairo_move_to(k, x1 - 4, 3); cairo_line_to(k, x0 + tip, 3); cairo_line_to(k, x0, 16);
-      cairo_line_to(k, x0 + tip, 29); cairo_line_to(k, x1 - 4, 29);
-      cairo_curve_to(k, x1, 29, x1, 3, x1 - 4, 3);
-    }
-    cairo_close_path(k);
-  }, pal::woodLight, 2.2, 0.3, 0.25);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        double x0 = 2, x1 = w - 2, tip = 16;
+        if (right) {
+          cairo_move_to(k, x0 + 4, 3);
+          cairo_line_to(k, x1 - tip, 3);
+          cairo_line_to(k, x1, 16);
+          cairo_line_to(k, x1 - tip, 29);
+          cairo_line_to(k, x0 + 4, 29);
+          cairo_curve_to(k, x0, 29, x0, 3, x0 + 4, 3);
+        } else {
+          cairo_move_to(k, x1 - 4, 3);
+          cairo_line_to(k, x0 + tip, 3);
+          cairo_line_to(k, x0, 16);
+          cairo_line_to(k, x0 + tip, 29);
+          cairo_line_to(k, x1 - 4, 29);
+          cairo_curve_to(k, x1, 29, x1, 3, x1 - 4, 3);
+        }
+        cairo_close_path(k);
+      },
+      pal::woodLight, 2.2, 0.3, 0.25);
   setColor(cr, pal::woodDark, 0.4);
   cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, 20, 11); cairo_line_to(cr, w - 24, 11);
-  cairo_move_to(cr, 18, 22); cairo_line_to(cr, w - 20, 22);
+  cairo_move_to(cr, 20, 11);
+  cairo_line_to(cr, w - 24, 11);
+  cairo_move_to(cr, 18, 22);
+  cairo_line_to(cr, w - 20, 22);
   cairo_stroke(cr);
   TextStyle st = whiteText(20);
   st.size = fitSize(word, st, w - 34, 28);
@@ -547,7 +598,8 @@ void redShape(cairo_t* cr, double ox, double oy, double sc) {
   roundRect(cr, 19, 8, 282, 100, 26);
   setColor(cr, pal::shadow, 0.3);
   cairo_fill(cr);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 11, 0, 282, 100, 26); }, pal::logoRed, 0, 0.25, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 11, 0, 282, 100, 26); }, pal::logoRed, 0, 0.25, 0.2);
   cairo_restore(cr);
 }
 
@@ -583,14 +635,17 @@ void logoFrame(cairo_t* cr, double ox, double oy, double sc) {
 
 // A four-pointed sparkle.
 void sparkle(cairo_t* cr, double cx, double cy, double r) {
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, cx, cy - r);
-    cairo_curve_to(k, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
-    cairo_curve_to(k, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
-    cairo_curve_to(k, cx - r * 0.12, cy + r * 0.12, cx - r * 0.12, cy + r * 0.12, cx - r, cy);
-    cairo_curve_to(k, cx - r * 0.12, cy - r * 0.12, cx - r * 0.12, cy - r * 0.12, cx, cy - r);
-    cairo_close_path(k);
-  }, pal::goldLight, 1.8, 0.5, 0.1, kLogoNavy);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, cx, cy - r);
+        cairo_curve_to(k, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
+        cairo_curve_to(k, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
+        cairo_curve_to(k, cx - r * 0.12, cy + r * 0.12, cx - r * 0.12, cy + r * 0.12, cx - r, cy);
+        cairo_curve_to(k, cx - r * 0.12, cy - r * 0.12, cx - r * 0.12, cy - r * 0.12, cx, cy - r);
+        cairo_close_path(k);
+      },
+      pal::goldLight, 1.8, 0.5, 0.1, kLogoNavy);
 }
 
 void logoPieces(Output& out) {
@@ -626,7 +681,11 @@ void logoPieces(Output& out) {
   // Letter slots: glyphs sit every 80 px from x 142; the slot pictures start at
   // 142, 222, 302, 382, 502, 542, 622 and slots 5 to 7 rest 15 px higher, so their
   // pictures carry 15 px more at the top to keep one baseline.
-  struct Slot { const char* file; const char* text; int w, h, pad; };
+  struct Slot {
+    const char* file;
+    const char* text;
+    int w, h, pad;
+  };
   const Slot slots[7] = {
       {"gfx/logo/litera1.png", "O", 80, 76, 0},  {"gfx/logo/litera2.png", "R", 80, 76, 0},
       {"gfx/logo/litera3.png", "V", 80, 76, 0},  {"gfx/logo/litera4.png", "AN", 160, 76, 0},
@@ -729,34 +788,38 @@ void linesPicture(Output& out, const std::string& path, int w, int h, double top
   const double boardW = widest + 2 * kPadX, boardH = step * lines.size() + 2 * kPadY;
   board(c.cr(), (w - boardW) / 2, top - kPadY, boardW, boardH, 14, pal::woodDark, false, 0, 23);
   for (size_t i = 0; i < lines.size(); ++i)
-    textCentered(c.cr(), lines[i], w / 2.0, top + step * (i + 0.5) - styles[i].shadowDy / 2, styles[i]);
+    textCentered(c.cr(), lines[i], w / 2.0, top + step * (i + 0.5) - styles[i].shadowDy / 2,
+                 styles[i]);
   out.png(path, c);
 }
 
 void credits(Output& out) {
   const std::pair<const char*, const char*> headings[] = {
-      {"team leader", "Team leader"}, {"programming", "Programming"}, {"graphics", "Graphics"},
-      {"animations", "Animations"},   {"music sfx", "Music & sound"}, {"special t to", "Special thanks to"},
+      {"team leader", "Team leader"}, {"programming", "Programming"},
+      {"graphics", "Graphics"},       {"animations", "Animations"},
+      {"music sfx", "Music & sound"}, {"special t to", "Special thanks to"},
       {"design", "Design"},
   };
   for (auto& h : headings)
-    wordPicture(out, std::string("gfx/start/credits/") + h.first + ".png", 360, 56, h.second, strawText(44));
+    wordPicture(out, std::string("gfx/start/credits/") + h.first + ".png", 360, 56, h.second,
+                strawText(44));
   // The pages: team leader 1; design 1, 8; programming 1, 2; graphics 3, 4; animations 4;
   // music and sound 6; special thanks 7, 8 and 9, 5.
   const char* names[9] = {
-      "Jan Kurowski",              // 1: team leader, design, programming
-      "Ewa Sosnowska",             // 2: programming
-      "Kasia Malinowska",          // 3: graphics
-      "Tomek Wrona",               // 4: graphics, animations
-      nullptr,                     // 5: the free software and its notices (below)
-      "Bartek Dzwonek",            // 6: music and sound
-      "our families and friends",  // 7: special thanks
-      "and all our play-testers",  // 8: design, special thanks
+      "Jan Kurowski",                    // 1: team leader, design, programming
+      "Ewa Sosnowska",                   // 2: programming
+      "Kasia Malinowska",                // 3: graphics
+      "Tomek Wrona",                     // 4: graphics, animations
+      nullptr,                           // 5: the free software and its notices (below)
+      "Bartek Dzwonek",                  // 6: music and sound
+      "our families and friends",        // 7: special thanks
+      "and all our play-testers",        // 8: design, special thanks
       "the free software we build on:",  // 9: special thanks, above 5
   };
   for (int i = 0; i < 9; ++i)
     if (names[i])
-      wordPicture(out, "gfx/start/credits/name" + std::to_string(i + 1) + ".png", 440, 48, names[i], whiteText(34));
+      wordPicture(out, "gfx/start/credits/name" + std::to_string(i + 1) + ".png", 440, 48, names[i],
+                  whiteText(34));
   // Person 5 is the last picture of the last page, centred 60 px below person 9: its words
   // start just under that name and run down, so it is tall and empty above its middle, and
   // wider than the names so the notices stay legible. At the page's largest scale (1.24) it
@@ -779,14 +842,19 @@ void credits(Output& out) {
 // ---- congratulations and instructions ----
 
 void trophy(cairo_t* cr, double cx, double base, double s) {
-  shaded(cr, [&](cairo_t* k) { roundRect(k, cx - 40 * s, base - 22 * s, 80 * s, 22 * s, 4 * s); }, pal::woodDark, 2.5);
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, cx - 10 * s, base - 22 * s);
-    cairo_line_to(k, cx - 6 * s, base - 60 * s);
-    cairo_line_to(k, cx + 6 * s, base - 60 * s);
-    cairo_line_to(k, cx + 10 * s, base - 22 * s);
-    cairo_close_path(k);
-  }, pal::gold, 2.5);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, cx - 40 * s, base - 22 * s, 80 * s, 22 * s, 4 * s); },
+      pal::woodDark, 2.5);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, cx - 10 * s, base - 22 * s);
+        cairo_line_to(k, cx - 6 * s, base - 60 * s);
+        cairo_line_to(k, cx + 6 * s, base - 60 * s);
+        cairo_line_to(k, cx + 10 * s, base - 22 * s);
+        cairo_close_path(k);
+      },
+      pal::gold, 2.5);
   for (int sg : {-1, 1}) {
     cairo_save(cr);
     cairo_set_line_width(cr, 12 * s);
@@ -799,13 +867,18 @@ void trophy(cairo_t* cr, double cx, double base, double s) {
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, cx - 62 * s, base - 160 * s);
-    cairo_line_to(k, cx + 62 * s, base - 160 * s);
-    cairo_curve_to(k, cx + 62 * s, base - 90 * s, cx + 30 * s, base - 62 * s, cx, base - 60 * s);
-    cairo_curve_to(k, cx - 30 * s, base - 62 * s, cx - 62 * s, base - 90 * s, cx - 62 * s, base - 160 * s);
-    cairo_close_path(k);
-  }, pal::gold, 2.8, 0.5, 0.25);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, cx - 62 * s, base - 160 * s);
+        cairo_line_to(k, cx + 62 * s, base - 160 * s);
+        cairo_curve_to(k, cx + 62 * s, base - 90 * s, cx + 30 * s, base - 62 * s, cx,
+                       base - 60 * s);
+        cairo_curve_to(k, cx - 30 * s, base - 62 * s, cx - 62 * s, base - 90 * s, cx - 62 * s,
+                       base - 160 * s);
+        cairo_close_path(k);
+      },
+      pal::gold, 2.8, 0.5, 0.25);
   shine(cr, cx - 30 * s, base - 130 * s, 12 * s, 22 * s, 0.6);
   // A golden egg in the cup.
   egg(cr, cx, base - 172 * s, 50 * s, 64 * s, 0, pal::goldLight, 2.5);
@@ -813,13 +886,15 @@ void trophy(cairo_t* cr, double cx, double base, double s) {
 
 void confetti(cairo_t* cr, double x0, double y0, double x1, double y1, int n, unsigned seed) {
   Rng rng(seed);
-  const Col cols[] = {pal::barnRed, pal::straw, pal::blueButton, pal::greenButton, pal::purple, pal::orange};
+  const Col cols[] = {pal::barnRed,     pal::straw,  pal::blueButton,
+                      pal::greenButton, pal::purple, pal::orange};
   for (int i = 0; i < n; ++i) {
     cairo_save(cr);
     cairo_translate(cr, rng.range(x0, x1), rng.range(y0, y1));
     cairo_rotate(cr, rng.range(0, kPi));
     Col c = cols[i % 6];
-    shaded(cr, [](cairo_t* k) { roundRect(k, -5, -2.5, 10, 5, 1.5); }, c, 1.2, 0.3, 0.2);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, -5, -2.5, 10, 5, 1.5); }, c, 1.2, 0.3, 0.2);
     cairo_restore(cr);
   }
 }
@@ -838,12 +913,15 @@ void bunting(cairo_t* cr, double x0, double x1, double y, double sag) {
     double t = (i + 0.5) / n;
     double px = x0 + (x1 - x0) * t;
     double py = y + sag * 4 * t * (1 - t) * 0.75;
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, px - 15, py);
-      cairo_line_to(k, px + 15, py);
-      cairo_line_to(k, px, py + 30);
-      cairo_close_path(k);
-    }, cols[i % 4], 2);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, px - 15, py);
+          cairo_line_to(k, px + 15, py);
+          cairo_line_to(k, px, py + 30);
+          cairo_close_path(k);
+        },
+        cols[i % 4], 2);
   }
 }
 
@@ -857,7 +935,8 @@ void congratulations(Output& out) {
   bunting(cr, -10, 810, 18, 60);
   // The hero with his trophy on a little stage of hay bales.
   for (int i = 0; i < 3; ++i)
-    shaded(cr, [&](cairo_t* k) { roundRect(k, 30 + i * 92, 540, 96, 56, 10); }, pal::hay, 2.5);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, 30 + i * 92, 540, 96, 56, 10); }, pal::hay, 2.5);
   hero(cr, 150, 330, 1.0, true, true);
   trophy(cr, 275, 540, 0.9);
   hen(cr, 420, 520, 0.8, pal::cream, false);
@@ -897,18 +976,23 @@ void keyCap(cairo_t* cr, double x, double y, double w, const std::string& word, 
   textCentered(cr, word, x + (w - 3) / 2, y + h / 2 - 1.5, kt);
 }
 
-double keyCapWidth(const std::string& word) { return word.empty() ? 30 : std::max(30.0, measure(word, 16).w + 20); }
+double keyCapWidth(const std::string& word) {
+  return word.empty() ? 30 : std::max(30.0, measure(word, 16).w + 20);
+}
 
 // A wooden gutter sloping down from its outer end (ox, oy) towards the hero, dir +1 going
 // right; it ends 110 px further in.
 void gutter(cairo_t* cr, double ox, double oy, double dir) {
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, ox, oy - 6);
-    cairo_line_to(k, ox + dir * 110, oy + 30);
-    cairo_line_to(k, ox + dir * 110, oy + 42);
-    cairo_line_to(k, ox, oy + 8);
-    cairo_close_path(k);
-  }, pal::woodLight, 2);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, ox, oy - 6);
+        cairo_line_to(k, ox + dir * 110, oy + 30);
+        cairo_line_to(k, ox + dir * 110, oy + 42);
+        cairo_line_to(k, ox, oy + 8);
+        cairo_close_path(k);
+      },
+      pal::woodLight, 2);
   setColor(cr, pal::woodDark, 0.8);
   cairo_set_line_width(cr, 1.5);
   cairo_move_to(cr, ox + dir * 2, oy + 1);
@@ -926,7 +1010,9 @@ void instructions(Output& out) {
   sky(cr, 0, 0, 800, 600);
   landscape(cr, 800, 600, 470, 91, false);
   board(cr, 18, 22, 764, 512, 24, pal::wood, true, 14, 19);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 36, 40, 728, 476, 14); }, pal::hex(0xf7ecd2), 2.5, 0.15, 0.08);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 36, 40, 728, 476, 14); }, pal::hex(0xf7ecd2), 2.5, 0.15,
+      0.08);
   // A fold down the middle of the page.
   setColor(cr, pal::creamShade, 0.9);
   cairo_set_line_width(cr, 2);
@@ -978,7 +1064,8 @@ void instructions(Output& out) {
       const double groupW = below ? std::max(kw, 64.0) : kw + 70;
       const double kx = side == 0 ? ox - 14 : ox + 14 - groupW;
       const double keyX = side == 0 ? kx : kx + groupW - kw;
-      const double arrowX = below ? (side == 0 ? kx : kx + groupW - 64) : (side == 0 ? kx + kw + 6 : kx);
+      const double arrowX =
+          below ? (side == 0 ? kx : kx + groupW - 64) : (side == 0 ? kx + kw + 6 : kx);
       const double arrowY = below ? ky + 32 : ky;
       keyCap(cr, keyX, ky, kw, key);
       keyCap(cr, arrowX, arrowY, 30, "", arrowsV[row]);
@@ -1000,7 +1087,9 @@ void instructions(Output& out) {
   keyCap(cr, ax + 68, wy + 32, 30, "", 0);
   // The mouse, flicked towards a corner.
   const double mx = 330, my = 432;
-  shaded(cr, [&](cairo_t* k) { roundRect(k, mx - 14, my - 20, 28, 40, 13); }, pal::hex(0xe4dfd2), 2, 0.3, 0.2);
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, mx - 14, my - 20, 28, 40, 13); }, pal::hex(0xe4dfd2), 2,
+      0.3, 0.2);
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, 1.5);
   cairo_move_to(cr, mx, my - 20);
@@ -1062,7 +1151,9 @@ void smallPieces(Output& out) {
   {  // Check box and its tick (drawn over the box). Its label starts 15 px below the box's
      // top, so the box is tall enough for a line of 16-px text to sit across its middle.
     Canvas box(44, 44);
-    shaded(box.cr(), [](cairo_t* k) { roundRect(k, 2, 2, 40, 40, 8); }, pal::hex(0xf7ecd2), 2.4, 0.3, 0.12);
+    shaded(
+        box.cr(), [](cairo_t* k) { roundRect(k, 2, 2, 40, 40, 8); }, pal::hex(0xf7ecd2), 2.4, 0.3,
+        0.12);
     out.png("gfx/inne/checkbox.png", box);
     Canvas tick(44, 44);
     cairo_t* cr = tick.cr();
@@ -1080,15 +1171,25 @@ void smallPieces(Output& out) {
     Canvas c(40, 48);
     cairo_t* cr = c.cr();
     Col glove = pal::hex(0xfdf8ee);
-    shaded(cr, [](cairo_t* k) { roundRect(k, 10, 20, 26, 24, 9); }, glove, 2.2, 0.1, 0.15);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, 10, 20, 26, 24, 9); }, glove, 2.2, 0.1, 0.15);
     for (int i = 0; i < 3; ++i)
-      shaded(cr, [&](cairo_t* k) { roundRect(k, 22 + i * 5.5, 17 + i * 1.5, 7, 12, 3.5); }, glove, 1.8, 0.1, 0.15);
-    shaded(cr, [](cairo_t* k) { roundRect(k, 16.5, 2, 9.5, 28, 4.75); }, glove, 2.2, 0.15, 0.12);
-    shaded(cr, [](cairo_t* k) {
-      cairo_move_to(k, 12, 30); cairo_curve_to(k, 2, 26, 2, 20, 6, 19);
-      cairo_curve_to(k, 10, 19, 13, 24, 16, 27); cairo_close_path(k);
-    }, glove, 2.0, 0.1, 0.15);
-    shaded(cr, [](cairo_t* k) { roundRect(k, 12, 40, 22, 7, 3); }, pal::barnRed, 1.8);
+      shaded(
+          cr, [&](cairo_t* k) { roundRect(k, 22 + i * 5.5, 17 + i * 1.5, 7, 12, 3.5); }, glove, 1.8,
+          0.1, 0.15);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, 16.5, 2, 9.5, 28, 4.75); }, glove, 2.2, 0.15, 0.12);
+    shaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_move_to(k, 12, 30);
+          cairo_curve_to(k, 2, 26, 2, 20, 6, 19);
+          cairo_curve_to(k, 10, 19, 13, 24, 16, 27);
+          cairo_close_path(k);
+        },
+        glove, 2.0, 0.1, 0.15);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, 12, 40, 22, 7, 3); }, pal::barnRed, 1.8);
     out.png("gfx/3kubki/kursor.png", c);
   }
   {  // Menu button.
@@ -1126,7 +1227,8 @@ void targetStrips(Output& out) {
     for (int f = 0; f < 15; ++f) egg(c.cr(), 32 + 64 * f, 32, 38, 50, f * 24.0, pal::cream, 2.2);
     out.png("gfx/tarcza/eggs/jajo2.png", c);
   }
-  auto splat = [](cairo_t* cr, double cx, double cy, double r, double sy, int frame, unsigned seed) {
+  auto splat = [](cairo_t* cr, double cx, double cy, double r, double sy, int frame,
+                  unsigned seed) {
     Rng rng(seed);
     const int n = 11;
     double rs[n];
@@ -1144,18 +1246,31 @@ void targetStrips(Output& out) {
     // Drops flying off in the early frames.
     for (int i = 0; i < 6 - frame; ++i) {
       double a = rng.range(0, 2 * kPi), d = r * (1.15 + 0.15 * frame);
-      shaded(cr, [&](cairo_t* k) { ellipse(k, cx + std::cos(a) * d, cy + std::sin(a) * d * sy, 3, 3 * sy + 0.5); }, pal::eggWhite, 1.4);
+      shaded(
+          cr,
+          [&](cairo_t* k) {
+            ellipse(k, cx + std::cos(a) * d, cy + std::sin(a) * d * sy, 3, 3 * sy + 0.5);
+          },
+          pal::eggWhite, 1.4);
     }
-    shaded(cr, [&](cairo_t* k) { ellipse(k, cx + 2, cy + 1, r * 0.38, r * 0.38 * sy); }, pal::yolk, 2, 0.4, 0.15);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, cx + 2, cy + 1, r * 0.38, r * 0.38 * sy); }, pal::yolk, 2,
+        0.4, 0.15);
     shine(cr, cx - r * 0.08, cy - r * 0.12 * sy, r * 0.14, r * 0.1 * sy, 0.8);
     // Shell pieces.
     for (int i = 0; i < 2; ++i) {
       double a = rng.range(0, 2 * kPi);
       double px = cx + std::cos(a) * r * 0.75, py = cy + std::sin(a) * r * 0.75 * sy;
-      shaded(cr, [&](cairo_t* k) {
-        cairo_move_to(k, px - 5, py); cairo_line_to(k, px, py - 4 * sy - 1); cairo_line_to(k, px + 5, py + 1);
-        cairo_line_to(k, px + 1, py + 3 * sy); cairo_close_path(k);
-      }, pal::cream, 1.2);
+      shaded(
+          cr,
+          [&](cairo_t* k) {
+            cairo_move_to(k, px - 5, py);
+            cairo_line_to(k, px, py - 4 * sy - 1);
+            cairo_line_to(k, px + 5, py + 1);
+            cairo_line_to(k, px + 1, py + 3 * sy);
+            cairo_close_path(k);
+          },
+          pal::cream, 1.2);
     }
   };
   {
@@ -1209,7 +1324,10 @@ void addFrontendJobs(std::vector<Job>& jobs) {
   jobs.push_back({"sky", skyPicture});
   jobs.push_back({"clouds", clouds});
   jobs.push_back({"panel buttons", panelButtons});
-  jobs.push_back({"bubble", [](Output& o) { bubble(o); changePlayerHighlight(o); }});
+  jobs.push_back({"bubble", [](Output& o) {
+                    bubble(o);
+                    changePlayerHighlight(o);
+                  }});
   jobs.push_back({"player row", playerRow});
   jobs.push_back({"relaxed icons", relaxedIcons});
   jobs.push_back({"desktop icon", desktopIcon});

@@ -76,45 +76,60 @@ void jingle(Output& out) {
 std::string eighths(const std::string& m) {
   std::string s;
   for (char c : m) {
-    if (c == '.') s += "..";
-    else if (c == '-') s += "--";
-    else { s += c; s += '-'; }
+    if (c == '.')
+      s += "..";
+    else if (c == '-')
+      s += "--";
+    else {
+      s += c;
+      s += '-';
+    }
   }
   return s;
 }
 
-std::string degreeChar(int d) { return std::string(1, d < 10 ? static_cast<char>('0' + d) : static_cast<char>('a' + d - 10)); }
+std::string degreeChar(int d) {
+  return std::string(1, d < 10 ? static_cast<char>('0' + d) : static_cast<char>('a' + d - 10));
+}
 
-Song songFrom(double bpm, int root, const std::vector<int>& chords, const std::vector<std::string>& melody,
-              bool busy) {
+Song songFrom(double bpm, int root, const std::vector<int>& chords,
+              const std::vector<std::string>& melody, bool busy) {
   Song song;
   song.bpm = bpm;
   std::string bassS, arpS, melS, kickS, snareS, hatS, padS;
   for (size_t bar = 0; bar < chords.size(); ++bar) {
     int r = chords[bar];
     std::string R = degreeChar(r), F = degreeChar(r + 4);
-    bassS += busy ? R + "-." + R + ".." + F + "-" + R + "-." + R + ".." + F + "." : R + "--." + F + "--." + R + "--." + F + "-" + R + ".";
-    std::string c0 = degreeChar(r + 7), c1 = degreeChar(r + 9), c2 = degreeChar(r + 11), c3 = degreeChar(r + 14);
-    arpS += busy ? c0 + "." + c1 + "." + c2 + "." + c1 + "." + c0 + "." + c1 + "." + c2 + "." + c3 + "."
-                 : c0 + "." + c1 + "." + c2 + "." + c3 + "." + c2 + "." + c1 + "." + c0 + "." + c1 + ".";
+    bassS += busy ? R + "-." + R + ".." + F + "-" + R + "-." + R + ".." + F + "."
+                  : R + "--." + F + "--." + R + "--." + F + "-" + R + ".";
+    std::string c0 = degreeChar(r + 7), c1 = degreeChar(r + 9), c2 = degreeChar(r + 11),
+                c3 = degreeChar(r + 14);
+    arpS +=
+        busy
+            ? c0 + "." + c1 + "." + c2 + "." + c1 + "." + c0 + "." + c1 + "." + c2 + "." + c3 + "."
+            : c0 + "." + c1 + "." + c2 + "." + c3 + "." + c2 + "." + c1 + "." + c0 + "." + c1 + ".";
     padS += degreeChar(r + 7) + std::string(15, '-');
     melS += eighths(melody[bar]);
-    kickS += busy ? "X.....x.X.......": "X.......X.......";
+    kickS += busy ? "X.....x.X......." : "X.......X.......";
     snareS += "....x.......x...";
     hatS += busy ? "x.x.x.x.x.x.x.x." : "..x...x...x...x.";
   }
   song.addPitched(bassS, bass, root - 24, 0.32, 0.0);
   song.addPitched(arpS, pluck, root - 12, 0.13, -0.35);
-  song.addPitched(padS, [](double hz, double len, double g) {
-    Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
-    v.cutoff = constant(900);
-    return v;
-  }, root - 12, 0.07, 0.3);
+  song.addPitched(
+      padS,
+      [](double hz, double len, double g) {
+        Voice v = tone(Wave::Triangle, constant(hz), len, {0.3, 0.4, 0.6, 0.4}, g);
+        v.cutoff = constant(900);
+        return v;
+      },
+      root - 12, 0.07, 0.3);
   song.addPitched(melS, busy ? lead : bell, root, busy ? 0.12 : 0.22, 0.15);
   if (busy) song.addPitched(melS, pluck, root - 12, 0.08, -0.2);
   song.addDrum(kickS, kick, 0.42, 0.0);
   song.addDrum(snareS, clap, 0.12, 0.1);
-  song.addDrum(hatS, [](double g) { return hat(g); }, 0.05, -0.25);
+  song.addDrum(
+      hatS, [](double g) { return hat(g); }, 0.05, -0.25);
   return song;
 }
 
@@ -122,8 +137,9 @@ void titleMusic(Output& out) {
   // C major: C Am F G twice, then F G Em Am, F G C C.
   std::vector<int> chords = {0, 5, 3, 4, 0, 5, 3, 4, 3, 4, 2, 5, 3, 4, 0, 0};
   std::vector<std::string> mel = {
-      "0-24-2-4", "5-45-2--", "3-45-4-3", "2-1-4---", "0-24-7-4", "5-45-7--", "8-75-4-3", "4-5-4-1-",
-      "5-5-7-5-", "4-4-6-4-", "2-4-6-4-", "5---4-2-", "3-5-7-8-", "9-8-7-6-", "7-4-2-4-", "7---....",
+      "0-24-2-4", "5-45-2--", "3-45-4-3", "2-1-4---", "0-24-7-4", "5-45-7--",
+      "8-75-4-3", "4-5-4-1-", "5-5-7-5-", "4-4-6-4-", "2-4-6-4-", "5---4-2-",
+      "3-5-7-8-", "9-8-7-6-", "7-4-2-4-", "7---....",
   };
   Buffer b = renderLoop(songFrom(112, 72, chords, mel, false));
   echo(b, 60.0 / 112 * 0.75, 0.25, 0.18, true);
@@ -134,8 +150,9 @@ void levelMusic(Output& out) {
   // G major, livelier: G Em C D twice, C D G Em, C D G G.
   std::vector<int> chords = {0, 5, 3, 4, 0, 5, 3, 4, 3, 4, 0, 5, 3, 4, 0, 0};
   std::vector<std::string> mel = {
-      "0-2-4-2-", "5-4-2-0-", "3-4-5-7-", "6-5-4---", "7-7-4-2-", "5-5-2-0-", "3-5-7-5-", "4-------",
-      "7-8-9-7-", "8-6-4-6-", "7-4-2-4-", "5---2---", "3-3-5-3-", "4-6-8-6-", "7-------", "4-2-1-0-",
+      "0-2-4-2-", "5-4-2-0-", "3-4-5-7-", "6-5-4---", "7-7-4-2-", "5-5-2-0-",
+      "3-5-7-5-", "4-------", "7-8-9-7-", "8-6-4-6-", "7-4-2-4-", "5---2---",
+      "3-3-5-3-", "4-6-8-6-", "7-------", "4-2-1-0-",
   };
   Buffer b = renderLoop(songFrom(124, 67, chords, mel, true));
   writeSound(out, "sfx/kurnik/muza.ogg", b, 0.8);
@@ -144,8 +161,14 @@ void levelMusic(Output& out) {
 void targetSounds(Output& out) {
   {  // Egg in flight: a whoosh that swells and fades.
     Buffer b(0.7);
-    play(b, noiseVoice(0.45, points({{0, 500}, {0.3, 2600}, {0.6, 700}}), {0.2, 0.1, 0.8, 0.22}, 0.9, 21), 0);
-    play(b, tone(Wave::Sine, points({{0, 300}, {0.3, 420}, {0.6, 260}}), 0.45, {0.2, 0.1, 0.8, 0.2}, 0.12), 0);
+    play(b,
+         noiseVoice(0.45, points({{0, 500}, {0.3, 2600}, {0.6, 700}}), {0.2, 0.1, 0.8, 0.22}, 0.9,
+                    21),
+         0);
+    play(b,
+         tone(Wave::Sine, points({{0, 300}, {0.3, 420}, {0.6, 260}}), 0.45, {0.2, 0.1, 0.8, 0.2},
+              0.12),
+         0);
     writeSound(out, "sfx/tarcza/leci5.ogg", b, 0.8);
   }
   {  // The board: a hollow wooden thunk and a splat.
@@ -178,8 +201,8 @@ void targetSounds(Output& out) {
     Noise n(41);
     for (int i = 0; i < 26; ++i) {
       double at = 0.002 + 0.35 * std::pow((n.next() + 1) / 2, 1.6);
-      Voice v = noiseVoice(0.004, constant(3500 + 2500 * (n.next() + 1) / 2), {0.001, 0.02, 0.0, 0.015},
-                           0.5 * (1 - at * 2), 100 + i);
+      Voice v = noiseVoice(0.004, constant(3500 + 2500 * (n.next() + 1) / 2),
+                           {0.001, 0.02, 0.0, 0.015}, 0.5 * (1 - at * 2), 100 + i);
       play(b, v, at);
     }
     play(b, noiseVoice(0.03, sweep(1800, 600, 0.2), {0.002, 0.15, 0.0, 0.1}, 0.4, 43), 0);
@@ -190,8 +213,11 @@ void targetSounds(Output& out) {
     Buffer b(0.32);
     for (double at : {0.0, 0.085}) {
       double g = at == 0 ? 1.0 : 0.4;
-      play(b, tone(Wave::Sine, sweep(820, 560, 0.03), 0.01, {0.0005, 0.07, 0.0, 0.04}, 0.8 * g), at);
-      play(b, tone(Wave::Square, sweep(1650, 1200, 0.02), 0.005, {0.0005, 0.02, 0.0, 0.01}, 0.15 * g), at);
+      play(b, tone(Wave::Sine, sweep(820, 560, 0.03), 0.01, {0.0005, 0.07, 0.0, 0.04}, 0.8 * g),
+           at);
+      play(b,
+           tone(Wave::Square, sweep(1650, 1200, 0.02), 0.005, {0.0005, 0.02, 0.0, 0.01}, 0.15 * g),
+           at);
       play(b, noiseVoice(0.003, constant(6000), {0.0005, 0.008, 0.0, 0.005}, 0.5 * g, 51), at);
     }
     writeSound(out, "sfx/tarcza/uderzenie-slup1.ogg", b);

@@ -25,10 +25,10 @@ using pal::Col;
 // Where the game puts the hero: body handles are taken from (287, 282), shadows from
 // (287, 482) and drawn at double size.
 constexpr int kBodyX = 287, kBodyY = 282, kShadowX = 287, kShadowY = 482;
-constexpr double kScale = 0.55;       // the hero (head about 44 px wide)
-constexpr double kBasketScale = 0.36; // his basket (about 44 px across the hands)
-constexpr double kGround = 490;       // where his boots stand
-constexpr double kLine = 2.4;         // outline width, as the hero helper draws
+constexpr double kScale = 0.55;        // the hero (head about 44 px wide)
+constexpr double kBasketScale = 0.36;  // his basket (about 44 px across the hands)
+constexpr double kGround = 490;        // where his boots stand
+constexpr double kLine = 2.4;          // outline width, as the hero helper draws
 
 // The screen area every body frame is drawn in before it is cropped.
 constexpr int kAreaX = 200, kAreaY = 250, kAreaW = 400, kAreaH = 260;
@@ -37,8 +37,8 @@ constexpr int kAreaX = 200, kAreaY = 250, kAreaW = 400, kAreaH = 260;
 
 struct Corner {
   const char* tag;
-  int basketX, basketY;  // where the game draws the basket picture
-  int blinkX, blinkY;    // where it draws the blink pictures
+  int basketX, basketY;      // where the game draws the basket picture
+  int blinkX, blinkY;        // where it draws the blink pictures
   bool leftHand, rightHand;  // which hands hold the basket in the standing pose
 };
 // Upper corners: the basket held up beside the head with one hand; lower corners: crouched,
@@ -57,12 +57,12 @@ constexpr double kBlinkEyeX = 7.25, kBlinkEyeY = 8.5;
 // ---- poses ----
 
 struct Pose {
-  double headX, headY;  // centre of the head
-  double hipX, hipY;    // middle of the trousers' lower edge
-  double footL, footR;  // boot centres on the ground (screen left and right)
-  double liftL, liftR;  // how far each boot is off the ground
+  double headX, headY;      // centre of the head
+  double hipX, hipY;        // middle of the trousers' lower edge
+  double footL, footR;      // boot centres on the ground (screen left and right)
+  double liftL, liftR;      // how far each boot is off the ground
   double basketX, basketY;  // centre of the basket's rim
-  double holdL, holdR;  // 1: that hand holds the basket, 0: it rests on the hip
+  double holdL, holdR;      // 1: that hand holds the basket, 0: it rests on the hip
 };
 
 // The pose's numbers, for easing each one between the keys.
@@ -82,7 +82,8 @@ void handsOf(const Pose& p, double& lx, double& ly, double& rx, double& ry) {
 }
 
 void hand(cairo_t* cr, double x, double y) {
-  shaded(cr, [&](cairo_t* c) { ellipse(c, x, y, 11 * kScale, 10 * kScale); }, pal::skin, kLine);
+  shaded(
+      cr, [&](cairo_t* c) { ellipse(c, x, y, 11 * kScale, 10 * kScale); }, pal::skin, kLine);
 }
 
 // The part of the basket in front of the eggs (rim, weave, front) and the hands on it: the
@@ -121,10 +122,13 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double len, d
 }
 
 void boot(cairo_t* cr, double x, double y, double toward) {
-  shaded(cr, [&](cairo_t* k) {
-    roundRect(k, x - 12 * kScale + toward * 3, y - 16 * kScale, 24 * kScale + 2, 16 * kScale,
-              5 * kScale);
-  }, pal::woodDark, kLine);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        roundRect(k, x - 12 * kScale + toward * 3, y - 16 * kScale, 24 * kScale + 2, 16 * kScale,
+                  5 * kScale);
+      },
+      pal::woodDark, kLine);
 }
 
 // The whole hero in one pose, in screen coordinates.
@@ -271,8 +275,8 @@ struct Key {
 struct Strip {
   const char* name;  // "lg-pd": the corner at frame 1, then the corner at the last frame
   int frames;
-  int offsetX, offsetY;          // body offset the game loads the strip with
-  int shadowOffX, shadowOffY;    // shadow offset
+  int offsetX, offsetY;        // body offset the game loads the strip with
+  int shadowOffX, shadowOffY;  // shadow offset
   std::vector<Key> keys;
 };
 
@@ -326,7 +330,7 @@ Pose poseAt(const Strip& st, int f) {
   double hipA = a.hipX, hipB = b.hipX;
   const int f0 = st.keys[k].frame, f1 = st.keys[k + 1].frame;
   double u = std::fabs(hipB - hipA) > 1 ? (p.hipX - hipA) / (hipB - hipA)
-                                         : static_cast<double>(f - f0) / (f1 - f0);
+                                        : static_cast<double>(f - f0) / (f1 - f0);
   u = std::clamp(u, 0.0, 1.0);
   // Steps alternate, the leading boot first; an even count, so that both boots step as far
   // and neither passes the other.
@@ -493,11 +497,11 @@ void cornerPictures(Output& out) {
 
 struct Gutter {
   const char* path;
-  int x, y;          // where the game draws it
-  int w, h;          // picture size
-  double x0, y0;     // the eggs' drawn centre at the upper end
-  double x1, y1;     // and where they leave
-  double from, to;   // the board's ends (screen x)
+  int x, y;         // where the game draws it
+  int w, h;         // picture size
+  double x0, y0;    // the eggs' drawn centre at the upper end
+  double x1, y1;    // and where they leave
+  double from, to;  // the board's ends (screen x)
 };
 
 // The eggs roll with their centres on the line from (x0, y0) to (x1, y1) (their path plus the
@@ -531,13 +535,16 @@ void gutter(Output& out, const Gutter& g) {
   shaded(cr, band(-14.5, -12.5), pal::woodLight, 1.4);
   // Upper end closed by a board end.
   double endX = a, dir = a < b ? 1 : -1;
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, endX, lineY(endX) - 14);
-    cairo_line_to(k, endX + dir * 6, lineY(endX + dir * 6) - 12);
-    cairo_line_to(k, endX + dir * 6, lineY(endX + dir * 6) + 2);
-    cairo_line_to(k, endX, lineY(endX) + 2);
-    cairo_close_path(k);
-  }, pal::woodDark, 1.6);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, endX, lineY(endX) - 14);
+        cairo_line_to(k, endX + dir * 6, lineY(endX + dir * 6) - 12);
+        cairo_line_to(k, endX + dir * 6, lineY(endX + dir * 6) + 2);
+        cairo_line_to(k, endX, lineY(endX) + 2);
+        cairo_close_path(k);
+      },
+      pal::woodDark, 1.6);
   // Front board from the eggs' middle down, its rounded top edge lit.
   shaded(cr, band(0, 13), pal::wood, 2.0, 0.3, 0.3);
   cairo_save(cr);
@@ -555,13 +562,16 @@ void gutter(Output& out, const Gutter& g) {
   // Iron bands and nails.
   for (double t : {0.18, 0.62}) {
     double x = a + (b - a) * t;
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x - 3, lineY(x - 3) - 1);
-      cairo_line_to(k, x + 3, lineY(x + 3) - 1);
-      cairo_line_to(k, x + 3, lineY(x + 3) + 14);
-      cairo_line_to(k, x - 3, lineY(x - 3) + 14);
-      cairo_close_path(k);
-    }, pal::stone, 1.4);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x - 3, lineY(x - 3) - 1);
+          cairo_line_to(k, x + 3, lineY(x + 3) - 1);
+          cairo_line_to(k, x + 3, lineY(x + 3) + 14);
+          cairo_line_to(k, x - 3, lineY(x - 3) + 14);
+          cairo_close_path(k);
+        },
+        pal::stone, 1.4);
     for (double dy : {3.5, 10.0}) {
       setColor(cr, pal::outline);
       ellipse(cr, x, lineY(x) + dy, 1.1, 1.1);
@@ -569,13 +579,16 @@ void gutter(Output& out, const Gutter& g) {
     }
   }
   // The open lower end shows the board's cut.
-  shaded(cr, [&](cairo_t* k) {
-    cairo_move_to(k, b, lineY(b) - 1.5);
-    cairo_line_to(k, b - dir * 3, lineY(b) - 1);
-    cairo_line_to(k, b - dir * 3, lineY(b) + 13.5);
-    cairo_line_to(k, b, lineY(b) + 13);
-    cairo_close_path(k);
-  }, pal::woodLight.lighter(0.2), 1.4);
+  shaded(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, b, lineY(b) - 1.5);
+        cairo_line_to(k, b - dir * 3, lineY(b) - 1);
+        cairo_line_to(k, b - dir * 3, lineY(b) + 13.5);
+        cairo_line_to(k, b, lineY(b) + 13);
+        cairo_close_path(k);
+      },
+      pal::woodLight.lighter(0.2), 1.4);
   out.png(g.path, c);
 }
 

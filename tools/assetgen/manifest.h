@@ -96,8 +96,10 @@ inline std::vector<Entry> parse(const std::string& file, std::vector<std::string
       std::string tok;
       while (as >> tok) {
         auto eq = tok.find('=');
-        if (eq == std::string::npos) e.attrs[tok] = "1";
-        else e.attrs[tok.substr(0, eq)] = tok.substr(eq + 1);
+        if (eq == std::string::npos)
+          e.attrs[tok] = "1";
+        else
+          e.attrs[tok.substr(0, eq)] = tok.substr(eq + 1);
       }
     }
     out.push_back(e);

@@ -46,14 +46,14 @@ struct House {
 struct Village {
   int x, y, w, h;  // the highlight picture's place and size
   std::vector<House> houses;
-  Pt centre;       // where the roads meet
+  Pt centre;  // where the roads meet
 };
 
 struct Layout {
   std::vector<Village> villages;
   std::vector<std::vector<Pt>> roads;  // road t-1: village t-1, the dots of route t, village t
   std::vector<Pt> dots;
-  std::vector<Pt> roadSamples;        // points along every road, for keeping things off them
+  std::vector<Pt> roadSamples;  // points along every road, for keeping things off them
 };
 
 const Col kRoofs[] = {pal::barnRed, pal::hex(0xd9712e), pal::hex(0x8a5a3a), pal::hex(0xb8432f),
@@ -63,7 +63,8 @@ const Col kWalls[] = {pal::cream, pal::hex(0xf3dfb8), pal::woodLight, pal::hex(0
 Pt catmull(const Pt& p0, const Pt& p1, const Pt& p2, const Pt& p3, double t) {
   const double t2 = t * t, t3 = t2 * t;
   auto f = [&](double a, double b, double c, double d) {
-    return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+    return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                  (-a + 3 * b - 3 * c + d) * t3);
   };
   return {f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)};
 }
@@ -74,7 +75,8 @@ std::vector<Pt> sampleRoad(const std::vector<Pt>& p, int steps = 10) {
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     const Pt& p0 = p[i == 0 ? 0 : i - 1];
     const Pt& p3 = p[std::min(p.size() - 1, i + 2)];
-    for (int s = 0; s < steps; ++s) out.push_back(catmull(p0, p[i], p[i + 1], p3, double(s) / steps));
+    for (int s = 0; s < steps; ++s)
+      out.push_back(catmull(p0, p[i], p[i + 1], p3, double(s) / steps));
   }
   out.push_back(p.back());
   return out;
@@ -128,7 +130,8 @@ Layout makeLayout() {
   // dots, as large as it can be.
   auto clearOfDots = [&](const House& h) {
     for (const Pt& d : L.dots)
-      if (d.x > h.left() - 4 && d.x < h.right() + 4 && d.y > h.top() - 4 && d.y < h.bottom() + 2) return false;
+      if (d.x > h.left() - 4 && d.x < h.right() + 4 && d.y > h.top() - 4 && d.y < h.bottom() + 2)
+        return false;
     return true;
   };
   for (Village& vil : L.villages)
@@ -154,7 +157,8 @@ Layout makeLayout() {
         const Pt &a = routeDots[t][k], &b = routeDots[t][k + 1];
         for (double u = 0; u <= 1; u += 0.05) {
           const double x = a.x + (b.x - a.x) * u, y = a.y + (b.y - a.y) * u;
-          if (x > h.left() - 7 && x < h.right() + 7 && y > h.top() - 7 && y < h.bottom() + 7) return false;
+          if (x > h.left() - 7 && x < h.right() + 7 && y > h.top() - 7 && y < h.bottom() + 7)
+            return false;
         }
       }
     return true;
@@ -163,13 +167,19 @@ Layout makeLayout() {
     Village& vil = L.villages[v];
     if (vil.houses.empty()) throw std::runtime_error("a village without a chimney");
     double maxX = -1e9, maxY = -1e9;
-    for (const House& h : vil.houses) maxX = std::max(maxX, h.right()), maxY = std::max(maxY, h.bottom());
+    for (const House& h : vil.houses)
+      maxX = std::max(maxX, h.right()), maxY = std::max(maxY, h.bottom());
     Rng rng(100 + v);
     int extra = 0;
     for (int attempt = 0; attempt < 400 && extra < 3; ++attempt) {
       const double tx = rng.range(vil.x + 20, std::max(maxX + 26, vil.x + 104.0));
       const double ty = rng.range(vil.y + 2, std::max(maxY - 16, vil.y + 44.0));
-      House h{tx, ty, false, rng.next() < 0.5, kRoofs[(v + extra * 2 + 1) % 5], kWalls[(v + extra + 2) % 4]};
+      House h{tx,
+              ty,
+              false,
+              rng.next() < 0.5,
+              kRoofs[(v + extra * 2 + 1) % 5],
+              kWalls[(v + extra + 2) % 4]};
       h.s = rng.range(0.72, 0.9);
       if (h.left() < std::max(2, vil.x) || h.right() > 796 || h.top() < 50) continue;
       bool clear = clearOfRoutes(h);
@@ -223,7 +233,8 @@ bool freeAt(double x, double y, double r, double overlap = 0) {
     if (std::hypot(c.x - x, c.y - y) < c.r + r - overlap) return false;
   if (distToSamples(L.roadSamples, x, y) < r + 10) return false;
   for (const Village& v : L.villages)
-    if (x + r > v.x - 6 && x - r < v.x + v.w + 6 && y + r > v.y - 6 && y - r < v.y + v.h + 10) return false;
+    if (x + r > v.x - 6 && x - r < v.x + v.w + 6 && y + r > v.y - 6 && y - r < v.y + v.h + 10)
+      return false;
   // The level label and the Menu button's corner stay plain.
   if (x - r < 170 && y - r < 50) return false;
   if (x - r < 120 && y + r > 540) return false;
@@ -281,13 +292,17 @@ void house(cairo_t* cr, const House& h, bool lit) {
   const double lw = 1.5;
   groundShadow(cr, X(-9) + 3, ty + 33, 17, 3.5, lit ? 0.15 : 0.3);
   // Walls with a door and a window.
-  shaded(cr, [&](cairo_t* c) {
-    cairo_rectangle(c, std::min(X(-23), X(5)), ty + 16, 28, 17);
-  }, wall, lw);
-  shaded(cr, [&](cairo_t* c) { roundRect(c, X(-12) - 3, ty + 23, 6, 10, 2); }, pal::woodDark, 1.0);
+  shaded(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, std::min(X(-23), X(5)), ty + 16, 28, 17); }, wall,
+      lw);
+  shaded(
+      cr, [&](cairo_t* c) { roundRect(c, X(-12) - 3, ty + 23, 6, 10, 2); }, pal::woodDark, 1.0);
   const Col glass = lit ? pal::yolkLight : pal::skyMid.darker(0.2);
-  shaded(cr, [&](cairo_t* c) { cairo_rectangle(c, X(-2) - 3, ty + 21, 6, 5); }, glass, 1.0, 0.2, 0.1);
-  shaded(cr, [&](cairo_t* c) { cairo_rectangle(c, X(-20) - 2.5, ty + 21, 5, 5); }, glass, 1.0, 0.2, 0.1);
+  shaded(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, X(-2) - 3, ty + 21, 6, 5); }, glass, 1.0, 0.2, 0.1);
+  shaded(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, X(-20) - 2.5, ty + 21, 5, 5); }, glass, 1.0, 0.2,
+      0.1);
   // The chimney stands behind the right slope, its top at (tx, ty).
   if (h.chimney) {
     const Col brick = lit ? pal::hex(map_art::kChimney).lighter(0.2) : pal::hex(map_art::kChimney);
@@ -300,12 +315,15 @@ void house(cairo_t* cr, const House& h, bool lit) {
     cairo_stroke(cr);
   }
   // The roof.
-  shaded(cr, [&](cairo_t* c) {
-    cairo_move_to(c, X(-27), ty + 18);
-    cairo_line_to(c, X(-9), ty + 2);
-    cairo_line_to(c, X(9), ty + 18);
-    cairo_close_path(c);
-  }, roof, lw);
+  shaded(
+      cr,
+      [&](cairo_t* c) {
+        cairo_move_to(c, X(-27), ty + 18);
+        cairo_line_to(c, X(-9), ty + 2);
+        cairo_line_to(c, X(9), ty + 18);
+        cairo_close_path(c);
+      },
+      roof, lw);
   // Roof tiles: a couple of lines along the slopes.
   setColor(cr, roof.darker(0.3), 0.6);
   cairo_set_line_width(cr, 0.8);
@@ -341,7 +359,8 @@ void crown(cairo_t* cr, double x, double y, double r, Col c) {
   setColor(cr, pal::shadow, 0.25);
   ellipse(cr, x + r * 0.35, y + r * 0.4, r, r * 0.9);
   cairo_fill(cr);
-  shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, r, r); }, c, 1.4, 0.3, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, x, y, r, r); }, c, 1.4, 0.3, 0.3);
   setColor(cr, c.lighter(0.35), 0.6);
   ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.4, r * 0.32);
   cairo_fill(cr);
@@ -351,8 +370,9 @@ void field(cairo_t* cr, double x, double y, double w, double h, double angle, Co
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  shaded(cr, [&](cairo_t* k) { roundRect(k, -w / 2, -h / 2, w, h, 5); }, c, 1.4, 0.15, 0.15,
-         pal::grassDark.darker(0.2));
+  shaded(
+      cr, [&](cairo_t* k) { roundRect(k, -w / 2, -h / 2, w, h, 5); }, c, 1.4, 0.15, 0.15,
+      pal::grassDark.darker(0.2));
   roundRect(cr, -w / 2, -h / 2, w, h, 5);
   cairo_clip(cr);
   setColor(cr, c.darker(0.18), 0.7);
@@ -367,8 +387,10 @@ void field(cairo_t* cr, double x, double y, double w, double h, double angle, Co
 }
 
 void pond(cairo_t* cr, double x, double y, double rx, double ry) {
-  shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, rx + 4, ry + 4); }, pal::hex(0xd9c48a), 0, 0.1, 0.1);
-  shaded(cr, [&](cairo_t* k) { ellipse(k, x, y, rx, ry); }, pal::skyTop, 1.6, 0.35, 0.2);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, x, y, rx + 4, ry + 4); }, pal::hex(0xd9c48a), 0, 0.1, 0.1);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, x, y, rx, ry); }, pal::skyTop, 1.6, 0.35, 0.2);
   setColor(cr, pal::offWhite, 0.5);
   cairo_set_line_width(cr, 1.5);
   for (int i = 0; i < 3; ++i) {
@@ -380,17 +402,23 @@ void pond(cairo_t* cr, double x, double y, double rx, double ry) {
 
 // A compass rose in the free lower right corner.
 void compass(cairo_t* cr, double cx, double cy, double r) {
-  shaded(cr, [&](cairo_t* k) { ellipse(k, cx, cy, r * 0.55, r * 0.55); }, pal::cream, 1.5);
+  shaded(
+      cr, [&](cairo_t* k) { ellipse(k, cx, cy, r * 0.55, r * 0.55); }, pal::cream, 1.5);
   for (int i = 0; i < 4; ++i) {
     const double a = i * kPi / 2 - kPi / 2;
     const Col c = i == 0 ? pal::barnRed : pal::woodDark;
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, cx + r * std::cos(a), cy + r * std::sin(a));
-      cairo_line_to(k, cx + r * 0.22 * std::cos(a + kPi / 2), cy + r * 0.22 * std::sin(a + kPi / 2));
-      cairo_line_to(k, cx, cy);
-      cairo_line_to(k, cx + r * 0.22 * std::cos(a - kPi / 2), cy + r * 0.22 * std::sin(a - kPi / 2));
-      cairo_close_path(k);
-    }, c, 1.3);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, cx + r * std::cos(a), cy + r * std::sin(a));
+          cairo_line_to(k, cx + r * 0.22 * std::cos(a + kPi / 2),
+                        cy + r * 0.22 * std::sin(a + kPi / 2));
+          cairo_line_to(k, cx, cy);
+          cairo_line_to(k, cx + r * 0.22 * std::cos(a - kPi / 2),
+                        cy + r * 0.22 * std::sin(a - kPi / 2));
+          cairo_close_path(k);
+        },
+        c, 1.3);
   }
   TextStyle st = whiteText(15);
   st.lineW = 2.5;
@@ -422,7 +450,8 @@ void mapBackground(Output& out) {
       pond(cr, p.x, p.y, 30, 17);
       gTaken.push_back({p.x, p.y, 34});
     }
-  const Col crops[] = {pal::straw, pal::hex(0xc9a05a), pal::hex(0x8fbf4a), pal::hex(0xe0b860), pal::hex(0xa97a4a)};
+  const Col crops[] = {pal::straw, pal::hex(0xc9a05a), pal::hex(0x8fbf4a), pal::hex(0xe0b860),
+                       pal::hex(0xa97a4a)};
   int fields = 0;
   for (int attempt = 0; attempt < 900 && fields < 22; ++attempt) {
     const double x = rng.range(20, 780), y = rng.range(20, 590);
@@ -462,7 +491,8 @@ void mapBackground(Output& out) {
   roads(cr);
   for (const Village& v : L.villages) {
     std::vector<House> order = v.houses;
-    std::sort(order.begin(), order.end(), [](const House& a, const House& b) { return a.ty < b.ty; });
+    std::sort(order.begin(), order.end(),
+              [](const House& a, const House& b) { return a.ty < b.ty; });
     for (const House& h : order) house(cr, h, false);
   }
   compass(cr, 752, 540, 26);
@@ -526,7 +556,8 @@ void villageHighlight(Output& out, int v) {
 void routeDot(Output& out) {
   Canvas c(14, 14);
   cairo_t* cr = c.cr();
-  shaded(cr, [](cairo_t* k) { ellipse(k, 7, 7, 5.2, 5.2); }, pal::barnRed, 1.6, 0.4, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 7, 7, 5.2, 5.2); }, pal::barnRed, 1.6, 0.4, 0.3);
   shine(cr, 5.6, 5.4, 1.8, 1.4, 0.7);
   out.png("gfx/mapa/punkt.png", c);
 }
@@ -568,16 +599,17 @@ void mapMusic(Output& out) {
   // A gentle walking tune in F major: F Dm Bb C, twice, then Bb C Am Dm, Bb C F F.
   const std::vector<int> chords = {0, 5, 3, 4, 0, 5, 3, 4, 3, 4, 2, 5, 3, 4, 0, 0};
   const std::vector<std::string> mel = {
-      "4-5-4-2-", "0---2---", "3-4-5-3-", "4-------", "4-5-7-5-", "4-2-0---", "1-3-5-3-", "4---2---",
-      "5-5-3-5-", "6-4-2-4-", "4-2-0-2-", "5-------", "5-3-1-3-", "4-6-7-6-", "7-4-2-1-", "0-------",
+      "4-5-4-2-", "0---2---", "3-4-5-3-", "4-------", "4-5-7-5-", "4-2-0---",
+      "1-3-5-3-", "4---2---", "5-5-3-5-", "6-4-2-4-", "4-2-0-2-", "5-------",
+      "5-3-1-3-", "4-6-7-6-", "7-4-2-1-", "0-------",
   };
   auto deg = [](int d) { return std::string(1, d < 10 ? char('0' + d) : char('a' + d - 10)); };
   std::string bassS, arpS, melS, hatS;
   for (size_t bar = 0; bar < chords.size(); ++bar) {
     const int r = chords[bar];
     bassS += deg(r) + "---" + deg(r + 4) + "---" + deg(r) + "---" + deg(r + 4) + "---";
-    arpS += deg(r + 7) + "." + deg(r + 9) + "." + deg(r + 11) + "." + deg(r + 9) + "." + deg(r + 7) +
-            "." + deg(r + 9) + "." + deg(r + 11) + "." + deg(r + 14) + ".";
+    arpS += deg(r + 7) + "." + deg(r + 9) + "." + deg(r + 11) + "." + deg(r + 9) + "." +
+            deg(r + 7) + "." + deg(r + 9) + "." + deg(r + 11) + "." + deg(r + 14) + ".";
     for (char ch : mel[bar]) melS += ch == '-' ? std::string("--") : std::string(1, ch) + "-";
     hatS += "..x...x...x...x.";
   }
@@ -586,7 +618,8 @@ void mapMusic(Output& out) {
   song.addPitched(bassS, bass, 65 - 24, 0.3, 0.0);
   song.addPitched(arpS, pluck, 65 - 12, 0.12, -0.3);
   song.addPitched(melS, bell, 65, 0.2, 0.2);
-  song.addDrum(hatS, [](double g) { return hat(g); }, 0.04, -0.2);
+  song.addDrum(
+      hatS, [](double g) { return hat(g); }, 0.04, -0.2);
   Buffer b = renderLoop(song);
   echo(b, 60.0 / 96 * 0.75, 0.25, 0.15, true);
   writeSound(out, "sfx/mapa/muzyczka.ogg", b, 0.75);
@@ -604,9 +637,11 @@ void dotBlip(Output& out) {
 
 void addMapJobs(std::vector<Job>& jobs) {
   jobs.push_back({"map landscape", mapBackground, 3});
-  jobs.push_back({"map villages lit up", [](Output& o) {
+  jobs.push_back({"map villages lit up",
+                  [](Output& o) {
                     for (int v = 0; v < season_map::kVillages; ++v) villageHighlight(o, v);
-                  }, 2});
+                  },
+                  2});
   jobs.push_back({"map dot, label, clouds and smoke", [](Output& o) {
                     routeDot(o);
                     wordPicture(o, "gfx/mapa/level-m.png", 76, 30, "level", strawText(28));

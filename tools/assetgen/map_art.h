@@ -7,7 +7,7 @@
 namespace map_art {
 
 // Colours the tests look for in the painted landscape (0xRRGGBB).
-inline constexpr unsigned kRoad = 0xe6c98a;      // a road's middle
-inline constexpr unsigned kChimney = 0x9c4a32;   // a chimney's brick, just below its top
+inline constexpr unsigned kRoad = 0xe6c98a;     // a road's middle
+inline constexpr unsigned kChimney = 0x9c4a32;  // a chimney's brick, just below its top
 
 }  // namespace map_art

@@ -35,7 +35,8 @@ Col ringColour(int i) {
   return colours[i];
 }
 
-void strawStrokes(cairo_t* cr, double x0, double y0, double x1, double y1, int count, unsigned seed) {
+void strawStrokes(cairo_t* cr, double x0, double y0, double x1, double y1, int count,
+                  unsigned seed) {
   Rng rng(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < count; ++i) {
@@ -55,8 +56,9 @@ void target(Output& out) {
   Canvas c(kTargetW, kTargetH);
   cairo_t* cr = c.cr();
   // The post, standing in the bale and carrying the board, its top above the board.
-  shaded(cr, [](cairo_t* k) { roundRect(k, kEyeX - kPostHalf, kPostTop, kPostHalf * 2, 200, 6); },
-         pal::wood, 2.2, 0.3, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, kEyeX - kPostHalf, kPostTop, kPostHalf * 2, 200, 6); },
+      pal::wood, 2.2, 0.3, 0.3);
   setColor(cr, pal::woodDark, 0.6);
   cairo_set_line_width(cr, 1.2);
   for (double y : {26.0, 58.0}) {
@@ -65,7 +67,9 @@ void target(Output& out) {
     cairo_stroke(cr);
   }
   // The bale: a big rectangular bale of straw with two twine bands.
-  auto bale = [](cairo_t* k) { roundRect(k, kBaleX0, kBaleTop, kBaleX1 - kBaleX0, kBaleBottom - kBaleTop, 26); };
+  auto bale = [](cairo_t* k) {
+    roundRect(k, kBaleX0, kBaleTop, kBaleX1 - kBaleX0, kBaleBottom - kBaleTop, 26);
+  };
   shaded(cr, bale, pal::hay, 2.6, 0.3, 0.3);
   cairo_save(cr);
   bale(cr);
@@ -112,13 +116,16 @@ void target(Output& out) {
   }
   // The board: a framed square with the rings, its edge exactly on the scoring square.
   const double b0x = kEyeX - kBoardHalf, b0y = kEyeY - kBoardHalf, bw = kBoardHalf * 2;
-  shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, b0x + 1, b0y + 1, bw - 2, bw - 2); }, pal::woodLight,
-         2.0, 0.25, 0.3);
-  shaded(cr, [&](cairo_t* k) { cairo_rectangle(k, b0x + 7, b0y + 7, bw - 14, bw - 14); },
-         pal::cream, 1.5, 0.15, 0.12);
+  shaded(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, b0x + 1, b0y + 1, bw - 2, bw - 2); }, pal::woodLight,
+      2.0, 0.25, 0.3);
+  shaded(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, b0x + 7, b0y + 7, bw - 14, bw - 14); }, pal::cream,
+      1.5, 0.15, 0.12);
   for (int i = 0; i < 4; ++i) {
-    shaded(cr, [&](cairo_t* k) { ellipse(k, kEyeX, kEyeY, kRings[i] - 0.5, kRings[i] - 0.5); },
-           ringColour(i), 1.6, 0.25, 0.2);
+    shaded(
+        cr, [&](cairo_t* k) { ellipse(k, kEyeX, kEyeY, kRings[i] - 0.5, kRings[i] - 0.5); },
+        ringColour(i), 1.6, 0.25, 0.2);
   }
   shine(cr, kEyeX - 30, kEyeY - 34, 26, 14, 0.35);
   // Nails in the frame's corners.
@@ -181,13 +188,20 @@ void stool(Output& out) {
   cairo_t* cr = c.cr();
   groundShadow(cr, 64, 92, 56, 8, 0.3);
   for (double lx : {22.0, 96.0})
-    shaded(cr, [&](cairo_t* k) {
-      cairo_move_to(k, lx, 30); cairo_line_to(k, lx + 12, 30);
-      cairo_line_to(k, lx + (lx < 64 ? 2 : 18), 96); cairo_line_to(k, lx + (lx < 64 ? -8 : 8), 96);
-      cairo_close_path(k);
-    }, pal::woodDark, 2);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 30, 60, 68, 8, 3); }, pal::wood, 1.8);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 64, 28, 60, 16); }, pal::woodLight, 2.2, 0.35, 0.25);
+    shaded(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, lx, 30);
+          cairo_line_to(k, lx + 12, 30);
+          cairo_line_to(k, lx + (lx < 64 ? 2 : 18), 96);
+          cairo_line_to(k, lx + (lx < 64 ? -8 : 8), 96);
+          cairo_close_path(k);
+        },
+        pal::woodDark, 2);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 30, 60, 68, 8, 3); }, pal::wood, 1.8);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 64, 28, 60, 16); }, pal::woodLight, 2.2, 0.35, 0.25);
   setColor(cr, pal::woodDark, 0.5);
   cairo_set_line_width(cr, 1.2);
   for (double r : {22.0, 38.0}) {
@@ -204,17 +218,20 @@ void sliders(Output& out) {
   cairo_t* cr = c.cr();
   for (int f = 0; f < 2; ++f) {
     const double ox = 256.0 * f;
-    shaded(cr, [&](cairo_t* k) { roundRect(k, ox + 3, 8, 250, 48, 14); }, pal::wood, 2.4, 0.35, 0.3);
+    shaded(
+        cr, [&](cairo_t* k) { roundRect(k, ox + 3, 8, 250, 48, 14); }, pal::wood, 2.4, 0.35, 0.3);
     // The groove.
     cairo_pattern_t* g = cairo_pattern_create_linear(ox + 15, 0, ox + 241, 0);
     if (f == 0) {  // scattering: calm in the middle, wild at the ends
       cairo_pattern_add_color_stop_rgb(g, 0, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.5, pal::grassLight.r, pal::grassLight.g, pal::grassLight.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.5, pal::grassLight.r, pal::grassLight.g,
+                                       pal::grassLight.b);
       cairo_pattern_add_color_stop_rgb(g, 1, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
     } else {  // strength: turned upright, its left end is the top, where the throw is strongest
       cairo_pattern_add_color_stop_rgb(g, 0, pal::barnRed.r, pal::barnRed.g, pal::barnRed.b);
       cairo_pattern_add_color_stop_rgb(g, 0.45, pal::gold.r, pal::gold.g, pal::gold.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, pal::grassLight.r, pal::grassLight.g, pal::grassLight.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, pal::grassLight.r, pal::grassLight.g,
+                                       pal::grassLight.b);
     }
     roundRect(cr, ox + 15, 19, 226, 23, 8);
     cairo_set_source(cr, g);
@@ -251,8 +268,14 @@ void sliderPointer(Output& out) {
   Canvas c(60, 18);
   cairo_t* cr = c.cr();
   auto marker = [](cairo_t* k) {
-    cairo_move_to(k, 2, 2); cairo_line_to(k, 14, 9); cairo_line_to(k, 2, 16); cairo_close_path(k);
-    cairo_move_to(k, 58, 2); cairo_line_to(k, 46, 9); cairo_line_to(k, 58, 16); cairo_close_path(k);
+    cairo_move_to(k, 2, 2);
+    cairo_line_to(k, 14, 9);
+    cairo_line_to(k, 2, 16);
+    cairo_close_path(k);
+    cairo_move_to(k, 58, 2);
+    cairo_line_to(k, 46, 9);
+    cairo_line_to(k, 58, 16);
+    cairo_close_path(k);
     roundRect(k, 12, 6, 36, 6, 3);
   };
   shaded(cr, marker, pal::orange, 1.8, 0.4, 0.25);
@@ -296,10 +319,16 @@ void tray(Output& out) {
     Canvas c(124, 46);
     cairo_t* cr = c.cr();
     groundShadow(cr, 62, 40, 58, 5, 0.3);
-    shaded(cr, [](cairo_t* k) {
-      cairo_move_to(k, 4, 6); cairo_line_to(k, 120, 16); cairo_line_to(k, 114, 40); cairo_line_to(k, 8, 40);
-      cairo_close_path(k);
-    }, pal::woodLight, 2.2, 0.3, 0.3);
+    shaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_move_to(k, 4, 6);
+          cairo_line_to(k, 120, 16);
+          cairo_line_to(k, 114, 40);
+          cairo_line_to(k, 8, 40);
+          cairo_close_path(k);
+        },
+        pal::woodLight, 2.2, 0.3, 0.3);
     setColor(cr, pal::woodDark, 0.7);
     cairo_set_line_width(cr, 1.4);
     for (double y : {20.0, 30.0}) {
@@ -324,13 +353,16 @@ void tray(Output& out) {
 // ---- words ----
 
 void words(Output& out) {
-  const std::pair<const char*, const char*> popups[] = {
-      {"gfx/tarcza/fonts/10d.png", "+100"}, {"gfx/tarcza/fonts/8d.png", "+80"},
-      {"gfx/tarcza/fonts/5d.png", "+50"},   {"gfx/tarcza/fonts/1d.png", "+10"}};
-  for (const auto& [path, word] : popups) wordPicture(out, path, 96, 56, word, strawText(46), Mask::White);
+  const std::pair<const char*, const char*> popups[] = {{"gfx/tarcza/fonts/10d.png", "+100"},
+                                                        {"gfx/tarcza/fonts/8d.png", "+80"},
+                                                        {"gfx/tarcza/fonts/5d.png", "+50"},
+                                                        {"gfx/tarcza/fonts/1d.png", "+10"}};
+  for (const auto& [path, word] : popups)
+    wordPicture(out, path, 96, 56, word, strawText(46), Mask::White);
   wordPicture(out, "gfx/tarcza/fonts/aim.png", 160, 40, "Aim!", whiteText(30));
   wordPicture(out, "gfx/tarcza/fonts/set strength.png", 240, 40, "Set strength!", whiteText(30));
-  wordPicture(out, "gfx/tarcza/fonts/set scattering.png", 260, 40, "Set scattering!", whiteText(30));
+  wordPicture(out, "gfx/tarcza/fonts/set scattering.png", 260, 40, "Set scattering!",
+              whiteText(30));
   for (const auto& [path, word, base] :
        {std::tuple{"gfx/tarcza/fonts/great_shot.png", "Great shot!", pal::barnRed},
         std::tuple{"gfx/tarcza/fonts/new_distance.png", "New distance!", pal::blueButton}}) {
@@ -344,16 +376,30 @@ void words(Output& out) {
 void medal(Output& out) {
   Canvas c(48, 64);
   cairo_t* cr = c.cr();
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 10, 2); cairo_line_to(k, 22, 2); cairo_line_to(k, 28, 30); cairo_line_to(k, 18, 30);
-    cairo_close_path(k);
-  }, pal::barnRed, 1.6);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 26, 2); cairo_line_to(k, 38, 2); cairo_line_to(k, 30, 30); cairo_line_to(k, 20, 30);
-    cairo_close_path(k);
-  }, pal::blueButton, 1.6);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 24, 43, 18, 18); }, pal::gold, 2.2, 0.4, 0.3);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 24, 43, 12, 12); }, pal::goldLight, 1.4, 0.3, 0.3);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 10, 2);
+        cairo_line_to(k, 22, 2);
+        cairo_line_to(k, 28, 30);
+        cairo_line_to(k, 18, 30);
+        cairo_close_path(k);
+      },
+      pal::barnRed, 1.6);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 26, 2);
+        cairo_line_to(k, 38, 2);
+        cairo_line_to(k, 30, 30);
+        cairo_line_to(k, 20, 30);
+        cairo_close_path(k);
+      },
+      pal::blueButton, 1.6);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 24, 43, 18, 18); }, pal::gold, 2.2, 0.4, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 24, 43, 12, 12); }, pal::goldLight, 1.4, 0.3, 0.3);
   // A small egg embossed in the middle.
   egg(cr, 24, 43, 10, 13, 0, pal::cream, 1.2);
   shine(cr, 17, 35, 6, 4, 0.6);
@@ -369,7 +415,8 @@ void dialog(Output& out) {
     // A slate in a narrow wooden frame. The shop writes its descriptions from 20 px in, so the
     // slate starts 11 px in and its writing keeps clear of the frame.
     board(cr, 2, 2, 524, 220, 14, pal::wood, false, 4, 31);
-    shaded(cr, [](cairo_t* k) { roundRect(k, 11, 11, 506, 202, 10); }, pal::chalk, 2.5, 0.15, 0.2);
+    shaded(
+        cr, [](cairo_t* k) { roundRect(k, 11, 11, 506, 202, 10); }, pal::chalk, 2.5, 0.15, 0.2);
     out.png("gfx/3kubki/ramka.png", c);
   }
   {

@@ -42,6 +42,7 @@ void writeSound(Output& out, const std::string& path, Buffer b, double peak) {
 }
 
 void splat(Buffer& b, double at, double gain, double bright) {
-  play(b, noiseVoice(0.05, sweep(2600 * bright, 500, 0.12), {0.002, 0.09, 0.1, 0.08}, gain, 11), at);
+  play(b, noiseVoice(0.05, sweep(2600 * bright, 500, 0.12), {0.002, 0.09, 0.1, 0.08}, gain, 11),
+       at);
   play(b, tone(Wave::Sine, sweep(260, 90, 0.08), 0.05, {0.001, 0.06, 0.0, 0.03}, gain * 0.8), at);
 }

@@ -26,20 +26,27 @@ double rad(double deg) { return deg * M_PI / 180.0; }
 
 void shelfBoard(cairo_t* cr, double top) {
   // The board's top surface at `top`, its front edge below it.
-  shaded(cr, [top](cairo_t* k) { cairo_rectangle(k, kShelfLeft - 6, top, kShelfRight - kShelfLeft + 12, 12); },
-         pal::woodLight, 2.0, 0.3, 0.2);
+  shaded(
+      cr,
+      [top](cairo_t* k) {
+        cairo_rectangle(k, kShelfLeft - 6, top, kShelfRight - kShelfLeft + 12, 12);
+      },
+      pal::woodLight, 2.0, 0.3, 0.2);
   setColor(cr, pal::woodDeep, 0.35);
   cairo_rectangle(cr, kShelfLeft, top + 13, kShelfRight - kShelfLeft, 7);
   cairo_fill(cr);
   // Brackets under the board.
   for (double x : {kShelfLeft + 30, kShelfRight - 30}) {
-    shaded(cr, [x, top](cairo_t* k) {
-      cairo_move_to(k, x - 5, top + 12);
-      cairo_line_to(k, x + 5, top + 12);
-      cairo_line_to(k, x + 5, top + 22);
-      cairo_line_to(k, x - 5, top + 32);
-      cairo_close_path(k);
-    }, pal::wood, 1.6, 0.2, 0.2);
+    shaded(
+        cr,
+        [x, top](cairo_t* k) {
+          cairo_move_to(k, x - 5, top + 12);
+          cairo_line_to(k, x + 5, top + 12);
+          cairo_line_to(k, x + 5, top + 22);
+          cairo_line_to(k, x - 5, top + 32);
+          cairo_close_path(k);
+        },
+        pal::wood, 1.6, 0.2, 0.2);
   }
 }
 
@@ -82,8 +89,9 @@ void background(Output& out) {
   cairo_t* cr = c.cr();
   // The back wall: warm vertical planks.
   for (int i = 0; i < 20; ++i) {
-    const Col plank = (i % 3 == 0) ? pal::woodLight : (i % 3 == 1) ? pal::woodLight.mix(pal::wood, 0.3)
-                                                                      : pal::woodLight.mix(pal::straw, 0.15);
+    const Col plank = (i % 3 == 0)   ? pal::woodLight
+                      : (i % 3 == 1) ? pal::woodLight.mix(pal::wood, 0.3)
+                                     : pal::woodLight.mix(pal::straw, 0.15);
     setColor(cr, plank);
     cairo_rectangle(cr, i * 40, 0, 40, 340);
     cairo_fill(cr);
@@ -106,13 +114,16 @@ void background(Output& out) {
   window(cr, 24, 140, 130, 120);
 
   // The shelf cabinet: a dark back, sides and a crown.
-  shaded(cr, [](cairo_t* k) { cairo_rectangle(k, kShelfLeft, 112, kShelfRight - kShelfLeft, 196); },
-         pal::woodDark, 2.0, 0.15, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { cairo_rectangle(k, kShelfLeft, 112, kShelfRight - kShelfLeft, 196); },
+      pal::woodDark, 2.0, 0.15, 0.25);
   glow(cr, 330, 160, 200, 120, 1.0, 0.85, 0.55, 0.18);
   for (double x : {kShelfLeft - 16, kShelfRight + 2}) {
-    shaded(cr, [x](cairo_t* k) { cairo_rectangle(k, x, 112, 14, 208); }, pal::wood, 2.0, 0.3, 0.25);
+    shaded(
+        cr, [x](cairo_t* k) { cairo_rectangle(k, x, 112, 14, 208); }, pal::wood, 2.0, 0.3, 0.25);
   }
-  board(cr, kShelfLeft - 26, 102, kShelfRight - kShelfLeft + 52, 18, 5, pal::woodLight, false, 1, 4);
+  board(cr, kShelfLeft - 26, 102, kShelfRight - kShelfLeft + 52, 18, 5, pal::woodLight, false, 1,
+        4);
   shelfBoard(cr, kUpperBoard);
   shelfBoard(cr, kLowerBoard);
 
@@ -130,17 +141,22 @@ void background(Output& out) {
   cairo_line_to(cr, 683, 200);
   cairo_stroke(cr);
   glow(cr, 683, 222, 70, 60, 1.0, 0.85, 0.4, 0.35);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 662, 222);
-    cairo_curve_to(k, 664, 200, 702, 200, 704, 222);
-    cairo_close_path(k);
-  }, pal::leaf, 2.0, 0.3, 0.2);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 683, 225, 7, 5); }, pal::goldLight, 1.5, 0.4, 0.1);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 662, 222);
+        cairo_curve_to(k, 664, 200, 702, 200, 704, 222);
+        cairo_close_path(k);
+      },
+      pal::leaf, 2.0, 0.3, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 683, 225, 7, 5); }, pal::goldLight, 1.5, 0.4, 0.1);
 
   // Sacks and a barrel by the wall on the right.
   sack(cr, 612, 330, 56, 70, pal::hay.mix(pal::cream, 0.3), pal::barnRed);
   sack(cr, 662, 330, 62, 78, pal::hay.mix(pal::wood, 0.25), pal::leaf);
-  shaded(cr, [](cairo_t* k) { roundRect(k, 708, 250, 70, 82, 14); }, pal::wood, 2.2, 0.3, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 708, 250, 70, 82, 14); }, pal::wood, 2.2, 0.3, 0.25);
   for (double y : {266.0, 314.0}) {
     setColor(cr, pal::charcoal, 0.85);
     cairo_rectangle(cr, 709, y, 68, 6);
@@ -148,23 +164,32 @@ void background(Output& out) {
   }
   shine(cr, 728, 272, 8, 20, 0.3);
   // Eggs in a basket on the barrel.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 714, 250);
-    cairo_line_to(k, 772, 250);
-    cairo_curve_to(k, 770, 268, 716, 268, 714, 250);
-    cairo_close_path(k);
-  }, pal::hay, 1.8, 0.3, 0.25);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 714, 250);
+        cairo_line_to(k, 772, 250);
+        cairo_curve_to(k, 770, 268, 716, 268, 714, 250);
+        cairo_close_path(k);
+      },
+      pal::hay, 1.8, 0.3, 0.25);
   for (int i = 0; i < 4; ++i)
-    egg(cr, 724 + i * 13, 243 - (i % 2) * 3, 13, 17, -10 + i * 7, i % 2 ? pal::brownEgg : pal::cream, 1.4);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 714, 250);
-    cairo_line_to(k, 772, 250);
-    cairo_curve_to(k, 770, 268, 716, 268, 714, 250);
-    cairo_close_path(k);
-  }, pal::hay, 1.8, 0.3, 0.25);
+    egg(cr, 724 + i * 13, 243 - (i % 2) * 3, 13, 17, -10 + i * 7,
+        i % 2 ? pal::brownEgg : pal::cream, 1.4);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 714, 250);
+        cairo_line_to(k, 772, 250);
+        cairo_curve_to(k, 770, 268, 716, 268, 714, 250);
+        cairo_close_path(k);
+      },
+      pal::hay, 1.8, 0.3, 0.25);
 
   // The counter: a thick top, then a panelled front down to the floor.
-  shaded(cr, [](cairo_t* k) { cairo_rectangle(k, -10, 326, 820, 24); }, pal::woodLight, 2.5, 0.35, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { cairo_rectangle(k, -10, 326, 820, 24); }, pal::woodLight, 2.5, 0.35,
+      0.2);
   board(cr, -10, 350, 820, 270, 0, pal::wood, false, 8, 31);
   setColor(cr, pal::woodDeep, 0.35);
   cairo_rectangle(cr, 0, 350, 800, 10);
@@ -237,20 +262,26 @@ void alarmClock(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, side * 14, 18);
     cairo_line_to(cr, side * 20, 28);
     cairo_stroke(cr);
-    shaded(cr, [side](cairo_t* k) {
-      cairo_arc(k, side * 16, -20, 10, rad(180), rad(360));
-      cairo_close_path(k);
-    }, pal::gold, 2.0, 0.4, 0.2);
+    shaded(
+        cr,
+        [side](cairo_t* k) {
+          cairo_arc(k, side * 16, -20, 10, rad(180), rad(360));
+          cairo_close_path(k);
+        },
+        pal::gold, 2.0, 0.4, 0.2);
   }
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, 3);
   cairo_move_to(cr, -6, -24);
   cairo_line_to(cr, 6, -24);
   cairo_stroke(cr);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 0, -29, 3.5, 3.5); }, pal::gold, 1.5);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 0, -29, 3.5, 3.5); }, pal::gold, 1.5);
   // Body and face.
-  shaded(cr, [](cairo_t* k) { ellipse(k, 0, 0, 22, 22); }, pal::barnRed, 2.2, 0.35, 0.3);
-  shaded(cr, [](cairo_t* k) { ellipse(k, 0, 0, 16, 16); }, pal::cream, 1.6, 0.2, 0.15);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 0, 0, 22, 22); }, pal::barnRed, 2.2, 0.35, 0.3);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 0, 0, 16, 16); }, pal::cream, 1.6, 0.2, 0.15);
   setColor(cr, pal::outline);
   for (int i = 0; i < 12; ++i) {
     const double a = rad(i * 30);
@@ -276,14 +307,14 @@ void cookies(cairo_t* cr, double cx, double cy, double s) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, s, s);
   // A plate with a little stack of chocolate-chip cookies.
-  shaded(cr, [](cairo_t* k) { ellipse(k, 0, 16, 30, 7); }, pal::skyLow, 2.0, 0.3, 0.2);
+  shaded(
+      cr, [](cairo_t* k) { ellipse(k, 0, 16, 30, 7); }, pal::skyLow, 2.0, 0.3, 0.2);
   const Col dough = pal::strawDark.mix(pal::wood, 0.25);
   Rng rng(11);
   for (int i = 0; i < 3; ++i) {
     const double y = 10 - i * 8, x = (i % 2 == 0 ? -2 : 3);
-    shaded(cr, [x, y](cairo_t* k) {
-      ellipse(k, x, y, 22, 7);
-    }, dough, 1.8, 0.3, 0.25);
+    shaded(
+        cr, [x, y](cairo_t* k) { ellipse(k, x, y, 22, 7); }, dough, 1.8, 0.3, 0.25);
     for (int j = 0; j < 4; ++j) {
       setColor(cr, pal::woodDeep);
       ellipse(cr, x + rng.range(-15, 15), y + rng.range(-3, 2), 2.2, 1.4);
@@ -301,14 +332,17 @@ void extraLifeEgg(cairo_t* cr, double cx, double cy, double s) {
   glow(cr, 0, 0, 30, 34, 1.0, 0.85, 0.3, 0.45, 0.3);
   egg(cr, 0, 0, 36, 46, 0, pal::goldLight, 2.2);
   // A red heart on the egg.
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 0, 12);
-    cairo_curve_to(k, -14, 2, -12, -10, -5, -10);
-    cairo_curve_to(k, -2, -10, 0, -7, 0, -5);
-    cairo_curve_to(k, 0, -7, 2, -10, 5, -10);
-    cairo_curve_to(k, 12, -10, 14, 2, 0, 12);
-    cairo_close_path(k);
-  }, pal::barnRed, 1.8, 0.35, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 0, 12);
+        cairo_curve_to(k, -14, 2, -12, -10, -5, -10);
+        cairo_curve_to(k, -2, -10, 0, -7, 0, -5);
+        cairo_curve_to(k, 0, -7, 2, -10, 5, -10);
+        cairo_curve_to(k, 12, -10, 14, 2, 0, 12);
+        cairo_close_path(k);
+      },
+      pal::barnRed, 1.8, 0.35, 0.2);
   shine(cr, -8, -12, 5, 7, 0.6);
   cairo_restore(cr);
 }
@@ -327,24 +361,32 @@ void clover(cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
     cairo_translate(cr, 0, -12);
     cairo_rotate(cr, rad(45 + i * 90));
-    shaded(cr, [](cairo_t* k) {
-      cairo_move_to(k, 0, 0);
-      cairo_curve_to(k, -4, -6, -12, -10, -10, -16);
-      cairo_curve_to(k, -8, -20, -2, -19, 0, -15);
-      cairo_curve_to(k, 2, -19, 8, -20, 10, -16);
-      cairo_curve_to(k, 12, -10, 4, -6, 0, 0);
-      cairo_close_path(k);
-    }, pal::grass, 1.8, 0.35, 0.25);
+    shaded(
+        cr,
+        [](cairo_t* k) {
+          cairo_move_to(k, 0, 0);
+          cairo_curve_to(k, -4, -6, -12, -10, -10, -16);
+          cairo_curve_to(k, -8, -20, -2, -19, 0, -15);
+          cairo_curve_to(k, 2, -19, 8, -20, 10, -16);
+          cairo_curve_to(k, 12, -10, 4, -6, 0, 0);
+          cairo_close_path(k);
+        },
+        pal::grass, 1.8, 0.35, 0.25);
     cairo_restore(cr);
   }
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, -13, 12);
-    cairo_line_to(k, 13, 12);
-    cairo_line_to(k, 10, 30);
-    cairo_line_to(k, -10, 30);
-    cairo_close_path(k);
-  }, pal::orange.mix(pal::barnRed, 0.4), 2.0, 0.3, 0.25);
-  shaded(cr, [](cairo_t* k) { roundRect(k, -15, 9, 30, 6, 2); }, pal::orange.mix(pal::barnRed, 0.3), 1.6, 0.3, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, -13, 12);
+        cairo_line_to(k, 13, 12);
+        cairo_line_to(k, 10, 30);
+        cairo_line_to(k, -10, 30);
+        cairo_close_path(k);
+      },
+      pal::orange.mix(pal::barnRed, 0.4), 2.0, 0.3, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, -15, 9, 30, 6, 2); }, pal::orange.mix(pal::barnRed, 0.3),
+      1.6, 0.3, 0.2);
   cairo_restore(cr);
 }
 
@@ -354,12 +396,16 @@ void dumbBells(cairo_t* cr, double cx, double cy, double s, int plates, Col weig
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, s, s);
   const double half = 18 + plates * 5;
-  shaded(cr, [half](cairo_t* k) { roundRect(k, -half, -3, 2 * half, 6, 3); }, pal::stone.lighter(0.3), 1.6, 0.4, 0.2);
+  shaded(
+      cr, [half](cairo_t* k) { roundRect(k, -half, -3, 2 * half, 6, 3); }, pal::stone.lighter(0.3),
+      1.6, 0.4, 0.2);
   for (double side : {-1.0, 1.0}) {
     for (int i = 0; i < plates; ++i) {
       const double x = side * (half - 4 - i * 6);
       const double r = 9 + plates * 2 - i * 1.5;
-      shaded(cr, [x, r](cairo_t* k) { roundRect(k, x - 3, -r, 6, 2 * r, 2.5); }, weight, 1.8, 0.35, 0.25);
+      shaded(
+          cr, [x, r](cairo_t* k) { roundRect(k, x - 3, -r, 6, 2 * r, 2.5); }, weight, 1.8, 0.35,
+          0.25);
     }
   }
   cairo_restore(cr);
@@ -369,21 +415,30 @@ void sack(cairo_t* cr, double cx, double bottom, double w, double h, Col cloth, 
   const double top = bottom - h;
   auto body = [=](cairo_t* k) {
     cairo_move_to(k, cx - w * 0.32, top + h * 0.18);
-    cairo_curve_to(k, cx - w * 0.55, top + h * 0.45, cx - w * 0.55, bottom - 2, cx - w * 0.38, bottom);
+    cairo_curve_to(k, cx - w * 0.55, top + h * 0.45, cx - w * 0.55, bottom - 2, cx - w * 0.38,
+                   bottom);
     cairo_line_to(k, cx + w * 0.38, bottom);
-    cairo_curve_to(k, cx + w * 0.55, bottom - 2, cx + w * 0.55, top + h * 0.45, cx + w * 0.32, top + h * 0.18);
+    cairo_curve_to(k, cx + w * 0.55, bottom - 2, cx + w * 0.55, top + h * 0.45, cx + w * 0.32,
+                   top + h * 0.18);
     cairo_close_path(k);
   };
   shaded(cr, body, cloth, 2.0, 0.3, 0.3);
   // The gathered neck and its tie.
-  shaded(cr, [=](cairo_t* k) {
-    cairo_move_to(k, cx - w * 0.32, top + h * 0.2);
-    cairo_curve_to(k, cx - w * 0.3, top + h * 0.05, cx - w * 0.2, top, cx - w * 0.12, top + h * 0.02);
-    cairo_line_to(k, cx + w * 0.12, top + h * 0.02);
-    cairo_curve_to(k, cx + w * 0.2, top, cx + w * 0.3, top + h * 0.05, cx + w * 0.32, top + h * 0.2);
-    cairo_close_path(k);
-  }, cloth.lighter(0.1), 1.8, 0.3, 0.2);
-  shaded(cr, [=](cairo_t* k) { roundRect(k, cx - w * 0.3, top + h * 0.16, w * 0.6, h * 0.07, 2); }, band, 1.4, 0.3, 0.2);
+  shaded(
+      cr,
+      [=](cairo_t* k) {
+        cairo_move_to(k, cx - w * 0.32, top + h * 0.2);
+        cairo_curve_to(k, cx - w * 0.3, top + h * 0.05, cx - w * 0.2, top, cx - w * 0.12,
+                       top + h * 0.02);
+        cairo_line_to(k, cx + w * 0.12, top + h * 0.02);
+        cairo_curve_to(k, cx + w * 0.2, top, cx + w * 0.3, top + h * 0.05, cx + w * 0.32,
+                       top + h * 0.2);
+        cairo_close_path(k);
+      },
+      cloth.lighter(0.1), 1.8, 0.3, 0.2);
+  shaded(
+      cr, [=](cairo_t* k) { roundRect(k, cx - w * 0.3, top + h * 0.16, w * 0.6, h * 0.07, 2); },
+      band, 1.4, 0.3, 0.2);
   // Stitches.
   setColor(cr, cloth.darker(0.35), 0.6);
   cairo_set_line_width(cr, 1);
@@ -409,7 +464,8 @@ void grainSack(cairo_t* cr, double cx, double cy, double s, int grade) {
     cairo_fill(cr);
   }
   if (grade == 2) {
-    shaded(cr, [](cairo_t* k) { ellipse(k, 0, 8, 10, 10); }, pal::leaf, 1.6, 0.35, 0.2);
+    shaded(
+        cr, [](cairo_t* k) { ellipse(k, 0, 8, 10, 10); }, pal::leaf, 1.6, 0.35, 0.2);
     TextStyle st = whiteText(14);
     textCentered(cr, "S", 0, 8, st);
   } else if (grade == 3) {
@@ -425,7 +481,8 @@ void grainSack(cairo_t* cr, double cx, double cy, double s, int grade) {
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
   } else {
-    shaded(cr, [](cairo_t* k) { ellipse(k, 0, 10, 8, 5); }, pal::straw, 1.4, 0.35, 0.2);
+    shaded(
+        cr, [](cairo_t* k) { ellipse(k, 0, 10, 8, 5); }, pal::straw, 1.4, 0.35, 0.2);
   }
   cairo_restore(cr);
 }
@@ -453,18 +510,32 @@ std::vector<GoodsArt> goodsTable() {
       {"ciastka.png", "ciastka-c.png", 56, 38, cookies},
       {"jajo.png", "jajo-c.png", 38, 48, extraLifeEgg},
       {"koniczyna.png", "koniczyna-c.png", 44, 54, clover},
-      {"hantla-1.png", "hantla-1c.png", 44, 26, [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 1, pal::blueButton); }},
-      {"hantla-2.png", "hantla-2c.png", 54, 32, [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 2, pal::barnRed); }},
-      {"hantla-3.png", "hantla-3c.png", 64, 40, [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 3, pal::charcoal); }},
-      {"kura-braz-3.png", "kura-braz-3c.png", 64, 70, [brown](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, brown, false); }},
-      {"kura-braz-2.png", "kura-braz-2c.png", 54, 58, [brown](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, brown, false); }},
-      {"kura-braz-1.png", "kura-braz-1c.png", 42, 44, [brown](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, brown.lighter(0.15), true); }},
-      {"kura-jasna-3.png", "kura-jasna-3c.png", 64, 70, [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, false); }},
-      {"kura-jasna-2.png", "kura-jasna-2c.png", 54, 58, [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, false); }},
-      {"kura-jasna-1.png", "kura-jasna-1c.png", 42, 44, [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, true); }},
-      {"pasza-1g.png", "pasza-1gc.png", 42, 52, [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 1); }},
-      {"pasza-2g.png", "pasza-2gc.png", 48, 60, [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 2); }},
-      {"pasza-3g.png", "pasza-3gc.png", 54, 68, [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 3); }},
+      {"hantla-1.png", "hantla-1c.png", 44, 26,
+       [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 1, pal::blueButton); }},
+      {"hantla-2.png", "hantla-2c.png", 54, 32,
+       [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 2, pal::barnRed); }},
+      {"hantla-3.png", "hantla-3c.png", 64, 40,
+       [](cairo_t* c, double x, double y, double s) { dumbBells(c, x, y, s, 3, pal::charcoal); }},
+      {"kura-braz-3.png", "kura-braz-3c.png", 64, 70,
+       [brown](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, brown, false); }},
+      {"kura-braz-2.png", "kura-braz-2c.png", 54, 58,
+       [brown](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, brown, false); }},
+      {"kura-braz-1.png", "kura-braz-1c.png", 42, 44,
+       [brown](cairo_t* c, double x, double y, double s) {
+         henGoods(c, x, y, s, brown.lighter(0.15), true);
+       }},
+      {"kura-jasna-3.png", "kura-jasna-3c.png", 64, 70,
+       [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, false); }},
+      {"kura-jasna-2.png", "kura-jasna-2c.png", 54, 58,
+       [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, false); }},
+      {"kura-jasna-1.png", "kura-jasna-1c.png", 42, 44,
+       [white](cairo_t* c, double x, double y, double s) { henGoods(c, x, y, s, white, true); }},
+      {"pasza-1g.png", "pasza-1gc.png", 42, 52,
+       [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 1); }},
+      {"pasza-2g.png", "pasza-2gc.png", 48, 60,
+       [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 2); }},
+      {"pasza-3g.png", "pasza-3gc.png", 54, 68,
+       [](cairo_t* c, double x, double y, double s) { grainSack(c, x, y, s, 3); }},
   };
 }
 
@@ -473,7 +544,8 @@ std::vector<GoodsArt> goodsTable() {
 void ownedSlot(Output& out) {
   Canvas c(70, 70);
   cairo_t* cr = c.cr();
-  shaded(cr, [](cairo_t* k) { roundRect(k, 2, 2, 66, 66, 10); }, pal::woodLight, 2.2, 0.3, 0.25);
+  shaded(
+      cr, [](cairo_t* k) { roundRect(k, 2, 2, 66, 66, 10); }, pal::woodLight, 2.2, 0.3, 0.25);
   cairo_save(cr);
   roundRect(cr, 9, 9, 52, 52, 7);
   setColor(cr, pal::cream, 0.85);
@@ -493,12 +565,15 @@ void nextButton(Output& out) {
   TextStyle st = whiteText(20);
   st.size = fitSize("Next level", st, 84, 24);
   textCentered(cr, "Next level", 50, 15, st);
-  shaded(cr, [](cairo_t* k) {
-    cairo_move_to(k, 96, 9);
-    cairo_line_to(k, 106, 16);
-    cairo_line_to(k, 96, 23);
-    cairo_close_path(k);
-  }, pal::straw, 1.6, 0.4, 0.2);
+  shaded(
+      cr,
+      [](cairo_t* k) {
+        cairo_move_to(k, 96, 9);
+        cairo_line_to(k, 106, 16);
+        cairo_line_to(k, 96, 23);
+        cairo_close_path(k);
+      },
+      pal::straw, 1.6, 0.4, 0.2);
   out.png("gfx/inne/nextlevel2.png", c);
 }
 
@@ -515,7 +590,8 @@ void music(Output& out) {
     for (size_t bar = 0; bar < chords.size(); ++bar) {
       const int r = chords[bar];
       bassS += deg(r) + "..." + deg(r + 2) + "..." + deg(r + 4) + "..." + deg(r + 2) + "...";
-      chordS += ".." + deg(r + 7) + "." + ".." + deg(r + 9) + "." + ".." + deg(r + 7) + "." + ".." + deg(r + 11) + ".";
+      chordS += ".." + deg(r + 7) + "." + ".." + deg(r + 9) + "." + ".." + deg(r + 7) + "." + ".." +
+                deg(r + 11) + ".";
       const std::string& m = mel[(bar + pass * 4) % mel.size()];
       for (char ch : m) melS += ch == '-' ? std::string("--") : std::string(1, ch) + "-";
       drumS += "x.......x.......";
@@ -527,8 +603,10 @@ void music(Output& out) {
   song.addPitched(bassS, bass, 53 - 12, 0.3, 0.0);
   song.addPitched(chordS, pluck, 53, 0.11, -0.3);
   song.addPitched(melS, bell, 77, 0.1, 0.25);
-  song.addDrum(drumS, [](double g) { return kick(g); }, 0.14, 0.0);
-  song.addDrum(hatS, [](double g) { return hat(g); }, 0.04, 0.15);
+  song.addDrum(
+      drumS, [](double g) { return kick(g); }, 0.14, 0.0);
+  song.addDrum(
+      hatS, [](double g) { return hat(g); }, 0.04, 0.15);
   Buffer b = renderLoop(song);
   writeSound(out, "sfx/inne/sklep.ogg", b, 0.7);
 }
@@ -537,9 +615,12 @@ void music(Output& out) {
 
 void addShopJobs(std::vector<Job>& jobs) {
   jobs.push_back({"shop interior", background, 2});
-  jobs.push_back({"shop goods", [](Output& o) {
-                    for (const GoodsArt& g : goodsTable()) goodsPictures(o, g.front, g.back, g.w, g.h, g.art);
-                  }, 2});
+  jobs.push_back({"shop goods",
+                  [](Output& o) {
+                    for (const GoodsArt& g : goodsTable())
+                      goodsPictures(o, g.front, g.back, g.w, g.h, g.art);
+                  },
+                  2});
   jobs.push_back({"shop frames and button", [](Output& o) {
                     ownedSlot(o);
                     nextButton(o);

@@ -388,12 +388,13 @@ void pictureRunaway(Output& out) {
               },
               pal::blueButton, 1.8);
           setColor(cr, pal::offWhite, 0.9);
-          for (const auto& [dx, dy] : {std::pair{-56.0, 18.0}, {-48.0, 28.0}, {-58.0, 32.0},
-                                       {-44.0, 16.0}}) {
+          for (const auto& [dx, dy] :
+               {std::pair{-56.0, 18.0}, {-48.0, 28.0}, {-58.0, 32.0}, {-44.0, 16.0}}) {
             ellipse(cr, hx + dx, hy + dy, 2, 2);
             cairo_fill(cr);
           }
-          shaded(cr, [&](cairo_t* k) { ellipse(k, hx - 46, hy + 3, 5, 4); }, pal::blueButton, 1.4);
+          shaded(
+              cr, [&](cairo_t* k) { ellipse(k, hx - 46, hy + 3, 5, 4); }, pal::blueButton, 1.4);
           hero(cr, hx, hy, 0.42, false);
           setColor(cr, pal::outline, 0.6);
           cairo_set_line_width(cr, 2);

@@ -67,7 +67,9 @@ void play(Buffer& b, const Voice& v, double start, bool wrap) {
     }
     double t = static_cast<double>(i) / kRate;
     double f = v.freq(t);
-    if (v.vibrato > 0) f *= std::pow(2.0, v.vibrato / 12.0 * std::sin(kTau * v.vibratoHz * t) * std::min(1.0, t * 4));
+    if (v.vibrato > 0)
+      f *=
+          std::pow(2.0, v.vibrato / 12.0 * std::sin(kTau * v.vibratoHz * t) * std::min(1.0, t * 4));
     phase += f / kRate;
     phase -= std::floor(phase);
     double x;

@@ -16,7 +16,8 @@ struct Buffer {
   int channels = 1;
   std::vector<float> s;
   Buffer() = default;
-  Buffer(double seconds, int ch = 1) : channels(ch), s(static_cast<size_t>(seconds * kRate) * ch, 0.f) {}
+  Buffer(double seconds, int ch = 1)
+      : channels(ch), s(static_cast<size_t>(seconds * kRate) * ch, 0.f) {}
   size_t frames() const { return s.size() / channels; }
   double seconds() const { return static_cast<double>(frames()) / kRate; }
 };
@@ -54,7 +55,7 @@ struct Voice {
   Wave wave = Wave::Sine;
   Curve freq = constant(440);
   Adsr env;
-  double length = 0.2;   // held time (seconds); the release follows
+  double length = 0.2;  // held time (seconds); the release follows
   double gain = 0.5;
   double pan = 0.0;      // -1 left .. 1 right (stereo buffers only)
   Curve cutoff;          // Hz; empty = no filter
@@ -89,7 +90,7 @@ double noteHz(int midi);
 struct Track {
   std::string steps;
   std::function<Voice(double hz, double len, double gain)> instrument;
-  int root = 60;                   // MIDI note of degree 0
+  int root = 60;  // MIDI note of degree 0
   std::vector<int> scale = {0, 2, 4, 5, 7, 9, 11};
   double gain = 0.3;
   double pan = 0.0;

@@ -47,7 +47,8 @@ cairo_surface_t* loadJpeg(const std::string& path) {
     JSAMPROW r = row.data();
     jpeg_read_scanlines(&cinfo, &r, 1);
     uint32_t* out = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) out[x] = 0xff000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
+    for (int x = 0; x < w; ++x)
+      out[x] = 0xff000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
@@ -80,8 +81,10 @@ void applyMask(cairo_surface_t* s, const std::string& mask) {
     uint32_t* p = reinterpret_cast<uint32_t*>(d + y * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t a = rgb24 ? 0xff : p[x] >> 24;
-      if (a == 0xff && (p[x] & 0xffffff) == key) p[x] = 0;
-      else if (rgb24) p[x] |= 0xff000000u;
+      if (a == 0xff && (p[x] & 0xffffff) == key)
+        p[x] = 0;
+      else if (rgb24)
+        p[x] |= 0xff000000u;
     }
   }
   cairo_surface_mark_dirty(conv);
@@ -97,8 +100,9 @@ struct Item {
 cairo_surface_t* assembleTiled(const std::string& res, const manifest::Entry& e) {
   cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 608);
   cairo_t* cr = cairo_create(full);
-  static const int pos[13][2] = {{0, 0}, {512, 0}, {512, 256}, {768, 0}, {768, 512}, {768, 544}, {0, 512},
-                                 {256, 512}, {512, 512}, {0, 576}, {512, 576}, {640, 576}, {768, 576}};
+  static const int pos[13][2] = {{0, 0},     {512, 0},   {512, 256}, {768, 0},   {768, 512},
+                                 {768, 544}, {0, 512},   {256, 512}, {512, 512}, {0, 576},
+                                 {512, 576}, {640, 576}, {768, 576}};
   auto files = manifest::files(e);
   for (int i = 0; i < 13; ++i) {
     std::string f = res + "/" + files[i];
@@ -106,7 +110,8 @@ cairo_surface_t* assembleTiled(const std::string& res, const manifest::Entry& e)
     cairo_surface_t* t = load(fs::exists(jpg) ? jpg : f);
     if (!t) continue;
     if (cairo_image_surface_get_format(t) == CAIRO_FORMAT_RGB24) {
-      cairo_surface_t* a = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(t), cairo_image_surface_get_height(t));
+      cairo_surface_t* a = cairo_image_surface_create(
+          CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(t), cairo_image_surface_get_height(t));
       cairo_t* c = cairo_create(a);
       cairo_set_source_surface(c, t, 0, 0);
       cairo_paint(c);
@@ -122,7 +127,6 @@ cairo_surface_t* assembleTiled(const std::string& res, const manifest::Entry& e)
   cairo_destroy(cr);
   return full;
 }
-
 
 // ---- mock screens: the pictures placed where the game draws them, to judge the layout ----
 
@@ -142,8 +146,8 @@ struct Res {
 };
 
 // Draws a picture with its top-left corner (or its centre when mid) at (x, y).
-void put(cairo_t* cr, cairo_surface_t* s, double x, double y, bool mid = false, double sx = 1, double sy = 1,
-         double alpha = 1) {
+void put(cairo_t* cr, cairo_surface_t* s, double x, double y, bool mid = false, double sx = 1,
+         double sy = 1, double alpha = 1) {
   if (!s) return;
   double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   cairo_save(cr);
@@ -156,8 +160,8 @@ void put(cairo_t* cr, cairo_surface_t* s, double x, double y, bool mid = false, 
   cairo_surface_destroy(s);
 }
 
-void shadowText(cairo_t* cr, cairo_font_face_t* f, double size, const std::string& t, double x, double y,
-                bool centre = false) {
+void shadowText(cairo_t* cr, cairo_font_face_t* f, double size, const std::string& t, double x,
+                double y, bool centre = false) {
   if (f) cairo_set_font_face(cr, f);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t te;
@@ -176,9 +180,12 @@ void shadowText(cairo_t* cr, cairo_font_face_t* f, double size, const std::strin
 
 void skyAndClouds(cairo_t* cr, const Res& r) {
   put(cr, r.get("gfx/start/niebo.jpg"), 0, 0, false, 1.5625, 1.171875);
-  const struct { int k, x, y; } clouds[] = {{1, 233, 55}, {1, 532, 75}, {1, 800, 65}, {2, 100, 130}, {2, 400, 140},
-                                            {2, 600, 135}, {3, 200, 180}, {3, 500, 190}, {3, 770, 185}};
-  for (auto& c : clouds) put(cr, r.get("gfx/tarcza/backgrounds/chmurka" + std::to_string(c.k) + ".png"), c.x, c.y, true);
+  const struct {
+    int k, x, y;
+  } clouds[] = {{1, 233, 55},  {1, 532, 75},  {1, 800, 65},  {2, 100, 130}, {2, 400, 140},
+                {2, 600, 135}, {3, 200, 180}, {3, 500, 190}, {3, 770, 185}};
+  for (auto& c : clouds)
+    put(cr, r.get("gfx/tarcza/backgrounds/chmurka" + std::to_string(c.k) + ".png"), c.x, c.y, true);
 }
 
 // ---- the egg game's play scene ----
@@ -188,9 +195,9 @@ struct HeroStrip {
   const char* name;
   int offX, offY, shadowOffX, shadowOffY;
 };
-const HeroStrip kHeroStrips[6] = {{"lg-pd", 0, 0, 67, -2},       {"pg-ld", 13, 0, 68, 0},
-                                  {"ld-lg", 15, -4, 82, -4},     {"pd-pg", -89, -5, -75, -5},
-                                  {"lg-pg", 0, 0, 68, -3},       {"ld-pd", 15, -58, 66, -4}};
+const HeroStrip kHeroStrips[6] = {{"lg-pd", 0, 0, 67, -2},   {"pg-ld", 13, 0, 68, 0},
+                                  {"ld-lg", 15, -4, 82, -4}, {"pd-pg", -89, -5, -75, -5},
+                                  {"lg-pg", 0, 0, 68, -3},   {"ld-pd", 15, -58, 66, -4}};
 
 // Line 4 and 5 of the frame's five-line record: a and b.
 bool frameRecord(const std::string& iniPath, int frame, int& a, int& b) {
@@ -237,12 +244,19 @@ void putCell(cairo_t* cr, cairo_surface_t* s, int cellW, int cellH, int cell, do
 
 // The coop's hens and animals at scale 1, each at frame `frame` of its loop (0 = rest).
 void coopFigures(cairo_t* cr, const Res& r, int frame) {
-  static const struct { const char* path; int x, y, w, h, frames; } figs[] = {
-      {"gfx/kury/kura-1.png", 61, 162, 90, 62, 26},  {"gfx/kury/kura-2.png", 659, 296, 94, 74, 26},
-      {"gfx/kury/kura-6.png", 69, 297, 88, 71, 26},  {"gfx/kury/kura-7.png", 642, 159, 100, 64, 40},
-      {"gfx/kury/kura-3.png", 106, 286, 80, 64, 26}, {"gfx/kury/kura-4.png", 225, 381, 41, 40, 33},
-      {"gfx/kury/kura-5.png", 319, 367, 19, 28, 19}, {"gfx/kury/kura-8.png", 567, 426, 58, 63, 34},
-      {"gfx/kury/kura-9.png", 604, 300, 24, 24, 21}, {"gfx/kury/kura-10.png", 171, 182, 49, 51, 24}};
+  static const struct {
+    const char* path;
+    int x, y, w, h, frames;
+  } figs[] = {{"gfx/kury/kura-1.png", 61, 162, 90, 62, 26},
+              {"gfx/kury/kura-2.png", 659, 296, 94, 74, 26},
+              {"gfx/kury/kura-6.png", 69, 297, 88, 71, 26},
+              {"gfx/kury/kura-7.png", 642, 159, 100, 64, 40},
+              {"gfx/kury/kura-3.png", 106, 286, 80, 64, 26},
+              {"gfx/kury/kura-4.png", 225, 381, 41, 40, 33},
+              {"gfx/kury/kura-5.png", 319, 367, 19, 28, 19},
+              {"gfx/kury/kura-8.png", 567, 426, 58, 63, 34},
+              {"gfx/kury/kura-9.png", 604, 300, 24, 24, 21},
+              {"gfx/kury/kura-10.png", 171, 182, 49, 51, 24}};
   for (const auto& f : figs) putCell(cr, r.get(f.path), f.w, f.h, frame % f.frames, f.x, f.y);
 }
 
@@ -258,17 +272,20 @@ void playScene(cairo_t* cr, const Res& r, int place, int blink, int henFrame = 0
   static const int eyes[4][2] = {{329, 309}, {434, 309}, {286, 378}, {480, 375}};
   const std::string corner = place < 5 ? tag[place - 1] : "";
   if (place < 5 && blink > 0)
-    put(cr, r.get("gfx/pelko/mrug-" + corner + "/" + std::to_string(blink) + ".png"), eyes[place - 1][0],
-        eyes[place - 1][1]);
+    put(cr, r.get("gfx/pelko/mrug-" + corner + "/" + std::to_string(blink) + ".png"),
+        eyes[place - 1][0], eyes[place - 1][1]);
   // Eggs half way down each gutter and at the leaving point, drawn at their handle (11, 13)
   // plus the gutter's drawing offset; one more falling at the catch point.
-  static const double eggs[4][5] = {{169, 254, 285, 287, 8}, {619, 250, 505, 281, 15},
-                                    {167, 379, 286, 411, 8}, {616, 382, 505, 410, 14}};
+  static const double eggs[4][5] = {{169, 254, 285, 287, 8},
+                                    {619, 250, 505, 281, 15},
+                                    {167, 379, 286, 411, 8},
+                                    {616, 382, 505, 410, 14}};
   for (int g = 0; g < 4; ++g)
     for (double t : {0.5, 1.0}) {
       double x = eggs[g][0] + (eggs[g][2] - eggs[g][0]) * t;
       double y = eggs[g][1] + (eggs[g][3] - eggs[g][1]) * t + eggs[g][4];
-      putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, g * 3, std::floor(x) - 11, std::floor(y) - 13);
+      putCell(cr, r.get("gfx/jajka/jajo-1b.png"), 22, 21, g * 3, std::floor(x) - 11,
+              std::floor(y) - 13);
     }
   static const int catchAt[4][2] = {{291, 310}, {499, 311}, {289, 430}, {501, 438}};
   if (place < 5)
@@ -333,14 +350,21 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     put(cr, r.get("gfx/start/dymek.png"), 550, 170);
     for (int i = 0; i < 4; ++i) {
       cairo_surface_t* row = r.get("gfx/start/gracz_tlo.png");
-      const int pitch = row ? cairo_image_surface_get_height(row) : 28;  // the row pitch is the picture's height
+      const int pitch =
+          row ? cairo_image_surface_get_height(row) : 28;  // the row pitch is the picture's height
       put(cr, row, 280, 130 + pitch * i);
-      shadowText(cr, font, 16, i == 1 ? "Chicken Run" : "Player " + std::to_string(i + 1), 400, 130 + pitch * i, true);
+      shadowText(cr, font, 16, i == 1 ? "Chicken Run" : "Player " + std::to_string(i + 1), 400,
+                 130 + pitch * i, true);
     }
-    const struct { const char* pic; const char* t; int x, y, dx; } b[] = {
-        {"gfx/start/bt.png", "Cancel", 413, 515, 35}, {"gfx/start/2bt2.png", "New player", 290, 425, 25},
-        {"gfx/start/bt.png", "Load", 413, 470, 40},   {"gfx/start/2bt.png", "Rename", 290, 470, 38},
-        {"gfx/start/2bt.png", "Delete", 290, 515, 40}};
+    const struct {
+      const char* pic;
+      const char* t;
+      int x, y, dx;
+    } b[] = {{"gfx/start/bt.png", "Cancel", 413, 515, 35},
+             {"gfx/start/2bt2.png", "New player", 290, 425, 25},
+             {"gfx/start/bt.png", "Load", 413, 470, 40},
+             {"gfx/start/2bt.png", "Rename", 290, 470, 38},
+             {"gfx/start/2bt.png", "Delete", 290, 515, 40}};
     for (auto& k : b) {
       put(cr, r.get(k.pic), k.x, k.y);
       shadowText(cr, font, 16, k.t, k.x + k.dx, k.y + 7);
@@ -419,7 +443,8 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
   // The coop at play: the hens in mid-movement, the score, lives and the Menu button over it.
   page("mock-play-coop.png", [&](cairo_t* cr) {
     playScene(cr, r, 5, 0, 12);
-    for (int d = 0; d < 6; ++d) putCell(cr, r.get("gfx/inne/cyfry-duze.png"), 25, 32, (d * 7 + 3) % 10, 630 + 25 * d, 28);
+    for (int d = 0; d < 6; ++d)
+      putCell(cr, r.get("gfx/inne/cyfry-duze.png"), 25, 32, (d * 7 + 3) % 10, 630 + 25 * d, 28);
     putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 1, 700, 65);
     putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 10, 718, 65);
     putCell(cr, r.get("gfx/inne/cyfry-male.png"), 20, 26, 4, 732, 65);
@@ -429,7 +454,8 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     put(cr, r.get("gfx/inne/ready.png"), 400, 300, true, 1.4, 1.4);
   });
   // Four places of the scene enlarged twice, one in each quarter of the page.
-  auto quarters = [&](cairo_t* cr, const int (&centre)[4][2], const std::function<void(int)>& scene) {
+  auto quarters = [&](cairo_t* cr, const int(&centre)[4][2],
+                      const std::function<void(int)>& scene) {
     for (int q = 0; q < 4; ++q) {
       cairo_save(cr);
       cairo_rectangle(cr, (q % 2) * 400, (q / 2) * 300, 400, 300);
@@ -459,7 +485,8 @@ void mockScreens(const Res& r, cairo_font_face_t* font, const std::string& outDi
     playScene(cr, r, 5, 0);
     put(cr, r.get("gfx/inne/tablica.png"), 400, 300, true);
     shadowText(cr, font, 24, "LEVEL GOALS", 318, 190);
-    for (int k = 0; k < 6; ++k) shadowText(cr, font, 16, "Catch 40 eggs in a row", 230, 235 + 30 * k);
+    for (int k = 0; k < 6; ++k)
+      shadowText(cr, font, 16, "Catch 40 eggs in a row", 230, 235 + 30 * k);
     put(cr, r.get("gfx/inne/go.png"), 400, 450, true);
   });
   // The four corners enlarged, with the eyes open, half shut and shut.
@@ -490,15 +517,22 @@ int main(int argc, char** argv) {
   bool mock = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string k = argv[i], v = argv[i + 1];
-    if (k == "--res") res = v;
-    else if (k == "--manifest") mdir = v;
-    else if (k == "--font") font = v;
-    else if (k == "--out") outDir = v;
-    else if (k == "--filter") filter = v;
-    else if (k == "--mock") mock = v == "1";
+    if (k == "--res")
+      res = v;
+    else if (k == "--manifest")
+      mdir = v;
+    else if (k == "--font")
+      font = v;
+    else if (k == "--out")
+      outDir = v;
+    else if (k == "--filter")
+      filter = v;
+    else if (k == "--mock")
+      mock = v == "1";
   }
   if (res.empty() || mdir.empty()) {
-    std::cerr << "usage: contactsheet --res DIR --manifest DIR [--font FILE] [--out DIR] [--filter TEXT]\n";
+    std::cerr << "usage: contactsheet --res DIR --manifest DIR [--font FILE] [--out DIR] [--filter "
+                 "TEXT]\n";
     return 2;
   }
   std::vector<manifest::Entry> entries;
@@ -522,7 +556,8 @@ int main(int argc, char** argv) {
       if (s && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) applyMask(s, e.mask());
     }
     if (!s) continue;
-    items.push_back({e.path, s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)});
+    items.push_back(
+        {e.path, s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)});
   }
 
   FT_Library ft = nullptr;
@@ -543,9 +578,14 @@ int main(int argc, char** argv) {
     int x = pad, y = pad, rowH = 0;
     while (i < items.size()) {
       Item& it = items[i];
-      double sc = std::min(1.0, std::min((pageW - 2.0 * pad) / it.w, (pageH - 2.0 * pad - labelH) / it.h));
+      double sc =
+          std::min(1.0, std::min((pageW - 2.0 * pad) / it.w, (pageH - 2.0 * pad - labelH) / it.h));
       int w = static_cast<int>(it.w * sc), h = static_cast<int>(it.h * sc);
-      if (x + w > pageW - pad) { x = pad; y += rowH + pad; rowH = 0; }
+      if (x + w > pageW - pad) {
+        x = pad;
+        y += rowH + pad;
+        rowH = 0;
+      }
       if (y + h + labelH > pageH - pad) break;
       // Checkerboard behind the picture.
       for (int cy = 0; cy < h; cy += 8)
@@ -582,6 +622,7 @@ int main(int argc, char** argv) {
   }
   for (auto& it : items) cairo_surface_destroy(it.surf);
   if (mock) mockScreens(Res{res, &entries}, cface, outDir);
-  std::cout << "contactsheet: " << items.size() << " pictures on " << page << " page(s) in " << outDir << "\n";
+  std::cout << "contactsheet: " << items.size() << " pictures on " << page << " page(s) in "
+            << outDir << "\n";
   return 0;
 }

@@ -39,9 +39,10 @@ int main(int argc, char** argv) {
       sq += m[i] * m[i];
       if (i) step += std::fabs(m[i] - m[i - 1]);
     }
-    std::printf("%s: %ld Hz, %d ch, %.3f s, peak %.3f, rms %.3f, dc %.4f, mean step %.4f, seam step %.4f\n",
-                argv[a], rate, ch, m.size() / static_cast<double>(rate), peak, std::sqrt(sq / m.size()),
-                sum / m.size(), step / m.size(), std::fabs(m.back() - m.front()));
+    std::printf(
+        "%s: %ld Hz, %d ch, %.3f s, peak %.3f, rms %.3f, dc %.4f, mean step %.4f, seam step %.4f\n",
+        argv[a], rate, ch, m.size() / static_cast<double>(rate), peak, std::sqrt(sq / m.size()),
+        sum / m.size(), step / m.size(), std::fabs(m.back() - m.front()));
     // Loudness and zero-crossing pitch in 20 slices.
     size_t slices = 20, len = m.size() / slices;
     for (size_t s = 0; s < slices && len > 0; ++s) {
