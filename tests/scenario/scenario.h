@@ -40,6 +40,7 @@
 #include "app/loading_steps.h"
 #include "common/main_menu.h"
 #include "common/options.h"
+#include "common/profile.h"
 #include "platform/internal/replay.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -110,6 +111,15 @@ class ScenarioTest : public ::testing::Test {
     StartGame(false);
     RunAllLoadingSteps();
     FinishStartUp();
+  }
+
+  // StartToMenu, then a new player "Tester", saved and current, and the random numbers seeded
+  // with 5: where the scenarios of play begin. Call it under ASSERT_NO_FATAL_FAILURE.
+  void StartToMenuAsTester() {
+    StartToMenu();
+    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    SeedRnd(5);
   }
 
   // Adds scripted input, in replay-script words. Frames count from the start of the next Run.

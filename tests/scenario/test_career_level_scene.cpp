@@ -31,10 +31,7 @@ class CareerLevelTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartToMenu();
-    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
-    ASSERT_EQ(profile->ZapiszProfil(), 1);
-    SeedRnd(5);
+    ASSERT_NO_FATAL_FAILURE(StartToMenuAsTester());
     gracz->perchChicken = {1, 1, 1, 1};
     gracz->grzedyWyzeruj();
     zycia->icons.clear();

@@ -41,11 +41,8 @@ class ClassicTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartToMenu();
+    ASSERT_NO_FATAL_FAILURE(StartToMenuAsTester());
     wgrajTytulowaMuzyczke();
-    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
-    ASSERT_EQ(profile->ZapiszProfil(), 1);
-    SeedRnd(5);
   }
 
   // The saved game a player left, written to his file.

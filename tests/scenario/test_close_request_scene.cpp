@@ -128,10 +128,7 @@ class CloseRequestTest : public ScenarioTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartToMenu();
-    SeedRnd(5);
-    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
-    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    ASSERT_NO_FATAL_FAILURE(StartToMenuAsTester());
   }
 };
 

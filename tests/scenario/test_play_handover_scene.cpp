@@ -40,10 +40,7 @@ class PlayHandoverTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartToMenu();
-    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
-    ASSERT_EQ(profile->ZapiszProfil(), 1);
-    SeedRnd(5);
+    ASSERT_NO_FATAL_FAILURE(StartToMenuAsTester());
   }
 
   // Runs a play, noting the hero after every frame but the last.

@@ -21,11 +21,8 @@ class RelaxedTargetGamesTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    StartToMenu();
+    ASSERT_NO_FATAL_FAILURE(StartToMenuAsTester());
     EnableDrawLog(true);
-    SeedRnd(5);
-    ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
-    ASSERT_EQ(profile->ZapiszProfil(), 1);
   }
 };
 
