@@ -20,7 +20,7 @@ class NoDisplayBackend final : public Backend {
   void WarpPointer(int, int) override {}
   void Clear(int, int, int) override {}
   void Quad(const TImageData*, int, const QuadVertex*, int) override {}
-  void Present(int) override {}
+  void Present(int, bool) override {}
   bool ReadPicture(std::vector<uint8_t>&) override { return false; }
   void PumpEvents(bool) override {}
   double RealMs() override { return MonotonicMs(); }

@@ -460,8 +460,9 @@ class SdlBackend final : public Backend {
     }
   }
 
-  void Present(int) override {
+  void Present(int, bool mayDrop) override {
     if (!window_) return;
+    // The software path shows only what changed, which costs little; it always shows.
     if (soft_) {
       soft_->EndFrame();
       ShowSoftware();
@@ -469,8 +470,10 @@ class SdlBackend final : public Backend {
       return;
     }
     Flush();
-    if (picture_) ShowPicture();
-    SDL_GL_SwapWindow(window_);
+    if (!mayDrop) {
+      if (picture_) ShowPicture();
+      SDL_GL_SwapWindow(window_);
+    }
     AnswerDesktop();
     BeginFrame();
   }

@@ -37,6 +37,8 @@ struct Display {
   bool frameLogChecked = false;
   FILE* frameLog = nullptr;
   double lastShownMs = -1.0;
+  // On the virtual clock: the real time of the last frame the window had to show.
+  double lastPresentedMs = -1.0;
   FlipHook hook;
   std::vector<DisplayOpening> openings;
   bool refuseFullScreen = false;
@@ -180,7 +182,16 @@ void Flip(int sync) {
         std::fprintf(stderr, "quillomar: cannot save the picture of frame %d to \"%s\"\n", frame,
                      shot.c_str());
     }
-    backend.Present(sync);
+    // A replay runs many times faster than real time. A frame that comes less than a frame's
+    // time after the last one shown would never reach a screen, so the window may skip it; on
+    // OpenGL showing it costs a scaled copy of the whole picture.
+    bool mayDrop = false;
+    if (VirtualClock()) {
+      const double now = backend.RealMs();
+      mayDrop = d.lastPresentedMs >= 0 && now - d.lastPresentedMs < kFrameMs;
+      if (!mayDrop) d.lastPresentedMs = now;
+    }
+    backend.Present(sync, mayDrop);
     if (!VirtualClock()) LogFrameInterval(d, backend.RealMs());
   }
   EndDrawLogFrame();

@@ -51,8 +51,9 @@ class Backend {
   virtual void Clear(int r, int g, int b) = 0;
   // image null: a solid quad. Corners in order top-left, top-right, bottom-right, bottom-left.
   virtual void Quad(const TImageData* image, int frame, const QuadVertex v[4], int blend) = 0;
-  // Shows the frame.
-  virtual void Present(int sync) = 0;
+  // Ends the frame and shows it. With mayDrop the window need not show this one (the picture is
+  // drawn and kept all the same): a replay runs faster than any screen shows frames.
+  virtual void Present(int sync, bool mayDrop) = 0;
   // The picture drawn so far this frame, 800x600 RGBA top-down. False when unavailable.
   virtual bool ReadPicture(std::vector<uint8_t>& rgba) = 0;
   // The window as the next Present shows it: the picture scaled into its letterbox, bars
