@@ -21,8 +21,9 @@ inline constexpr Place kContinueSaved{400, 275};
 inline constexpr Place kContinueNewGame{400, 385};
 // The board Esc opens in play.
 inline constexpr Place kEscBoardResume{400, 212};
+inline constexpr Place kEscBoardBackToShop{400, 247};  // the career's lost-level board only
 inline constexpr Place kEscBoardQuitToMenu{400, 287};
-// The Menu button in the lower-left corner of the map and the book.
+// The Menu button in the lower-left corner of the map, the book and the pause screen.
 inline constexpr Place kMapMenuButton{50, 566};
 }  // namespace places
 
@@ -31,9 +32,12 @@ inline std::string Line(int frame, const std::string& words) {
   return std::to_string(frame) + " " + words + "\n";
 }
 
-inline std::string Move(int frame, Place place) {
-  return Line(frame, "move " + std::to_string(place.x) + " " + std::to_string(place.y));
+// The pointer to a place, as a line's words.
+inline std::string MoveTo(Place place) {
+  return "move " + std::to_string(place.x) + " " + std::to_string(place.y);
 }
+
+inline std::string Move(int frame, Place place) { return Line(frame, MoveTo(place)); }
 
 // A left click: the pointer to the place at frame, the button down `wait` frames later and up
 // `held` frames after that.

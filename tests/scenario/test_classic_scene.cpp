@@ -28,14 +28,15 @@
 #include "common/main_menu.h"
 #include "common/music.h"
 #include "common/profile.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
 
 // Places on the resume board.
-const char* const kOnResume = "move 400 212";
-const char* const kOnShop = "move 400 247";
-const char* const kOnQuit = "move 400 287";
+const std::string kOnResume = MoveTo(places::kEscBoardResume);
+const std::string kOnShop = MoveTo(places::kEscBoardBackToShop);
+const std::string kOnQuit = MoveTo(places::kEscBoardQuitToMenu);
 
 class ClassicTest : public ScenarioTest {
  protected:

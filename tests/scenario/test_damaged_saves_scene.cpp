@@ -30,6 +30,7 @@
 #include "common/save_lines.h"
 #include "common/save_ranges.h"
 #include "tests/child_process.h"
+#include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -99,7 +100,7 @@ class DamagedSaveTest : public ScenarioTest {
     OnFrame([](int n) {
       if (n == 3) punkty->dodaj(kDiamond);
     });
-    Script("1 char 13\n20 press 27\n22 move 400 287\n24 down 1\n");
+    Script("1 char 13\n20 press 27\n" + Move(22, places::kEscBoardQuitToMenu) + "24 down 1\n");
     ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
   }
 };

@@ -26,9 +26,9 @@
 namespace {
 
 // Places on the resume board and the pause screen's Menu button.
-const char* const kOnResume = "move 400 212";
-const char* const kOnQuit = "move 400 287";
-const char* const kOnMenuButton = "move 50 566";
+const std::string kOnResume = MoveTo(places::kEscBoardResume);
+const std::string kOnQuit = MoveTo(places::kEscBoardQuitToMenu);
+const std::string kOnMenuButton = MoveTo(places::kMapMenuButton);
 
 // The hero as a frame left him.
 struct HeroSeen {
