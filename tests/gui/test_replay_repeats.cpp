@@ -74,22 +74,24 @@ std::map<std::string, std::string> FilesUnder(const fs::path& root) {
 // for nearly three minutes of play; the Esc board's Quit to menu, which saves the career, and out.
 std::string Script() {
   std::string script =
-      "920 move 400 220\n925 down 1\n926 up 1\n"     // Start: the continue dialog
-      "940 move 400 275\n945 down 1\n946 up 1\n"     // Continue: the cup round
-      "1000 move 400 300\n1005 down 1\n1006 up 1\n"  // $100
-      "1600 press 51\n"                              // the right-hand cup
-      "1820 press 78\n"                              // no second game
-      "2000 move 730 565\n2005 down 1\n2006 up 1\n"  // the shop's next-level button
-      "2200 char 13\n2240 char 13\n2280 char 13\n";  // the map, its goals, READY / GO
-  for (int frame = 2330; frame <= 11800; frame += 30)
-    script += std::to_string(frame) + " press " + std::to_string(33 + frame / 30 % 4) + "\n";
-  script += "11840 press 27\n11850 move 400 287\n11855 down 1\n11856 up 1\n";  // Quit to menu
-  return script + "11950 press 27\n";                                          // leave the game
+      "mark menu\n"                                  // frames count from the main menu's first
+      "81 move 400 220\n86 down 1\n87 up 1\n"        // Start: the continue dialog
+      "101 move 400 275\n106 down 1\n107 up 1\n"     // Continue: the cup round
+      "161 move 400 300\n166 down 1\n167 up 1\n"     // $100
+      "761 press 51\n"                               // the right-hand cup
+      "981 press 78\n"                               // no second game
+      "1161 move 730 565\n1166 down 1\n1167 up 1\n"  // the shop's next-level button
+      "1361 char 13\n1401 char 13\n1441 char 13\n";  // the map, its goals, READY / GO
+  // The hero to the four corner keys in turn, one every half second.
+  for (int i = 0, frame = 1491; frame <= 10961; ++i, frame += 30)
+    script += std::to_string(frame) + " press " + std::to_string(33 + (i + 1) % 4) + "\n";
+  script += "11001 press 27\n11011 move 400 287\n11016 down 1\n11017 up 1\n";  // Quit to menu
+  return script + "11111 press 27\n";                                          // leave the game
 }
 
-const char* const kShots[] = {"1300:cups.png",  "1800:again.png", "2100:shop.png",
-                              "2220:map.png",   "4000:level.png", "7000:later.png",
-                              "10000:late.png", "11830:last.png", "11900:menu.png"};
+const char* const kShots[] = {"menu+461:cups.png",  "menu+961:again.png",  "menu+1261:shop.png",
+                              "menu+1381:map.png",  "menu+3161:level.png", "menu+6161:later.png",
+                              "menu+9161:late.png", "menu+10991:last.png", "menu+11061:menu.png"};
 
 // The first run has no sound device (an audio driver SDL does not have), the others SDL's dummy
 // driver, which plays in real time.

@@ -14,6 +14,7 @@
 
 #include "common/last_player.h"
 #include "common/profile.h"
+#include "eggs/classic_mode.h"
 #include "platform/platform.h"
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
@@ -146,7 +147,7 @@ TEST_F(SeamTest, AFirstRunNamesAPlayerAndContinuesAQuitGame) {
   const auto ala = SavedPlayer("Ala");
   ASSERT_NE(ala, nullptr);
   EXPECT_EQ(ala->fileName, "profil1.dat");
-  EXPECT_EQ(ala->klasycznyIloscZyc, 3);
+  EXPECT_EQ(ala->klasycznyIloscZyc, kClassicLives);
   EXPECT_EQ(ala->klasycznyEtap, 2);  // continued, not begun anew
   EXPECT_EQ(ala->klasycznyPoziom, 1);
   EXPECT_EQ(ala->klasycznyIloscPunktow, 0);

@@ -109,7 +109,7 @@ TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStati
   ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
 
   EXPECT_EQ(levelAtStart, 0);
-  EXPECT_EQ(livesAtStart, 3);
+  EXPECT_EQ(livesAtStart, kClassicLives);
   EXPECT_EQ(scoreAtStart, 0);
   EXPECT_EQ(poziom->difficulty, 1);
   EXPECT_EQ(poziom->scoreToPass[1][0], 500);
@@ -152,7 +152,7 @@ TEST_F(ClassicTest, AQuitWithNoPointsIsSavedForContinueButNotEnteredInTheTable) 
   EXPECT_TRUE(ReadUserFile("hiscores.dat").empty());
   const TProfile saved = SavedProfile();
   EXPECT_EQ(saved.klasycznyIloscPunktow, 0);
-  EXPECT_EQ(saved.klasycznyIloscZyc, 3);
+  EXPECT_EQ(saved.klasycznyIloscZyc, kClassicLives);
   EXPECT_EQ(saved.klasycznyEtap, 0);
   EXPECT_EQ(saved.klasycznyPoziom, 1);
   // The board (its last frame is the one before the play frame that ends the game) offered
@@ -207,7 +207,7 @@ TEST_F(ClassicTest, ADamagedSavedGameIsHeldToItsRanges) {
   });
   ScriptQuitAt(10);
   ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
-  EXPECT_EQ(livesAtStart, 3);
+  EXPECT_EQ(livesAtStart, kClassicLives);
   EXPECT_EQ(icons, 3);
   EXPECT_EQ(poziom->level, kClassicLevels - 1);
   EXPECT_EQ(poziom->difficulty, 2);

@@ -7,6 +7,7 @@
 
 #include "eggs/level_state.h"
 #include "eggs/classic_levels.h"
+#include "eggs/classic_mode.h"
 #include "eggs/hens.h"
 #include "frontend/credits.h"
 #include "frontend/display_mode.h"
@@ -126,7 +127,7 @@ TEST_F(MainMenuLoopTest, StartOnClassicPlaysANewGameAndComesBackToTheMenu) {
   // The game saved itself for Continue, and the last player was written on leaving.
   const auto saved = TProfile::Konstruktor("data");
   ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
-  EXPECT_EQ(saved->klasycznyIloscZyc, 3);
+  EXPECT_EQ(saved->klasycznyIloscZyc, kClassicLives);
   EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
 }
 
@@ -147,7 +148,7 @@ TEST_F(MainMenuLoopTest, AFirstStartNamesThePlayerAndPlaysAtOnce) {
   ASSERT_EQ(Run([this] { RunMenu(); }, 600).how, ScenarioOutcome::Ended);
   const auto ala = TProfile::Konstruktor("data");
   ASSERT_EQ(ala->WczytajProfil("Ala"), 1);
-  EXPECT_EQ(ala->klasycznyIloscZyc, 3);  // a classic game was played and quit
+  EXPECT_EQ(ala->klasycznyIloscZyc, kClassicLives);  // a classic game was played and quit
   EXPECT_EQ(ReadUserFile("profiles.ini"), "Ala\r\n");
   EXPECT_EQ(startProfileNotLoaded, 0);
 }
@@ -182,7 +183,7 @@ TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
   saved = TProfile::Konstruktor("data");
   ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
   EXPECT_EQ(saved->klasycznyEtap, 0);
-  EXPECT_EQ(saved->klasycznyIloscZyc, 3);
+  EXPECT_EQ(saved->klasycznyIloscZyc, kClassicLives);
   EXPECT_EQ(saved->klasycznyIloscPunktow, 0);
 }
 
