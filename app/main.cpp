@@ -41,6 +41,10 @@ int main() {
   loader->finish();
   zagrajTytulowaMuzyczke();
   FadeIn2(bmpFP, 0, 0, 30, 0, 0, 0);
+  // Keys and clicks given while the intro played were not meant for the menu. The pointer
+  // stays where it is.
+  FlushKeys();
+  FlushMouse();
 
   MainMenuLoop(logo, continueDialog).Run();
   ShutDown();

@@ -68,6 +68,11 @@ bool MainMenuLoop::Frame() {
     startProfileNotLoaded = 0;
     answer = TMainMenu::kStart;
   }
+  // An Esc hit with the answer that opens a screen or a dialog is spent by it: it neither closes
+  // the dialog at once nor ends the menu when the screen returns.
+  if (answer == TMainMenu::kStart || answer == TMainMenu::kOptions ||
+      answer == TMainMenu::kHighScores)
+    esc = false;
   if (answer == TMainMenu::kStart) Start();
   if (answer == TMainMenu::kOptions) {
     pokazOpcje();

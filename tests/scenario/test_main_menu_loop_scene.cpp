@@ -252,6 +252,63 @@ TEST_F(MainMenuLoopTest, AnEscWithTheContinueDialogsAnswerLeavesTheMenuOpenAfter
   }
 }
 
+// An Esc hit in the frame whose click opens a screen is spent by that frame: the screen runs,
+// and when it returns the menu stays until an Esc hit on it.
+TEST_F(MainMenuLoopTest, AnEscWithTheClickThatOpensAScreenIsSpentByIt) {
+  MakePlayer();
+  const struct {
+    const char* what;
+    Place entry;
+    std::string inside;  // how the screen is left
+    int seen;            // a frame in which the screen is up, not the menu
+  } cases[] = {
+      {"options", {400, 400}, Key(40, KEY_ESCAPE), 20},
+      {"high scores", {400, 460}, Key(120, KEY_ESCAPE), 60},
+      {"a classic game started at once", kStart,
+       Type(12, "\r") + Key(30, KEY_ESCAPE) + Click(32, kQuitToMenu, 2), 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = 2;  // classic, no saved game
+    Script(Move(0, c.entry) + "2 down 1\n" + Key(2, KEY_ESCAPE) + "3 up 1\n" + c.inside +
+           Key(150, KEY_ESCAPE));
+    const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 300);
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_LT(FrameAlpha(c.seen), 0.0f) << "the menu was drawn in frame " << c.seen;
+    EXPECT_EQ(outcome.frames, 151);
+  }
+}
+
+// The same for Start opening the continue dialog or the relaxed chooser: the Esc of the click
+// that opened it does not close it. A later Esc does, and the next one on the menu quits.
+TEST_F(MainMenuLoopTest, AnEscWithTheStartThatOpensADialogLeavesItOpen) {
+  MakePlayer();
+  profile->klasycznyIloscZyc = 2;  // a saved classic game: Start asks first
+  ASSERT_EQ(profile->ZapiszProfil(), 1);
+  const struct {
+    const char* what;
+    int mode;
+    const char* text;  // a line of what opens
+  } cases[] = {{"the continue dialog", 2, "You can"}, {"the relaxed chooser", 3, "Free Eggs"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = c.mode;
+    Script(Move(0, kStart) + "2 down 1\n" + Key(2, KEY_ESCAPE) + "3 up 1\n" + Key(20, KEY_ESCAPE) +
+           Key(30, KEY_ESCAPE));
+    const ScenarioOutcome outcome = Run([this] { RunMenu(); }, 100);
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_EQ(outcome.frames, 31);
+    const auto drawn = [this, &c](int n) {
+      for (const DrawRecord& r : Frame(n))
+        if (r.kind == DrawRecord::Text && r.text == c.text) return true;
+      return false;
+    };
+    EXPECT_TRUE(drawn(4));
+    EXPECT_TRUE(drawn(20));
+    EXPECT_FALSE(drawn(21));
+  }
+}
+
 TEST_F(MainMenuLoopTest, TheRelaxedChooserClosesOnEscOrAChoiceAndPlaysFreeEggs) {
   MakePlayer();
   bool relaxedPlayed = false;
