@@ -1,6 +1,6 @@
 // The main menu's loop on the headless backend, after the program's own start-up: the menu
-// fading in, the idle count, Esc and Exit with the last-player file, a window close writing
-// nothing, and a classic game started from the menu and returned from.
+// fading in, the idle count, Esc and Exit with the last-player file, a window close that
+// remembers the player, and a classic game started from the menu and returned from.
 #include <gtest/gtest.h>
 
 #include <string>
