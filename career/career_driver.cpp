@@ -116,8 +116,14 @@ CareerScreens DefaultCareerScreens() {
   CareerScreens s;
   s.level = trybAdventure;
   s.map = pokazMape;
-  s.cups = zagrajWKubki;
-  s.target = [] { return tarcza->rozgrywka(); };
+  s.cups = [] {
+    zagrajWKubki();
+    return trzyKubki->winningsPaid;
+  };
+  s.target = [] {
+    tarcza->rozgrywka();
+    return tarcza->winningsPaid;
+  };
   s.congratulations = Gratulacje;
   s.instructions = Instrukcja;
   return s;
@@ -229,19 +235,14 @@ int startAdventure(int nowaGra) {
 
     if (podetap == kStageAll || podetap == kStageMiniGame) {
       if (podetap == kStageAll && klasyfikacja->playerIndex == 1) careerScreens.congratulations(1);
-      const int scoreBefore = punkty->score;
-      const int cashBefore = punkty->money;
-      if (level != kFirstSeasonEnd && level != TPoziomAdv::kLastLevel) {
-        if (level % 2 == 1) {
-          careerScreens.cups();
-        } else {
-          careerScreens.target();
-        }
-      }
-      // A round whose result was paid (or whose stakes were taken) is not played again: the
-      // save already stands at the next level's shop. A round left with nothing paid is
-      // offered again by Continue.
-      const bool paid = punkty->score != scoreBefore || punkty->money != cashBefore;
+      int winnings = 0;
+      if (level != kFirstSeasonEnd && level != TPoziomAdv::kLastLevel)
+        winnings = level % 2 == 1 ? careerScreens.cups() : careerScreens.target();
+      // A round that paid out winnings is not played again, so it cannot pay twice: the save
+      // already stands at the next level's shop. A round that only took (eggs bought on
+      // credit, stakes lost, its points taken back by Quit to menu) is offered again by
+      // Continue, as its boards promise.
+      const bool paid = winnings > 0;
       if (paid) StepToNextLevel();
       ZapiszProfilAdventure(paid ? kStageShop : kStageMiniGame, 0);
       if (LeaveRequested()) break;

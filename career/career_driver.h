@@ -12,6 +12,7 @@ class TProfile;
 struct CareerScreens {
   std::function<int(int, int, int)> level;  // the level loop (showGoals, seconds, points)
   std::function<void()> map;
+  // The mini-game rounds; each returns the winnings it paid out and did not take back.
   std::function<int()> cups;    // after odd levels
   std::function<int()> target;  // after even levels
   std::function<void(int)> congratulations;

@@ -398,6 +398,7 @@ void TTrzyKubki::dodajWygrana() {
   if (selectedCup >= 0 && selectedCup < 3 && cups[selectedCup].hasEgg != 0) {
     AddPoints(punkty->score, payout);
     AddPoints(punkty->money, payout);
+    winningsPaid += payout;
     zagrajWygrana(1);
   } else {
     zagrajWygrana(0);

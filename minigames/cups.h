@@ -127,6 +127,7 @@ class TTrzyKubki {
   TImage frameImage, yesImage, noImage, placeBetImage, playAgainImage;
   int panelChoice = 0;
   int payout = 0;
+  int winningsPaid = 0;  // the payouts of the bets won in this career visit
   std::array<int, kCupStakes> stakes = {50, 100, 250, 500, 750, 1000, 2500};
   std::array<int, kCupMultipliers> multipliers = {2, 3, 4, 5};
   TSound musicSound, shuffleSound, winSound, lossSound;

@@ -135,6 +135,7 @@ int zagrajWKubki() {
   MouseHit(1);
   k.row = CupRowForLevel(poziomAdv->level);
   int betsLeft = k.currentRow().rounds;
+  k.winningsPaid = 0;
   // Esc counts only on the bet panel and during the pick; a Menu click in any other phase waits
   // for that phase to end.
   const Extra readEsc = [] {

@@ -77,6 +77,9 @@ class TTarcza {
   int hoverNo = 0;
   int eggPrice = 0;
   int roundPoints = 0;
+  // The career round's winnings kept by the player: its scoring throws, none once Quit to menu
+  // took the round's points back. Eggs bought and throws that cost points do not count.
+  int winningsPaid = 0;
   int showMenuButton = 0;
   int iloscOdznak = 0;  // badges won, kept in the profile
   TImage medalImage;

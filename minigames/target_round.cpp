@@ -357,6 +357,7 @@ int TTarcza::rozgrywka() {
   target->setUpPosition();
   eggPrice = kFirstEggPrice;
   roundPoints = 0;
+  winningsPaid = 0;
   // No pop-up left over from an earlier game.
   lastResult = 0;
 
@@ -375,6 +376,7 @@ int TTarcza::rozgrywka() {
       if (pokazTabliceResume() == 1) {
         AddPoints(punkty->score, -roundPoints);
         AddPoints(punkty->money, -roundPoints);
+        winningsPaid = 0;
         over = true;
         menu->clicked = 1;
       } else {
@@ -401,6 +403,7 @@ int TTarcza::rozgrywka() {
       AddPoints(punkty->score, payment);
       AddPoints(punkty->money, payment);
       roundPoints += payment;
+      if (payment > 0) winningsPaid += payment;
     }
 
     Cls();

@@ -28,16 +28,17 @@ const char kContinue[] =
 
 // The target round after a continue: five throws aimed at the rings (aim, strength, scatter),
 // a click after the last egg opens the offer of more eggs, and No ends the round; its summary
-// shows from about
-// frame 1360 after the menu's first.
-std::string TargetRoundThrows() {
+// shows from about frame 1360 after the menu's first. With buyMore, Yes buys five more eggs
+// instead.
+std::string TargetRoundThrows(bool buyMore = false) {
   std::string script;
   for (int throwStart = 161; throwStart <= 961; throwStart += 200) {
     const auto at = [&](int dt) { return std::to_string(throwStart + dt); };
     script += at(0) + " move 409 273\n";
     for (int dt : {5, 55, 65}) script += at(dt) + " down 1\n" + at(dt + 1) + " up 1\n";
   }
-  return script + "1191 move 316 320\n1196 down 1\n1197 up 1\n1261 down 1\n1262 up 1\n";
+  return script + (buyMore ? "1191 move 476 320\n" : "1191 move 316 320\n") +
+         "1196 down 1\n1197 up 1\n1261 down 1\n1262 up 1\n";
 }
 
 class CareerStageReplay : public ProgramRunTest {
@@ -160,6 +161,32 @@ TEST_F(CareerStageReplay, APaidTargetRoundIsNotPlayedAgainAfterTheWindowClosesIn
   const auto afterContinue = Saved();
   EXPECT_EQ(afterContinue->karieraIloscPunktow, score);
   EXPECT_EQ(afterContinue->kasa, cash);
+}
+
+// The target round after level 2 played, five more eggs bought on credit, and the round left by
+// Esc and the pause board's Quit to menu, which promises "If you quit, you may resume later".
+// The round's points are taken back, the eggs stay paid, and Continue offers the round again.
+TEST_F(CareerStageReplay, ATargetRoundQuitAfterBuyingEggsIsOfferedAgain) {
+  SavedCareer([](TProfile& p) { p.karieraOstatniPodetap = kStageMiniGame; });
+  const auto before = SavedPlayer("Ala");
+  ASSERT_NE(before, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ContinueWith(
+      TargetRoundThrows(true) + "1301 press 27\n1346 move 390 240\n1351 down 1\n1352 up 1\n",
+      {"menu+156:target.png", "menu+1291:bought.png", "menu+1341:quit-board.png",
+       "menu+1561:menu.png"},
+      2450, "quit-round-"));
+  const Box board{"board", 180, 150, 620, 460};
+  EXPECT_GT(ChangedPixels(Shot("quit-board.png"), Shot("bought.png"), board, 80), 50000);
+  const auto afterQuit = SavedPlayer("Ala");
+  ASSERT_NE(afterQuit, nullptr);
+  EXPECT_EQ(afterQuit->karieraOstatniPodetap, kStageMiniGame);
+  EXPECT_EQ(afterQuit->karieraEtap, 2);
+  EXPECT_EQ(afterQuit->karieraIloscPunktow, before->karieraIloscPunktow);
+  EXPECT_EQ(afterQuit->kasa, before->kasa - 200);
+
+  ASSERT_NO_FATAL_FAILURE(ContinueWith("", {"menu+156:continued.png"}, 1100, "quit-round-"));
+  const Box screen{"screen", 0, 0, 800, 600};
+  EXPECT_LT(ChangedPixels(Shot("continued.png"), Shot("target.png"), screen, 80), 20000);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The career driver with scripted stages: which screens a new or continued career shows, in
-// which order, where it stops, and what the profile file holds afterwards.
+// which order, where it stops, and what the profile file holds afterwards. The mini-game stage
+// is also played with the real rounds, left in each way a player can leave them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@
 #include "common/hiscores.h"
 #include "app/main_menu_loop.h"
 #include "common/profile.h"
+#include "minigames/cups.h"
+#include "platform/testing.h"
+#include "tests/minigames/target_player.h"
 #include "tests/scenario/scenario.h"
 
 namespace {
@@ -342,9 +348,9 @@ TEST_F(CareerDriverTest, ContinueAtLevel22ResetsTheStandingsOnlyAtTheSeasonsMap)
   }
 }
 
-// A mini-game round that paid (or took a stake) is saved as played: the window closed in the
-// shop that follows, Continue opens that shop again with the round paid once. A round left with
-// nothing paid is offered again.
+// A mini-game round that paid winnings is saved as played: the window closed in the shop that
+// follows, Continue opens that shop again with the round paid once. A round that only took a
+// stake, or was left with nothing paid, is offered again with what it took gone.
 TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
   const struct {
     const char* what;
@@ -354,7 +360,7 @@ TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
     int savedStage, savedLevel;
   } cases[] = {
       {"target round paid", 8, 250, 250, {"target", "shop 9"}, {"shop 9 saved", "map 9"}, 4, 9},
-      {"cup stake lost", 7, 0, -100, {"cups", "shop 8"}, {"shop 8 saved", "map 8"}, 4, 8},
+      {"cup stake lost", 7, 0, -100, {"cups", "shop 8"}, {"cups", "shop 8"}, 3, 7},
       {"left with nothing paid", 8, 0, 0, {"target"}, {"target", "shop 9"}, 3, 8},
   };
   for (const auto& c : cases) {
@@ -367,7 +373,8 @@ TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
       punkty->score += c.scoreWon;
       punkty->money += c.cashWon;
       if (c.scoreWon == 0 && c.cashWon == 0) menu->clicked = 1;  // the Menu button at once
-      return 0;
+      // What it paid out: a lost stake is not winnings.
+      return c.scoreWon;
     };
     careerScreens.cups = careerScreens.target = round;
     shop_->closeWindow = true;
@@ -402,6 +409,173 @@ TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
       EXPECT_EQ(scoreAtMap, 50000 + c.scoreWon);
       EXPECT_EQ(cashAtMap, 1000 + c.cashWon);
     }
+  }
+}
+
+// How the scripted player leaves a real mini-game round.
+enum class Leave {
+  PlayedOut,    // to its end: No to more eggs or to another bet, or the bets used up
+  QuitToMenu,   // target: Esc, then Quit to menu; cups: Esc at the next bet panel
+  QuitAtPick,   // cups: one more stake placed, then Esc while the cups wait for the pick
+  CloseWindow,  // the window closed during the round
+};
+
+struct RoundCase {
+  const char* what;
+  int level;                  // even: the target round; 7: the cups, stakes from 50 paid 3 to 1
+  std::vector<Throw> throws;  // target: the throws in turn
+  std::vector<bool> buys;     // target: each offer of more eggs, true buys
+  std::vector<bool> wins;     // cups: each bet, at the smallest stake, won or lost
+  Leave leave;
+  int scoreWon, cashWon;  // in the save, beyond 50000 and 1000
+  int savedStage, savedLevel;
+};
+
+bool Drawn(const TImage& picture) {
+  return picture && std::any_of(LastDrawLog().begin(), LastDrawLog().end(),
+                                [&](const DrawRecord& r) { return r.image == picture.get(); });
+}
+bool Written(const std::string& text) {
+  return std::any_of(LastDrawLog().begin(), LastDrawLog().end(), [&](const DrawRecord& r) {
+    return r.kind == DrawRecord::Text && r.text == text;
+  });
+}
+void PressKey(int key) { Input("press " + std::to_string(key)); }
+
+// Plays the target round as the case says, letting a frame go by after each action of its own.
+std::function<void(int)> TargetRoundPlayer(const RoundCase& c) {
+  auto player = std::make_shared<TargetPlayer>();
+  for (const Throw& t : c.throws) player->Add(t);
+  return [player, buys = c.buys, leave = c.leave, wait = 0, onBoard = false](int) mutable {
+    TTarcza& t = *tarcza;
+    if (t.eggs.empty()) return;  // no round on
+    if (wait > 0) return void(--wait);
+    wait = 1;
+    const bool eggsLeft = t.eggsThrown < static_cast<int>(t.eggs.size());
+    if (!player->Done() && eggsLeft) return player->Step();
+    if (Written("summary")) return ClickNow();
+    if (Written("Quit to menu")) {  // the pause board sees the pointer there first, then the press
+      Input(onBoard ? "down 1" : "move 390 240");
+      onBoard = true;
+      return;
+    }
+    if (t.buyDialogOpen) {
+      const bool buy = !buys.empty() && buys.front();
+      if (!buys.empty()) buys.erase(buys.begin());
+      AimAt(buy ? 478 : 318, 322);
+      return ClickNow();
+    }
+    if (!TargetPlayer::Ready()) return void(wait = 0);
+    if (buys.empty() && leave == Leave::QuitToMenu) return PressKey(KEY_ESCAPE);
+    if (buys.empty() && leave == Leave::CloseWindow) return Input("quit");
+    if (!eggsLeft && t.eggs.back()->landed) ClickNow();  // the offer of more eggs
+  };
+}
+
+// Plays the cup visit as the case says, answering each panel in its first frame.
+std::function<void(int)> CupVisitPlayer(const RoundCase& c) {
+  return [wins = c.wins, leave = c.leave, bets = size_t{0}, questions = size_t{0}, bet = false,
+          pick = false, question = false](int) mutable {
+    TTrzyKubki& k = *trzyKubki;
+    const bool betNow = Drawn(k.placeBetImage), pickNow = Drawn(k.pickAPotImage),
+               questionNow = Drawn(k.playAgainImage);
+    if (betNow && !bet) {
+      const bool stake = bets < wins.size() || (leave == Leave::QuitAtPick && bets == wins.size());
+      PressKey(stake ? KEY_1 : KEY_ESCAPE);
+      ++bets;
+    }
+    if (pickNow && !pick) {
+      if (bets > wins.size()) {
+        PressKey(KEY_ESCAPE);
+      } else {
+        int place = 0;
+        while (k.cups[static_cast<size_t>(k.cupStandingAt(place))].hasEgg == 0) ++place;
+        if (!wins[bets - 1]) place = (place + 1) % 3;
+        PressKey(KEY_1 + place);
+      }
+    }
+    if (questionNow && !question) {
+      ++questions;
+      if (questions >= wins.size() && leave == Leave::CloseWindow) {
+        Input("quit");
+      } else {
+        PressKey(questions >= wins.size() && leave == Leave::PlayedOut ? KEY_N : KEY_Y);
+      }
+    }
+    bet = betNow;
+    pick = pickNow;
+    question = questionNow;
+  };
+}
+
+// The real rounds, each left in every way that matters. A round that paid the player winnings
+// (a scoring throw, a won bet) is saved at the next level's shop, so Continue never pays it twice,
+// even when its net gain is nothing. A round left having only spent (eggs bought, stakes lost,
+// points taken back by Quit to menu) is saved at its own stage and offered again, with what it
+// spent gone. A close during the round saves nothing. A round played out goes on to the shop,
+// where the window is closed; Continue shows the stage saved.
+TEST_F(CareerDriverTest, AMiniGameRoundIsOfferedAgainUnlessItPaidOut) {
+  EnableDrawLog(true);
+  using L = Leave;
+  const std::vector<Throw> grass(5, kGrass), tenGrass(10, kGrass);
+  const std::vector<Throw> bullsEye{kBullsEye, kGrass, kGrass, kGrass, kGrass};
+  const std::vector<Throw> ringAndPosts{kSecondRing, kPost, kPost, kPost, kPost};  // 80 - 4 x 20
+  const RoundCase cases[] = {
+      {"target scored", 8, bullsEye, {}, {}, L::PlayedOut, 100, 100, 4, 9},
+      {"target scored, lost as much", 8, ringAndPosts, {}, {}, L::PlayedOut, 0, 0, 4, 9},
+      {"target scored nothing", 8, grass, {}, {}, L::PlayedOut, 0, 0, 3, 8},
+      {"target bought, scored nothing", 8, tenGrass, {true}, {}, L::PlayedOut, 0, -200, 3, 8},
+      {"target scored, bought, quit", 8, bullsEye, {true}, {}, L::QuitToMenu, 0, -200, 3, 8},
+      {"target quit at once", 8, {}, {}, {}, L::QuitToMenu, 0, 0, 3, 8},
+      {"target closed after scoring", 8, {kBullsEye}, {}, {}, L::CloseWindow, 0, 0, 3, 8},
+      {"cups a bet won", 7, {}, {}, {true}, L::PlayedOut, 150, 100, 4, 8},
+      {"cups won, lost, quit", 7, {}, {}, {true, false}, L::QuitToMenu, 150, 50, 4, 8},
+      {"cups every stake lost", 7, {}, {}, {false, false, false}, L::PlayedOut, 0, -150, 3, 7},
+      {"cups stake lost by quitting", 7, {}, {}, {}, L::QuitAtPick, 0, -50, 3, 7},
+      {"cups quit at once", 7, {}, {}, {}, L::QuitToMenu, 0, 0, 3, 7},
+      {"cups closed after a win", 7, {}, {}, {true}, L::CloseWindow, 0, 0, 3, 7},
+  };
+  const CareerScreens game = DefaultCareerScreens();
+  for (const RoundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string round = c.level % 2 == 1 ? "cups" : "target";
+    profile->kasa = 1000;
+    SaveCareer(c.level, kStageMiniGame);
+    SeedRnd(5);
+    log_.clear();
+    careerScreens.cups = [&] {
+      log_.push_back("cups");
+      return game.cups();
+    };
+    careerScreens.target = [&] {
+      log_.push_back("target");
+      return game.target();
+    };
+    shop_->closeWindow = true;
+    OnFrame(round == "cups" ? CupVisitPlayer(c) : TargetRoundPlayer(c));
+    EXPECT_NE(Run([] { startAdventure(0); }, 20000).how, ScenarioOutcome::Stopped);
+    std::vector<std::string> shown{round};
+    if (c.leave == L::PlayedOut) shown.push_back("shop " + std::to_string(c.level + 1));
+    EXPECT_EQ(log_, shown);
+    auto saved = TProfile::Konstruktor("data");
+    ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+    EXPECT_EQ(saved->karieraOstatniPodetap, c.savedStage);
+    EXPECT_EQ(saved->karieraEtap, c.savedLevel);
+    EXPECT_EQ(saved->karieraIloscPunktow, 50000 + c.scoreWon);
+    EXPECT_EQ(saved->kasa, 1000 + c.cashWon);
+
+    log_.clear();
+    shop_->closeWindow = false;
+    careerScreens.map = [] { menu->clicked = 1; };
+    careerScreens.cups = careerScreens.target = [&] {
+      log_.push_back(round);
+      return 0;
+    };
+    Run([] { startAdventure(0); });
+    ASSERT_FALSE(log_.empty());
+    EXPECT_EQ(log_.front(), c.savedStage == kStageShop
+                                ? "shop " + std::to_string(c.savedLevel) + " saved"
+                                : round);
   }
 }
 
