@@ -95,6 +95,7 @@ int moveRUC = kDefaultMoveRUC;
 int moveRLC = kDefaultMoveRLC;
 std::string iniFile;
 std::string profilesFile;
+bool lastPlayerRead = false;
 
 namespace {
 
@@ -196,6 +197,7 @@ const GameObjectRow kRows[] = {
     Shared<poziom>("poziom"),
     Shared<trzyKubki>("trzyKubki"),
     Cleared<startProfileNotLoaded>("startProfileNotLoaded"),
+    Cleared<lastPlayerRead>("lastPlayerRead"),
     Cleared<showHiscore>("showHiscore"),
     {"careerScreens", &careerScreens, kWhenCreated, [] { careerScreens = DefaultCareerScreens(); },
      [] { careerScreens = DefaultCareerScreens(); }, nullptr},
@@ -245,6 +247,7 @@ const GameObjectRow kRows[] = {
          [] {
            hiscores->ZaladujWyniki("data/hiscores.dat");
            profile->WczytajProfil(ReadLastProfileName());
+           lastPlayerRead = true;
          }),
     {"the menu's pictures", &bmpBt0, 25, wczytajGrafeStartScreen, DropMenuPictures,
      MenuPicturesLoaded},

@@ -1,6 +1,7 @@
 #include "app/loading_steps.h"
 
 #include "app/game_objects.h"
+#include "app/loader.h"
 
 void RunLoadingStep(int step) {
   if (step >= 1 && step <= kLoadingSteps) RunGameObjectRows(step);
@@ -8,4 +9,11 @@ void RunLoadingStep(int step) {
 
 void RunAllLoadingSteps() {
   for (int step = 1; step <= kLoadingSteps; ++step) RunLoadingStep(step);
+}
+
+void RunLoadingScreen() {
+  for (int step = 1; step <= kLoadingSteps; ++step) {
+    RunLoadingStep(step);
+    loader->update();
+  }
 }

@@ -13,3 +13,6 @@ inline constexpr int kLoadingSteps = 25;
 void RunLoadingStep(int step);
 // Every step in order.
 void RunAllLoadingSteps();
+// Every step in order, each followed by its frame of the loading screen (loader), as start-up
+// runs them. Needs the display objects too (CreateDisplayObjects).
+void RunLoadingScreen();

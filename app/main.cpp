@@ -30,10 +30,7 @@ int main() {
   HideMouse();
 
   CreateDisplayObjects();
-  for (int step = 1; step <= kLoadingSteps; ++step) {
-    RunLoadingStep(step);
-    loader->update();
-  }
+  RunLoadingScreen();
   FinishStartUp();
   const auto continueDialog = MakeContinueDialog();
   const TImage logo = LoadImage("incbin::gfx/inne/orvanti.png", -1);

@@ -5,6 +5,10 @@
 
 // Full path of the file; "" (nothing read or written) without a home folder.
 extern std::string profilesFile;
+// Whether start-up has read the file and loaded the player it names (nobody when that
+// profile is gone). Until then the active name was neither loaded nor chosen: a way out of the
+// program leaves the file naming who played last.
+extern bool lastPlayerRead;
 
 // Builds profilesFile from the home folder.
 void SetProfilesFilePath();

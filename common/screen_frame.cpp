@@ -19,6 +19,8 @@ void EndOnCloseRequest() {
 }
 
 void ShutDown() {
-  WriteLastProfileName(profile ? profile->nazwaGracza : std::string());
+  // A close on the loading screen comes before the last player is known: the file still
+  // names them.
+  if (lastPlayerRead) WriteLastProfileName(profile ? profile->nazwaGracza : std::string());
   End(0);
 }

@@ -1,6 +1,7 @@
 // The end of every screen's frame, and the ways out of the program. However the program is
 // left (Exit or Esc on the menu, a closed window, a quit request), the active player's name is
-// written to the last-player file first, so that the next start greets the same player.
+// written to the last-player file first, so that the next start greets the same player; a way
+// out before start-up has read that file leaves it as it is.
 #pragma once
 
 // Shows the frame (paced), then ends the program when the window was closed or a quit was
@@ -12,5 +13,5 @@ void EndFrame(int sync = -1);
 void EndFrameAskingFirst(int sync = -1);
 // Ends the program when the window was closed or a quit was requested.
 void EndOnCloseRequest();
-// The last player remembered, then the end.
+// The last player remembered (once start-up has read the file), then the end.
 [[noreturn]] void ShutDown();

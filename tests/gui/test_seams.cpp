@@ -102,6 +102,27 @@ TEST_F(SeamTest, TheFrameLimitActsAsAWindowCloseRequest) {
   EXPECT_FALSE(fs::exists(Path("never.png")));
 }
 
+// The window closed on the loading screen, before the last player is read, leaves the
+// last-player file as it was: the next start greets the player, the name in white on the
+// greeting's dark bar.
+TEST_F(SeamTest, AWindowClosedWhileLoadingKeepsTheLastPlayerForTheNextStart) {
+  PreparePlayer();
+  ASSERT_EQ(Run("QUILLOMAR_MAX_FRAMES=5"), 0) << Read("stderr.txt");
+  EXPECT_EQ(Read("home/orvanti/quillomar/data/profiles.ini"), std::string(kPlayer) + "\r\n");
+
+  ASSERT_EQ(Run("QUILLOMAR_MAX_FRAMES=900 QUILLOMAR_SHOTS=menu+20:greeted.png"), 0)
+      << Read("stderr.txt");
+  KeepShot("greeted.png", "loading-close-greeted.png");
+  const auto menu = Shot("greeted.png");
+  int white = 0;
+  for (int y = 249; y < 270; ++y)
+    for (int x = 585; x < 765; ++x) {
+      const auto [r, g, b] = Pixel(menu, x, y);
+      if (std::min({r, g, b}) > 230) ++white;
+    }
+  EXPECT_GT(white, 20) << "no name on the greeting";
+}
+
 // A classic game played to its end by the real program: the statistics board closes on a key,
 // Esc on the menu quits, and the player's file, the high scores and the last player are saved.
 TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {

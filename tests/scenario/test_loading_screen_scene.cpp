@@ -1,14 +1,20 @@
 // The loading screen: the progress bar over the start-up steps, the font its first frame
-// leaves current, the fade-out to black and the intro sound that follows it.
+// leaves current, the fade-out to black and the intro sound that follows it, and what a window
+// closed during start-up leaves in the last-player file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "eggs/score.h"
 #include "app/loader.h"
 #include "app/loading_steps.h"
+#include "common/fades.h"
+#include "common/last_player.h"
+#include "common/music.h"
 #include "common/options.h"
+#include "common/profile.h"
 #include "common/shadowed_text.h"
 #include "tests/scenario/scenario.h"
 
@@ -20,6 +26,35 @@ class LoadingScreenScene : public ScenarioTest {
     ScenarioTest::SetUp();
     StartGame();
     RemakeGameObject(loader);
+  }
+
+  // A fresh start-up up to the display, with Ala saved (once for the test) and the last-player
+  // file naming `lastPlayer`.
+  void StartWithSavedPlayer(const std::string& lastPlayer) {
+    DestroyGameObjects();
+    StartGame(false);
+    const auto ala = TProfile::Konstruktor("data");
+    if (ala->WczytajProfil("Ala") != 1) {
+      ASSERT_EQ(ala->StworzNowyProfil("Ala"), 1);
+      ASSERT_EQ(ala->ZapiszProfil(), 1);
+    }
+    WriteLastProfileName(lastPlayer);
+    CreateDisplayObjects();
+  }
+
+  // The rest of start-up as the program runs it, from the loading screen to the menu's first
+  // frame; `phase` names the part running.
+  static void StartUpToMenu(std::string& phase) {
+    phase = "loading";
+    RunLoadingScreen();
+    FinishStartUp();
+    wgrajTytulowaMuzyczke();
+    phase = "fade-out and logo";
+    loader->finish();
+    zagrajTytulowaMuzyczke();
+    phase = "fade-in";
+    FadeIn2(bmpFP, 0, 0, 30, 0, 0, 0);
+    phase = "menu";
   }
 
   static DrawRecord Bar(const DrawLog& log) {
@@ -119,6 +154,55 @@ TEST_F(LoadingScreenScene, CloseRequestEndsTheFadeOut) {
   EXPECT_EQ(outcome.frames, 3);
 }
 
+// The last player's name is read at step 24: a window closed on the loading screen before it
+// leaves the file naming whoever played last. From that frame on a close writes the active
+// player, who is nobody when the file names a player whose profile is gone.
+TEST_F(LoadingScreenScene, ACloseBeforeTheLastPlayerIsReadLeavesTheFileAsItWas) {
+  const struct {
+    const char* lastPlayer;
+    int closeFrame;
+    const char* remembered;
+  } cases[] = {
+      {"Ala", 1, "Ala"},  {"Ala", 5, "Ala"},  {"Ala", 12, "Ala"},  {"Ala", 23, "Ala"},
+      {"Ala", 24, "Ala"}, {"Ala", 25, "Ala"}, {"Gone", 1, "Gone"}, {"Gone", 23, "Gone"},
+      {"Gone", 24, ""},   {"Gone", 25, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lastPlayer) + " closed at frame " + std::to_string(c.closeFrame));
+    ASSERT_NO_FATAL_FAILURE(StartWithSavedPlayer(c.lastPlayer));
+    Script(std::to_string(c.closeFrame) + " quit");
+    const ScenarioOutcome outcome = Run(RunLoadingScreen);
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_EQ(outcome.endCode, 0);
+    EXPECT_EQ(outcome.frames, c.closeFrame);
+    EXPECT_EQ(ReadUserFile("profiles.ini"), std::string(c.remembered) + "\r\n");
+  }
+}
+
+// Once the loading screen is done every way out of start-up writes the active player: the
+// file is removed behind the last loading frame and a close in the fade-out, the logo or the
+// fade-in writes it again.
+TEST_F(LoadingScreenScene, ACloseAfterTheLoadingStepsRemembersThePlayer) {
+  const struct {
+    int closeFrame;
+    const char* phase;
+  } cases[] = {{30, "fade-out and logo"}, {400, "fade-out and logo"}, {820, "fade-in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.closeFrame);
+    ASSERT_NO_FATAL_FAILURE(StartWithSavedPlayer("Ala"));
+    OnFrame([this](int frame) {
+      if (frame == kLoadingSteps) std::filesystem::remove(UserData() + "profiles.ini");
+    });
+    Script(std::to_string(c.closeFrame) + " quit");
+    std::string phase;
+    const ScenarioOutcome outcome = Run([&] { StartUpToMenu(phase); });
+    ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+    EXPECT_EQ(outcome.frames, c.closeFrame);
+    EXPECT_EQ(phase, c.phase);
+    EXPECT_EQ(ReadUserFile("profiles.ini"), "Ala\r\n");
+  }
+}
+
 // Behind the loading screen the score is reset after its digits load: its display at rest and
 // its statistics fresh before any screen shows it.
 TEST_F(LoadingScreenScene, TheScoreIsResetBehindTheLoadingScreen) {
@@ -137,10 +221,7 @@ TEST_F(LoadingScreenScene, AfterStartUpNoGameWideObjectIsNull) {
   DestroyGameObjects();
   StartGame(false);
   CreateDisplayObjects();
-  for (int step = 1; step <= kLoadingSteps; ++step) {
-    RunLoadingStep(step);
-    loader->update();
-  }
+  RunLoadingScreen();
   FinishStartUp();
   for (const GameObjectRow& row : GameObjectRows()) {
     if (row.made) {
