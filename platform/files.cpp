@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -271,6 +272,23 @@ bool IsAtomicTempName(const std::string& fileName) {
          fileName.compare(fileName.size() - 4, 4, ".tmp") == 0;
 }
 
+namespace {
+
+// The file a save of `path` replaces. A player may keep a save as a symbolic link to a file
+// elsewhere: that file is replaced and the link kept. A link to anything else (a device, a
+// pipe, nothing, a loop of links) is itself replaced, as a plain file is.
+std::string FileToReplace(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return IsRegularFile(target) ? target : path;
+}
+
+}  // namespace
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& content) {
   if (path.empty() || NameOf(path).empty()) {
     errno = EINVAL;
@@ -280,13 +298,16 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
     errno = EISDIR;
     return false;
   }
+  // The temporary file goes beside the file it replaces, so that the rename stays within one
+  // file system; a folder there that cannot be written fails the save and changes nothing.
+  const std::string target = FileToReplace(path);
   // Each save gets a file of its own, so that two copies of the game saving at once never
   // write into the same temporary file.
   static std::atomic<unsigned long> counter{0};
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = AtomicTempPath(path, counter++);
+    temp = AtomicTempPath(target, counter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -297,7 +318,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
     ok = false;
     err = errno;
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     err = errno;
   }
@@ -307,7 +328,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
     return false;
   }
   // Make the rename itself durable; the new file is in place whatever this reports.
-  int dfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

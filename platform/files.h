@@ -68,7 +68,8 @@ void Print(const std::string& line);
 // content goes to a temporary file of its own in the same folder (created exclusively, so
 // that concurrent saves never share one), is synced, then renamed over the old file and the
 // folder is synced. On failure the temporary file is removed, the old file is left untouched,
-// errno tells why and false comes back.
+// errno tells why and false comes back. A symbolic link to a regular file stays: the file it
+// leads to is replaced that way, its temporary file in its own folder.
 bool ReplaceFileAtomically(const std::string& path, const std::string& content);
 // The temporary name of this process's `n`th save of `path`, in the same folder:
 // "." + file name + "." + process id + "." + n + ".tmp".

@@ -68,6 +68,16 @@ TEST_F(LastPlayer, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_FALSE(HasTempFiles());
 }
 
+TEST_F(LastPlayer, AFileLinkedToADeviceIsReplacedByAPlainFile) {
+  std::filesystem::create_symlink("/dev/null", data + "profiles.ini");
+  EXPECT_EQ(ReadLastProfileName(), "");
+  WriteLastProfileName("Zosia");
+  EXPECT_FALSE(std::filesystem::is_symlink(data + "profiles.ini"));
+  EXPECT_EQ(Get("profiles.ini"), "Zosia\r\n");
+  EXPECT_EQ(ReadLastProfileName(), "Zosia");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST_F(LastPlayer, WithoutAHomeFolderNothingHappens) {
   profilesFile = "";
   testing::internal::CaptureStderr();

@@ -503,6 +503,30 @@ TEST_F(ProfileFiles, WritingKilledHalfwayLeavesTheOldFileReadable) {
   EXPECT_EQ(back->kasa, 100);
 }
 
+TEST_F(ProfileFiles, AProfileKeptAsALinkIsSavedIntoTheLinkedFile) {
+  MakePlayer("Ola");
+  const std::string away = root + "/away/ola.dat";
+  std::filesystem::create_directories(root + "/away");
+  std::filesystem::rename(data + "profil1.dat", away);
+  std::filesystem::create_symlink(away, data + "profil1.dat");
+  ASSERT_EQ(profile->WczytajProfil("Ola"), 1);
+  for (int kasa : {100, 200}) {
+    profile->kasa = kasa;
+    ASSERT_EQ(profile->ZapiszProfil(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(data + "profil1.dat"));
+    std::ifstream in(away, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::vector<std::string> lines = DecodeScrambledFile(bytes.str());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "kasa=" + std::to_string(kasa)), 1);
+  }
+  EXPECT_FALSE(HasTempFiles());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "/away"), {}), 1);  // no temp
+  auto back = TProfile::Konstruktor("data");
+  ASSERT_EQ(back->WczytajProfil("Ola"), 1);
+  EXPECT_EQ(back->kasa, 200);
+}
+
 TEST_F(ProfileFiles, AStaleTempFileIsNeverTakenForAPlayer) {
   MakePlayer("Ola");
   // What a crash in the middle of a save leaves: a complete-looking temporary copy.

@@ -43,10 +43,10 @@ class FilesTest : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
-  // The names in the folder that are temporary files of a save.
-  std::vector<std::string> TempNames() const {
+  // The names in the folder (or in its sub-folder `sub`) that are temporary files of a save.
+  std::vector<std::string> TempNames(const std::string& sub = "") const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
+    for (const auto& e : fs::directory_iterator(sub.empty() ? dir : Path(sub))) {
       const std::string name = e.path().filename().string();
       if (IsAtomicTempName(name)) out.push_back(name);
     }
@@ -233,6 +233,107 @@ TEST_F(FilesTest, AtomicReplaceFailingHalfwayKeepsTheOldFile) {
 TEST_F(FilesTest, AtomicReplaceIntoAMissingFolderFails) {
   EXPECT_FALSE(ReplaceFileAtomically(Path("nofolder/save.dat"), "x"));
   EXPECT_FALSE(ReplaceFileAtomically("", "x"));
+}
+
+TEST_F(FilesTest, AtomicReplaceThroughALinkToAFileWritesThatFileAndKeepsTheLink) {
+  struct Case {
+    const char* what;
+    std::string link;    // what data/save.dat holds
+    std::string target;  // the file it leads to, under the test folder
+  };
+  const Case cases[] = {
+      {"absolute", Path("away/a.dat"), "away/a.dat"},
+      // Relative to the link's own folder, not to the working folder.
+      {"relative", "../away/b.dat", "away/b.dat"},
+      {"chain", "../away/hop", "away/sub/c.dat"},  // away/hop -> sub/c.dat
+  };
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away/sub"), true));
+  ASSERT_EQ(::symlink("sub/c.dat", Path("away/hop").c_str()), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string save = Path("data/save.dat");
+    Put(c.target, "old");
+    fs::remove(save);
+    ASSERT_EQ(::symlink(c.link.c_str(), save.c_str()), 0);
+    for (const char* content : {"first save", "second"}) {
+      ASSERT_TRUE(ReplaceFileAtomically(save, content));
+      std::error_code notALink;
+      EXPECT_EQ(fs::read_symlink(save, notALink).string(), c.link);
+      EXPECT_EQ(Get(c.target), content);
+    }
+    EXPECT_TRUE(fs::is_symlink(Path("away/hop")));
+    for (const char* folder : {"data", "away", "away/sub"}) EXPECT_TRUE(TempNames(folder).empty());
+  }
+}
+
+TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  ASSERT_TRUE(CreateDir(Path("folder")));
+  ASSERT_EQ(::symlink("loop.dat", Path("save.dat").c_str()), 0);
+  struct Case {
+    const char* what;
+    std::string link;
+  };
+  const Case cases[] = {
+      {"device", "/dev/null"},
+      {"pipe", Path("fifo")},
+      {"nothing", Path("missing.dat")},
+      {"loop", Path("save.dat")},  // loop.dat -> save.dat -> loop.dat
+  };
+  // In a child, so that a save that opened the pipe would fail the test instead of hanging it.
+  EXPECT_EQ(RunInChild([&] {
+              for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                const std::string loop = Path("loop.dat");
+                fs::remove(loop);
+                ASSERT_EQ(::symlink(c.link.c_str(), loop.c_str()), 0);
+                EXPECT_TRUE(ReplaceFileAtomically(loop, "new"));
+                EXPECT_FALSE(fs::is_symlink(loop));
+                EXPECT_EQ(Get("loop.dat"), "new");
+              }
+            }),
+            0);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_FALSE(fs::exists(Path("missing.dat")));
+  EXPECT_TRUE(TempNames().empty());
+
+  // A link to a folder is refused, as a folder is.
+  ASSERT_EQ(::symlink(Path("folder").c_str(), Path("folder.dat").c_str()), 0);
+  EXPECT_FALSE(ReplaceFileAtomically(Path("folder.dat"), "new"));
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_TRUE(fs::is_symlink(Path("folder.dat")));
+  EXPECT_TRUE(fs::is_empty(Path("folder")));
+}
+
+TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeWrittenFails) {
+  // The save folder can be written, the linked file's folder cannot. Root writes anywhere, so
+  // the save runs in a child that drops to an unprivileged user.
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("locked")));
+  Put("locked/real.dat", "old");
+  const std::string save = Path("data/save.dat");
+  ASSERT_EQ(::symlink("../locked/real.dat", save.c_str()), 0);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(Path("data"), fs::perms::all);
+  fs::permissions(Path("locked/real.dat"), fs::perms::all);  // the file itself is writable
+  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(RunInChild([&] {
+              if (::geteuid() == 0) {
+                ASSERT_EQ(::setgid(65534), 0);
+                ASSERT_EQ(::setuid(65534), 0);
+              }
+              EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
+              EXPECT_EQ(errno, EACCES);
+            }),
+            0);
+  fs::permissions(Path("locked"), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_symlink(save));
+  EXPECT_EQ(Get("locked/real.dat"), "old");
+  EXPECT_TRUE(TempNames("data").empty());
+  EXPECT_TRUE(TempNames("locked").empty());
 }
 
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
