@@ -133,6 +133,17 @@ class CareerDriverTest : public ScenarioTest, public ::testing::WithParamInterfa
   std::shared_ptr<ShopLog> shop_;
 };
 
+// The career saved after a mini-game round: its stage and level, and what the round added to
+// the score of 50000 and the cash of 1000 it began with.
+void ExpectSavedRound(int stage, int level, int scoreWon, int cashWon) {
+  auto saved = TProfile::Konstruktor("data");
+  ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
+  EXPECT_EQ(saved->karieraOstatniPodetap, stage);
+  EXPECT_EQ(saved->karieraEtap, level);
+  EXPECT_EQ(saved->karieraIloscPunktow, 50000 + scoreWon);
+  EXPECT_EQ(saved->kasa, 1000 + cashWon);
+}
+
 TEST_P(CareerDriverTest, ShowsTheScreensInOrderAndSavesTheStage) {
   const DriverCase& c = GetParam();
   if (c.nowaGra == 0) SaveCareer(c.level, c.podetap);
@@ -380,12 +391,7 @@ TEST_F(CareerDriverTest, APaidMiniGameRoundIsNotPlayedAgainByContinue) {
     shop_->closeWindow = true;
     Run([] { startAdventure(0); });
     EXPECT_EQ(log_, c.firstRun);
-    auto saved = TProfile::Konstruktor("data");
-    ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
-    EXPECT_EQ(saved->karieraOstatniPodetap, c.savedStage);
-    EXPECT_EQ(saved->karieraEtap, c.savedLevel);
-    EXPECT_EQ(saved->karieraIloscPunktow, 50000 + c.scoreWon);
-    EXPECT_EQ(saved->kasa, 1000 + c.cashWon);
+    ExpectSavedRound(c.savedStage, c.savedLevel, c.scoreWon, c.cashWon);
 
     // Continue: the map of the next level shows the round paid once.
     log_.clear();
@@ -557,12 +563,7 @@ TEST_F(CareerDriverTest, AMiniGameRoundIsOfferedAgainUnlessItPaidOut) {
     std::vector<std::string> shown{round};
     if (c.leave == L::PlayedOut) shown.push_back("shop " + std::to_string(c.level + 1));
     EXPECT_EQ(log_, shown);
-    auto saved = TProfile::Konstruktor("data");
-    ASSERT_EQ(saved->WczytajProfil("Tester"), 1);
-    EXPECT_EQ(saved->karieraOstatniPodetap, c.savedStage);
-    EXPECT_EQ(saved->karieraEtap, c.savedLevel);
-    EXPECT_EQ(saved->karieraIloscPunktow, 50000 + c.scoreWon);
-    EXPECT_EQ(saved->kasa, 1000 + c.cashWon);
+    ExpectSavedRound(c.savedStage, c.savedLevel, c.scoreWon, c.cashWon);
 
     log_.clear();
     shop_->closeWindow = false;
