@@ -9,6 +9,7 @@
 #include <png.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -144,6 +145,13 @@ double ProcessCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Pages the process touched for the first time (each one a fault, costly on some machines).
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
 void BM_TitlePicturesLoad(benchmark::State& state) {
@@ -300,20 +308,22 @@ int StepsPass(const std::string& out) {
   HideMouse();
   CreateDisplayObjects();
   PassResult result;
-  double stepsMs = 0;
-  const auto wallStart = std::chrono::steady_clock::now();
-  auto wallSteps = wallStart - wallStart;
+  double stepsMs = 0, faults = 0;
+  std::chrono::steady_clock::duration wallSteps{};
   SetDecodeLog(true);
   for (int step = 1; step <= kLoadingSteps; ++step) {
     const auto wallBefore = std::chrono::steady_clock::now();
+    const double faultsBefore = PageFaults();
     const double before = ProcessCpuMs();
     RunLoadingStep(step);
     stepsMs += ProcessCpuMs() - before;
+    faults += PageFaults() - faultsBefore;
     wallSteps += std::chrono::steady_clock::now() - wallBefore;
     loader->update();
   }
   SetDecodeLog(false);
   result.figures["steps_cpu_ms"] = stepsMs;
+  result.figures["steps_page_faults"] = faults;
   result.figures["steps_wall_ms"] = Ms(wallSteps);
   result.files = DecodeLog();
   DestroyGameObjects();
@@ -328,10 +338,12 @@ int SoundsPass(const std::string& list, const std::string& out) {
   std::vector<TSound> kept;
   kept.reserve(sounds.size());
   const auto wallStart = std::chrono::steady_clock::now();
+  const double faults = PageFaults();
   const double start = ProcessCpuMs();
   for (const std::string& path : sounds) kept.push_back(LoadSound(path));
   PassResult result;
   result.figures["load_cpu_ms"] = ProcessCpuMs() - start;
+  result.figures["load_page_faults"] = PageFaults() - faults;
   result.figures["load_wall_ms"] = Ms(std::chrono::steady_clock::now() - wallStart);
   return WriteResult(out, result) ? 0 : 1;
 }
@@ -343,12 +355,14 @@ int PlainPass(const std::string& list, const std::string& out) {
   std::vector<Decoded> kept;
   kept.reserve(files.size());
   double picturesMs = 0, soundsMs = 0;
+  const double faults = PageFaults();
   for (const std::string& path : files) {
     const double before = ProcessCpuMs();
     kept.push_back(PlainDecode(path));
     (IsSound(path) ? soundsMs : picturesMs) += ProcessCpuMs() - before;
   }
   PassResult result;
+  result.figures["plain_page_faults"] = PageFaults() - faults;
   result.figures["plain_pictures_cpu_ms"] = picturesMs;
   result.figures["plain_sounds_cpu_ms"] = soundsMs;
   return WriteResult(out, result) ? 0 : 1;
@@ -386,7 +400,7 @@ void BM_LoadingSteps(benchmark::State& state) {
     return;
   }
   TemporaryHome folder;
-  double stepsMs = 0, plainPicturesMs = 0, plainSoundsMs = 0;
+  double stepsMs = 0, plainPicturesMs = 0, plainSoundsMs = 0, stepsFaults = 0, plainFaults = 0;
   size_t files = 0, sounds = 0;
   for (auto _ : state) {
     PassResult steps, plain;
@@ -400,6 +414,8 @@ void BM_LoadingSteps(benchmark::State& state) {
     stepsMs += steps.figures["steps_cpu_ms"];
     plainPicturesMs += plain.figures["plain_pictures_cpu_ms"];
     plainSoundsMs += plain.figures["plain_sounds_cpu_ms"];
+    stepsFaults += steps.figures["steps_page_faults"];
+    plainFaults += plain.figures["plain_page_faults"];
     state.SetIterationTime(steps.figures["steps_wall_ms"] / 1000.0);
     files = steps.files.size();
     sounds = static_cast<size_t>(std::count_if(steps.files.begin(), steps.files.end(), IsSound));
@@ -411,6 +427,8 @@ void BM_LoadingSteps(benchmark::State& state) {
   state.counters["plain_pictures_cpu_ms"] = Counter(plainPicturesMs, Counter::kAvgIterations);
   state.counters["plain_sounds_cpu_ms"] = Counter(plainSoundsMs, Counter::kAvgIterations);
   state.counters["steps_to_plain_ratio"] = plainMs > 0 ? stepsMs / plainMs : 0;
+  state.counters["steps_page_faults"] = Counter(stepsFaults, Counter::kAvgIterations);
+  state.counters["plain_page_faults"] = Counter(plainFaults, Counter::kAvgIterations);
   state.counters["files"] = static_cast<double>(files);
   state.counters["sounds"] = static_cast<double>(sounds);
 }
@@ -430,7 +448,7 @@ void BM_LoadingStepSounds(benchmark::State& state) {
   std::copy_if(steps.files.begin(), steps.files.end(), std::back_inserter(sounds), IsSound);
   const std::string list = folder.path() + "/sounds";
   WriteLines(list, sounds);
-  double loadMs = 0, plainMs = 0;
+  double loadMs = 0, plainMs = 0, loadFaults = 0, plainFaults = 0;
   for (auto _ : state) {
     if (!RunPass({"sounds", list, folder.path() + "/load"}) ||
         !RunPass({"plain", list, folder.path() + "/plain"})) {
@@ -441,12 +459,16 @@ void BM_LoadingStepSounds(benchmark::State& state) {
     PassResult plain = ReadResult(folder.path() + "/plain");
     loadMs += load.figures["load_cpu_ms"];
     plainMs += plain.figures["plain_sounds_cpu_ms"];
+    loadFaults += load.figures["load_page_faults"];
+    plainFaults += plain.figures["plain_page_faults"];
     state.SetIterationTime(load.figures["load_wall_ms"] / 1000.0);
   }
   using benchmark::Counter;
   state.counters["load_cpu_ms"] = Counter(loadMs, Counter::kAvgIterations);
   state.counters["plain_cpu_ms"] = Counter(plainMs, Counter::kAvgIterations);
   state.counters["load_to_plain_ratio"] = plainMs > 0 ? loadMs / plainMs : 0;
+  state.counters["load_page_faults"] = Counter(loadFaults, Counter::kAvgIterations);
+  state.counters["plain_page_faults"] = Counter(plainFaults, Counter::kAvgIterations);
   state.counters["sounds"] = static_cast<double>(sounds.size());
 }
 BENCHMARK(BM_LoadingStepSounds)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
