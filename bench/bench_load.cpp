@@ -1,18 +1,28 @@
 // Loading against plain decoding of the same files: the title scene's pictures through
-// LoadImage, every loading step of start-up, and the loading steps' sounds through LoadSound.
-// Plain decoding reads each file and decodes it into memory with the libraries' own simplest
-// calls (libpng's and libjpeg's to RGBA, vorbisfile's to 16-bit samples); the ratio counters
-// are what loading costs on top of that.
+// LoadImage and the title music through LoadSound (both repeated in one process), then every
+// loading step of start-up and the loading steps' sounds through LoadSound, each as one cold
+// pass in a fresh process, as the program loads them once. Plain decoding reads each file and
+// decodes it into memory with the libraries' own simplest calls (libpng's and libjpeg's to RGBA,
+// vorbisfile's to 16-bit samples); the ratio counters are what loading costs on top of that.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <png.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +30,11 @@
 #include <jpeglib.h>
 
 #include "app/game_objects.h"
+#include "app/loader.h"
+#include "app/loading_steps.h"
 #include "common/homedir.h"
 #include "common/last_player.h"
-#include "app/loading_steps.h"
+#include "frontend/display_mode.h"
 #include "common/options.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
@@ -135,50 +147,12 @@ double ProcessCpuMs() {
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// Start-up as the program does it up to the loading steps, on the headless backend, with a
-// throwaway home.
-class HeadlessStart {
- public:
-  HeadlessStart() {
-    ResetPlatformForTest();
-    char pattern[] = "/tmp/quillomar-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    home_ = pattern;
-    setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    SetResourceFolders({QUILLOMAR_RESOURCE_DIR});
-    OpenAudio(AudioOutput::Silent);
-    if (!Graphics(800, 600, 0, 60, 0)) return;
-    SetIniFilePath();
-    SetProfilesFilePath();
-    PreparePerUserDataFolder(std::string(QUILLOMAR_RESOURCE_DIR) + "/data");
-    readIniFile();
-    ok_ = !FindResource("gfx/start/niebo.jpg").empty();
-  }
-  ~HeadlessStart() {
-    DestroyGameObjects();
-    EndGraphics();
-    ResetPlatformForTest();
-    SetResourceFolders({});
-    unsetenv("XDG_DATA_HOME");
-    std::error_code ec;
-    if (!home_.empty()) std::filesystem::remove_all(home_, ec);
-  }
-  bool ok() const { return ok_; }
-
-  // Every loading step on fresh game objects; returns the files they decoded.
-  std::vector<std::string> LoadAll() {
-    DestroyGameObjects();
-    CreateGameObjects();
-    SetDecodeLog(true);
-    RunAllLoadingSteps();
-    SetDecodeLog(false);
-    return DecodeLog();
-  }
-
- private:
-  std::string home_;
-  bool ok_ = false;
-};
+// Pages the process touched for the first time (each one a fault, costly on some machines).
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
 
 void BM_TitlePicturesLoad(benchmark::State& state) {
   SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
@@ -225,47 +199,226 @@ void BM_TitleMusicLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleMusicLoad)->Unit(benchmark::kMillisecond);
 
-// Every loading step of start-up (fonts, tables, pictures, sounds, music) against plain decoding
-// of the pictures and sounds they decoded, in CPU time of the whole process.
+// --- Cold passes ---
+// The loading steps run once in a program's life, in a process whose memory is all new: every
+// page a sound or picture lands in is mapped and touched for the first time. A pass repeated in
+// one process finds the memory of the pass before already mapped, so each cold pass is a fresh
+// start of this executable (`bench_load --pass ...`) that does its work once and writes what it
+// measured to a file.
+constexpr const char* kPassFlag = "--pass";
+
+std::string SelfPath() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+// Runs this executable again with `args` after the pass flag and waits for it; its standard
+// output (the per-user folder's messages) is dropped.
+bool RunPass(const std::vector<std::string>& args) {
+  const std::string self = SelfPath();
+  std::vector<std::string> words = {self, kPassFlag};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a pass wrote: "name value" lines of figures, then "file path" lines.
+struct PassResult {
+  std::map<std::string, double> figures;
+  std::vector<std::string> files;
+};
+
+bool WriteResult(const std::string& path, const PassResult& result) {
+  std::ofstream out(path);
+  for (const auto& [name, value] : result.figures) out << name << ' ' << value << '\n';
+  for (const std::string& file : result.files) out << "file " << file << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+PassResult ReadResult(const std::string& path) {
+  PassResult result;
+  std::ifstream in(path);
+  std::string name;
+  while (in >> name) {
+    in.get();
+    std::string rest;
+    std::getline(in, rest);
+    if (name == "file")
+      result.files.push_back(rest);
+    else
+      result.figures[name] = std::strtod(rest.c_str(), nullptr);
+  }
+  return result;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A throwaway per-user folder, as a first run of the program has.
+class TemporaryHome {
+ public:
+  TemporaryHome() {
+    char pattern[] = "/tmp/quillomar-bench-XXXXXX";
+    if (mkdtemp(pattern)) path_ = pattern;
+  }
+  ~TemporaryHome() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Start-up as the program makes it, with its display (offscreen unless SDL_VIDEODRIVER names a
+// driver) and the loading screen's frames on the real clock; the process CPU of the loading
+// steps alone, and the files they decoded.
+int StepsPass(const std::string& out) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  TemporaryHome home;
+  if (home.path().empty()) return 1;
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  UseSdlBackend();
+  SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
+  AppTitle("Quillomar");
+  SeedRnd(MilliSecs());
+  SetProfilesFilePath();
+  SetIniFilePath();
+  PreparePerUserDataFolder(std::string(QUILLOMAR_RESOURCE_DIR) + "/data");
+  readIniFile();
+  CreateGameObjects();
+  OpenDisplay();
+  HideMouse();
+  CreateDisplayObjects();
+  PassResult result;
+  double stepsMs = 0, faults = 0;
+  std::chrono::steady_clock::duration wallSteps{};
+  SetDecodeLog(true);
+  for (int step = 1; step <= kLoadingSteps; ++step) {
+    const auto wallBefore = std::chrono::steady_clock::now();
+    const double faultsBefore = PageFaults();
+    const double before = ProcessCpuMs();
+    RunLoadingStep(step);
+    stepsMs += ProcessCpuMs() - before;
+    faults += PageFaults() - faultsBefore;
+    wallSteps += std::chrono::steady_clock::now() - wallBefore;
+    loader->update();
+  }
+  SetDecodeLog(false);
+  result.figures["steps_cpu_ms"] = stepsMs;
+  result.figures["steps_page_faults"] = faults;
+  result.figures["steps_wall_ms"] = Ms(wallSteps);
+  result.files = DecodeLog();
+  DestroyGameObjects();
+  EndGraphics();
+  return WriteResult(out, result) ? 0 : 1;
+}
+
+// The listed sounds through LoadSound, kept until all are loaded.
+int SoundsPass(const std::string& list, const std::string& out) {
+  SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
+  const std::vector<std::string> sounds = ReadLines(list);
+  std::vector<TSound> kept;
+  kept.reserve(sounds.size());
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double faults = PageFaults();
+  const double start = ProcessCpuMs();
+  for (const std::string& path : sounds) kept.push_back(LoadSound(path));
+  PassResult result;
+  result.figures["load_cpu_ms"] = ProcessCpuMs() - start;
+  result.figures["load_page_faults"] = PageFaults() - faults;
+  result.figures["load_wall_ms"] = Ms(std::chrono::steady_clock::now() - wallStart);
+  return WriteResult(out, result) ? 0 : 1;
+}
+
+// The listed files decoded plainly, kept until all are decoded, as the loading steps keep theirs.
+int PlainPass(const std::string& list, const std::string& out) {
+  SetResourceFolder(QUILLOMAR_RESOURCE_DIR);
+  const std::vector<std::string> files = ReadLines(list);
+  std::vector<Decoded> kept;
+  kept.reserve(files.size());
+  double picturesMs = 0, soundsMs = 0;
+  const double faults = PageFaults();
+  for (const std::string& path : files) {
+    const double before = ProcessCpuMs();
+    kept.push_back(PlainDecode(path));
+    (IsSound(path) ? soundsMs : picturesMs) += ProcessCpuMs() - before;
+  }
+  PassResult result;
+  result.figures["plain_page_faults"] = PageFaults() - faults;
+  result.figures["plain_pictures_cpu_ms"] = picturesMs;
+  result.figures["plain_sounds_cpu_ms"] = soundsMs;
+  return WriteResult(out, result) ? 0 : 1;
+}
+
+int PassHere(int argc, char** argv) {
+  const std::string role = argc > 0 ? argv[0] : "";
+  if (role == "steps" && argc == 2) return StepsPass(argv[1]);
+  if (role == "sounds" && argc == 3) return SoundsPass(argv[1], argv[2]);
+  if (role == "plain" && argc == 3) return PlainPass(argv[1], argv[2]);
+  std::fprintf(stderr, "bench_load: %s steps OUT | sounds LIST OUT | plain LIST OUT\n", kPassFlag);
+  return 2;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path);
+  for (const std::string& line : lines) out << line << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+// The files the loading steps decode, from one steps pass (with its figures).
+bool StepsAndFiles(const std::string& folder, PassResult& steps) {
+  const std::string out = folder + "/steps";
+  if (!RunPass({"steps", out})) return false;
+  steps = ReadResult(out);
+  return !steps.files.empty();
+}
+
+// Every loading step of start-up (fonts, tables, pictures, sounds, music), one cold pass in a
+// fresh process with the display, against plain decoding of the files they decoded, one cold
+// pass in another fresh process; in CPU time of the whole process. Each iteration is a new pair.
 void BM_LoadingSteps(benchmark::State& state) {
-  HeadlessStart start;
-  if (!start.ok()) {
+  if (!std::filesystem::exists(QUILLOMAR_RESOURCE_DIR "/gfx/start/niebo.jpg")) {
     state.SkipWithError("the generated art is not in " QUILLOMAR_RESOURCE_DIR);
     return;
   }
-  double stepsMs = 0, plainPicturesMs = 0, plainSoundsMs = 0;
+  TemporaryHome folder;
+  double stepsMs = 0, plainPicturesMs = 0, plainSoundsMs = 0, stepsFaults = 0, plainFaults = 0;
   size_t files = 0, sounds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    DestroyGameObjects();
-    CreateGameObjects();
-    state.ResumeTiming();
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuMs();
-    SetDecodeLog(true);
-    RunAllLoadingSteps();
-    SetDecodeLog(false);
-    stepsMs += ProcessCpuMs() - cpuStart;
-    state.SetIterationTime(Ms(std::chrono::steady_clock::now() - wallStart) / 1000.0);
-    state.PauseTiming();
-    const std::vector<std::string> decoded = DecodeLog();
-    files = decoded.size();
-    sounds = 0;
-    // Kept until all are decoded, as the loading steps keep theirs.
-    std::vector<Decoded> kept;
-    kept.reserve(decoded.size());
-    for (const std::string& path : decoded) {
-      const double before = ProcessCpuMs();
-      kept.push_back(PlainDecode(path));
-      const double spent = ProcessCpuMs() - before;
-      if (IsSound(path)) {
-        plainSoundsMs += spent;
-        ++sounds;
-      } else {
-        plainPicturesMs += spent;
-      }
+    PassResult steps, plain;
+    const std::string list = folder.path() + "/files";
+    if (!StepsAndFiles(folder.path(), steps) || !WriteLines(list, steps.files) ||
+        !RunPass({"plain", list, folder.path() + "/plain"})) {
+      state.SkipWithError("a pass failed");
+      return;
     }
-    state.ResumeTiming();
+    plain = ReadResult(folder.path() + "/plain");
+    stepsMs += steps.figures["steps_cpu_ms"];
+    plainPicturesMs += plain.figures["plain_pictures_cpu_ms"];
+    plainSoundsMs += plain.figures["plain_sounds_cpu_ms"];
+    stepsFaults += steps.figures["steps_page_faults"];
+    plainFaults += plain.figures["plain_page_faults"];
+    state.SetIterationTime(steps.figures["steps_wall_ms"] / 1000.0);
+    files = steps.files.size();
+    sounds = static_cast<size_t>(std::count_if(steps.files.begin(), steps.files.end(), IsSound));
   }
   const double plainMs = plainPicturesMs + plainSoundsMs;
   using benchmark::Counter;
@@ -274,44 +427,60 @@ void BM_LoadingSteps(benchmark::State& state) {
   state.counters["plain_pictures_cpu_ms"] = Counter(plainPicturesMs, Counter::kAvgIterations);
   state.counters["plain_sounds_cpu_ms"] = Counter(plainSoundsMs, Counter::kAvgIterations);
   state.counters["steps_to_plain_ratio"] = plainMs > 0 ? stepsMs / plainMs : 0;
+  state.counters["steps_page_faults"] = Counter(stepsFaults, Counter::kAvgIterations);
+  state.counters["plain_page_faults"] = Counter(plainFaults, Counter::kAvgIterations);
   state.counters["files"] = static_cast<double>(files);
   state.counters["sounds"] = static_cast<double>(sounds);
 }
 BENCHMARK(BM_LoadingSteps)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The loading steps' sounds alone through LoadSound, against plain decoding of the same files.
+// The loading steps' sounds alone through LoadSound, one cold pass in a fresh process, against
+// plain decoding of the same files, one cold pass in another.
 void BM_LoadingStepSounds(benchmark::State& state) {
-  HeadlessStart start;
-  if (!start.ok()) {
-    state.SkipWithError("the generated art is not in " QUILLOMAR_RESOURCE_DIR);
+  TemporaryHome folder;
+  PassResult steps;
+  if (!StepsAndFiles(folder.path(), steps)) {
+    state.SkipWithError("the steps pass failed (is the generated art in " QUILLOMAR_RESOURCE_DIR
+                        "?)");
     return;
   }
   std::vector<std::string> sounds;
-  for (const std::string& path : start.LoadAll())
-    if (IsSound(path)) sounds.push_back(path);
-  double loadMs = 0, plainMs = 0;
+  std::copy_if(steps.files.begin(), steps.files.end(), std::back_inserter(sounds), IsSound);
+  const std::string list = folder.path() + "/sounds";
+  WriteLines(list, sounds);
+  double loadMs = 0, plainMs = 0, loadFaults = 0, plainFaults = 0;
   for (auto _ : state) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuMs();
-    std::vector<TSound> loaded;
-    for (const std::string& path : sounds) loaded.push_back(LoadSound(path));
-    const double cpuLoaded = ProcessCpuMs();
-    state.SetIterationTime(Ms(std::chrono::steady_clock::now() - wallStart) / 1000.0);
-    std::vector<Decoded> kept;
-    for (const std::string& path : sounds) kept.push_back(PlainDecode(path));
-    loadMs += cpuLoaded - cpuStart;
-    plainMs += ProcessCpuMs() - cpuLoaded;
-    state.PauseTiming();
-    loaded.clear();
-    kept.clear();
-    state.ResumeTiming();
+    if (!RunPass({"sounds", list, folder.path() + "/load"}) ||
+        !RunPass({"plain", list, folder.path() + "/plain"})) {
+      state.SkipWithError("a pass failed");
+      return;
+    }
+    PassResult load = ReadResult(folder.path() + "/load");
+    PassResult plain = ReadResult(folder.path() + "/plain");
+    loadMs += load.figures["load_cpu_ms"];
+    plainMs += plain.figures["plain_sounds_cpu_ms"];
+    loadFaults += load.figures["load_page_faults"];
+    plainFaults += plain.figures["plain_page_faults"];
+    state.SetIterationTime(load.figures["load_wall_ms"] / 1000.0);
   }
   using benchmark::Counter;
   state.counters["load_cpu_ms"] = Counter(loadMs, Counter::kAvgIterations);
   state.counters["plain_cpu_ms"] = Counter(plainMs, Counter::kAvgIterations);
   state.counters["load_to_plain_ratio"] = plainMs > 0 ? loadMs / plainMs : 0;
+  state.counters["load_page_faults"] = Counter(loadFaults, Counter::kAvgIterations);
+  state.counters["plain_page_faults"] = Counter(plainFaults, Counter::kAvgIterations);
   state.counters["sounds"] = static_cast<double>(sounds.size());
 }
 BENCHMARK(BM_LoadingStepSounds)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A cold pass runs here, in a fresh start of this executable; anything else runs the benchmarks.
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == kPassFlag) return PassHere(argc - 2, argv + 2);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -266,20 +266,24 @@ int ChannelsAtMixRate(OggVorbis_File& vf) {
 }
 
 // Mono or stereo at the mix rate: vorbisfile writes 16-bit samples straight into the sound's
-// buffer, sized once from the claimed length, and mono frames are spread to both sides where
-// they lie. Returns false for a damaged stream.
+// buffer, made once at the claimed length, and mono frames are spread to both sides where they
+// lie. Every page of a new buffer costs on first touch and a sound can be megabytes, so only a
+// stream that runs past its claim (a damaged file) makes the buffer grow, and only a claim far
+// too long makes it shrink. Returns false for a damaged stream.
 bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
                      std::vector<int16_t>& out) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  constexpr size_t kGrowFrames = size_t{1} << 16;
   constexpr size_t kMostBytesARead = size_t{1} << 20;
+  // Past the claim, reads land here first: where the claim holds, the one read made here is the
+  // empty one that ends the stream.
+  constexpr size_t kSpareFrames = 4096;
+  int16_t spare[kSpareFrames * kMixChannels];
   out.resize(claimedFrames * kMixChannels);
   size_t frames = 0;
   for (int link = 0;;) {
-    // A short claim just grows.
-    if (frames * kMixChannels == out.size()) out.resize(out.size() + kGrowFrames * kMixChannels);
-    int16_t* at = out.data() + frames * kMixChannels;
-    const size_t room = (out.size() / kMixChannels - frames) * channels * sizeof(int16_t);
+    const size_t roomFrames = out.size() / kMixChannels - frames;
+    int16_t* at = roomFrames > 0 ? out.data() + frames * kMixChannels : spare;
+    const size_t room = (roomFrames > 0 ? roomFrames : kSpareFrames) * channels * sizeof(int16_t);
     const long got =
         ov_read(&vf, reinterpret_cast<char*>(at), static_cast<int>(std::min(room, kMostBytesARead)),
                 kBigEndian, sizeof(int16_t), 1, &link);
@@ -293,10 +297,12 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
         at[i * 2] = sample;
         at[i * 2 + 1] = sample;
       }
+    if (at == spare) out.insert(out.end(), spare, spare + n * kMixChannels);  // a short claim
     frames += n;
   }
   out.resize(frames * kMixChannels);
-  out.shrink_to_fit();  // only where the claim was long
+  // A copy of the whole sound is worth it only to give back much.
+  if (out.capacity() - out.size() > out.size() / 8) out.shrink_to_fit();
   return true;
 }
 

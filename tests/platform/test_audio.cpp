@@ -2,15 +2,18 @@
 
 #include <limits>
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,33 @@
 
 namespace fs = std::filesystem;
 
+// Heap blocks of at least g_countFrom bytes taken through operator new while it is not 0 (the
+// decoder's own buffers come from malloc and stay out of the count).
+namespace {
+std::atomic<size_t> g_countFrom{0};
+std::atomic<int> g_bigBlocks{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  const size_t from = g_countFrom.load(std::memory_order_relaxed);
+  if (from != 0 && size >= from) g_bigBlocks.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// This operator new takes from malloc, so free is its match (GCC cannot see the pair).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
-// Encodes interleaved float samples as an Ogg Vorbis file.
-bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels, long rate) {
+// Encodes interleaved float samples as an Ogg Vorbis file. A claim other than -1 replaces the
+// last page's granule position, the stream's length as a reader finds it, so the file's length
+// claim can lie as a damaged file's does.
+bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels, long rate,
+              int64_t claim = -1) {
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, channels, rate, 0.5f) != 0) return false;
@@ -39,7 +65,11 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples, int ch
   ogg_stream_init(&os, 7);
   FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
-  auto write = [f](const ogg_page& og) {
+  auto write = [f, claim](ogg_page& og) {
+    if (claim >= 0 && ogg_page_eos(&og)) {
+      for (int i = 0; i < 8; ++i) og.header[6 + i] = static_cast<unsigned char>(claim >> (8 * i));
+      ogg_page_checksum_set(&og);
+    }
     std::fwrite(og.header, 1, og.header_len, f);
     std::fwrite(og.body, 1, og.body_len, f);
   };
@@ -66,7 +96,10 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples, int ch
       ogg_packet op;
       while (vorbis_bitrate_flushpacket(&vd, &op) != 0) {
         ogg_stream_packetin(&os, &op);
-        while (ogg_stream_pageout(&os, &og) != 0) write(og);
+        // A page for every packet when the claim lies: the first audio page is then not the
+        // last, whose granule position a reader would otherwise take as the stream's start.
+        while ((claim >= 0 ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) != 0)
+          write(og);
       }
     }
     if (n == 0) break;
@@ -93,6 +126,26 @@ std::vector<float> Tone(size_t frames, int channels, long rate, double hz = 440.
 TSound MemorySound(double ms, bool loops, int16_t level = 8000) {
   const size_t frames = static_cast<size_t>(ms * kMixRate / 1000.0);
   return std::make_shared<Sound>("memory", std::vector<int16_t>(frames * 2, level), loops);
+}
+
+// What vorbisfile's own 16-bit output gives, read to the stream's end whatever its length claim
+// (returned in *claim), as stereo frames with mono on both sides.
+std::vector<int16_t> VorbisfileSamples(const std::string& path, int64_t* claim) {
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return {};
+  const int channels = ov_info(&vf, -1)->channels;
+  *claim = ov_pcm_total(&vf, -1);
+  std::vector<int16_t> read;
+  int16_t buffer[2048];
+  int link = 0;
+  for (long got;
+       (got = ov_read(&vf, reinterpret_cast<char*>(buffer), sizeof(buffer), 0, 2, 1, &link)) > 0;)
+    read.insert(read.end(), buffer, buffer + got / 2);
+  ov_clear(&vf);
+  if (channels == 2) return read;
+  std::vector<int16_t> stereo;
+  for (int16_t s : read) stereo.insert(stereo.end(), {s, s});
+  return stereo;
 }
 
 int Peak(const std::vector<int16_t>& samples, int channel) {
@@ -178,6 +231,57 @@ TEST_F(AudioTest, DecodedSoundPlaysToItsEndThroughTheMixer) {
   EXPECT_TRUE(std::equal(sound->samples().begin(), sound->samples().end(), out.begin()));
   for (size_t i = sound->samples().size(); i < out.size(); ++i) ASSERT_EQ(out[i], 0);
   EXPECT_GT(Peak(out, 0), 10000);
+}
+
+// A damaged file's length claim can be short, long, or past belief: the sound is still every
+// sample of the stream, and keeps no room worth giving back.
+TEST_F(AudioTest, DecodedSamplesAreTheStreamsWhateverItsLengthClaim) {
+  constexpr size_t kFrames = 30000;
+  struct Case {
+    const char* name;
+    int64_t claim;  // -1: the encoder's own
+  } cases[] = {
+      {"exact", -1}, {"short", 1000}, {"long", kFrames + 50000}, {"past-belief", int64_t{1} << 40}};
+  for (int channels : {1, 2}) {
+    const std::vector<float> tone = Tone(kFrames, channels, 44100);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << channels << " channels");
+      const std::string path = Path(std::string(c.name) + std::to_string(channels) + ".ogg");
+      ASSERT_TRUE(WriteOgg(path, tone, channels, 44100, c.claim));
+      int64_t claim = 0;
+      const std::vector<int16_t> expected = VorbisfileSamples(path, &claim);
+      const int64_t frames = static_cast<int64_t>(expected.size() / 2);
+      ASSERT_GT(frames, 0);
+      if (c.claim < 0)
+        ASSERT_EQ(claim, frames);
+      else if (c.claim < frames)
+        ASSERT_LT(claim, frames);
+      else
+        ASSERT_GT(claim, frames);
+      TSound sound = LoadSound(path, 0);
+      ASSERT_TRUE(sound);
+      ASSERT_EQ(sound->samples().size(), expected.size());
+      EXPECT_TRUE(sound->samples() == expected);
+      EXPECT_LE(sound->samples().capacity(), expected.size() + expected.size() / 8);
+    }
+  }
+}
+
+// A sound can be megabytes, and every page of a new buffer costs on its first touch: a sound
+// whose length claim holds is decoded into one buffer of that length, never grown or copied.
+TEST_F(AudioTest, SoundWhoseLengthClaimHoldsIsDecodedIntoOneBuffer) {
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << channels << " channels");
+    const std::string path = Path("held" + std::to_string(channels) + ".ogg");
+    ASSERT_TRUE(WriteOgg(path, Tone(44100, channels, 44100), channels, 44100));
+    g_bigBlocks = 0;
+    g_countFrom = 44100 * kMixChannels * sizeof(int16_t);
+    TSound sound = LoadSound(path, 0);
+    g_countFrom = 0;
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frameCount(), 44100u);
+    EXPECT_EQ(g_bigBlocks.load(), 1);
+  }
 }
 
 TEST_F(AudioTest, SilentChannelsPlayAndEndOnTheClock) {
