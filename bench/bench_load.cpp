@@ -36,6 +36,7 @@
 #include "common/last_player.h"
 #include "frontend/display_mode.h"
 #include "common/options.h"
+#include "platform/internal/hooks.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
@@ -207,15 +208,10 @@ BENCHMARK(BM_TitleMusicLoad)->Unit(benchmark::kMillisecond);
 // measured to a file.
 constexpr const char* kPassFlag = "--pass";
 
-std::string SelfPath() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
-}
-
 // Runs this executable again with `args` after the pass flag and waits for it; its standard
 // output (the per-user folder's messages) is dropped.
 bool RunPass(const std::vector<std::string>& args) {
-  const std::string self = SelfPath();
+  const std::string self = ExecutablePath();
   std::vector<std::string> words = {self, kPassFlag};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
