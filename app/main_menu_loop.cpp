@@ -132,6 +132,9 @@ void MainMenuLoop::Start() {
     profile->PobierzListeGraczy();
     mainMenu->Lock();
     startProfileNotLoaded = 1;
+    // Keys typed on the bare menu, and the Esc of this frame, are not the new player's name.
+    FlushKeys();
+    FlushMouse();
     return;
   }
   const int difficulty = MenuDifficulty() - 1;

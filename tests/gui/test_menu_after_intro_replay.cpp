@@ -44,6 +44,27 @@ TEST_F(MenuAfterIntroReplay, InputGivenDuringTheIntroDoesNotReachTheMenu) {
   }
 }
 
+// A name and Enter typed on the bare menu of a fresh home, with the pointer on the barn where
+// nothing answers; Start clicked seconds later opens the new-player box empty, and nobody is made.
+TEST_F(MenuAfterIntroReplay, LettersTypedOnTheBareMenuDoNotNameANewPlayer) {
+  std::filesystem::remove_all(Path("home"));
+  const std::string script = "mark menu\n" + Move(0, {80, 400}) + Type(5, "Zoe") +
+                             Key(6, KEY_ENTER) + Click(120, places::kMenuStart, 2) + "200 quit\n";
+  EXPECT_NO_FATAL_FAILURE(RunReplay(script, 3000, std::array{std::string("menu+150:box.png")},
+                                    "menu-typed-before-start-"));
+  EXPECT_FALSE(SavedPlayer("Zoe"));
+  EXPECT_EQ(Read("home/orvanti/quillomar/data/profiles.ini"), "\r\n");
+  // The box is up over the menu, with its green buttons, and nothing typed in its name bar.
+  const std::vector<uint8_t> shot = Shot("box.png");
+  const auto at = [&shot](int x, int y) { return shot.data() + (y * 800 + x) * 4; };
+  EXPECT_GT(at(700, 30)[2], at(700, 30)[0]) << "no sky behind the box";
+  for (const int x : {320, 420}) EXPECT_GT(at(x, 300)[1], at(x, 300)[0]) << "no button at " << x;
+  int green = 0;  // pixels of a name drawn in the bar (113, 248, 104)
+  for (int y = 252; y < 274; ++y)
+    for (int x = 335; x < 500; ++x) green += at(x, y)[1] > 200 && at(x, y)[0] < 160 ? 1 : 0;
+  EXPECT_EQ(green, 0) << "a name is in the box";
+}
+
 // What a script gives the menu's own first frame still reaches it: Esc, or a click on Exit,
 // ends the program after that frame.
 TEST_F(MenuAfterIntroReplay, InputScriptedForTheMenusFirstFrameReachesIt) {

@@ -153,6 +153,39 @@ TEST_F(MainMenuLoopTest, AFirstStartNamesThePlayerAndPlaysAtOnce) {
   EXPECT_EQ(startProfileNotLoaded, 0);
 }
 
+// Letters typed on the bare menu long before Start are not the new player's name: the box that
+// Start opens shows empty, and neither their Enter nor the Esc of Start's own frame answers it.
+TEST_F(MainMenuLoopTest, TheNewPlayerBoxFromStartIgnoresKeysTypedBeforeIt) {
+  constexpr Place kBarn{80, 400};  // nothing on the menu answers there
+  const auto boxShown = [this](int n) {
+    bool box = false;
+    for (const DrawRecord& r : Frame(n)) {
+      if (r.kind == DrawRecord::Text && r.text == "Enter your name:") box = true;
+      if (r.kind == DrawRecord::Text && r.text == "Zoe") return false;  // pre-filled
+    }
+    return box;
+  };
+  // "Zoe" and Enter on the bare menu, Start seconds later; the box stays until Esc closes it.
+  Script(Move(0, kBarn) + Type(5, "Zoe") + Key(6, KEY_ENTER) + Click(200, kStart, 2) +
+         Key(260, KEY_ESCAPE) + Key(280, KEY_ESCAPE));
+  ASSERT_EQ(Run([this] { RunMenu(); }, 400).how, ScenarioOutcome::Ended);
+  EXPECT_TRUE(boxShown(203));
+  EXPECT_TRUE(boxShown(259));
+  EXPECT_FALSE(boxShown(261));
+  EXPECT_EQ(profile->loaded, 0);
+  EXPECT_FALSE(std::filesystem::exists(UserData() + "profil1.dat"));
+
+  // Start with an Esc in its frame: the box opens and stays, and letters typed next make the
+  // player; Start then goes ahead (the chooser, closed by Esc) and Esc on the menu quits.
+  mainMenu->przyciski[TMainMenu::kModeSwitch]->wybranyTryb = 3;  // relaxed
+  Script(Move(0, kStart) + "2 down 1\n" + Key(2, KEY_ESCAPE) + "3 up 1\n" + Type(20, "Ala") +
+         Key(21, KEY_ENTER) + Key(40, KEY_ESCAPE) + Key(60, KEY_ESCAPE));
+  ASSERT_EQ(Run([this] { RunMenu(); }, 200).how, ScenarioOutcome::Ended);
+  EXPECT_TRUE(boxShown(10));
+  EXPECT_EQ(profile->nazwaGracza, "Ala");
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "Ala\r\n");
+}
+
 TEST_F(MainMenuLoopTest, AQuitClassicGameOffersContinueOrANewGame) {
   MakePlayer();
   profile->klasycznyIloscZyc = 2;
