@@ -274,17 +274,58 @@ bool IsAtomicTempName(const std::string& fileName) {
 
 namespace {
 
-// The file a save of `path` replaces. A player may keep a save as a symbolic link to a file
-// elsewhere: that file is replaced and the link kept. A link to anything else (a device, a
-// pipe, nothing, a loop of links) is itself replaced, as a plain file is.
+// Links followed one by one before a chain is taken for a loop, as the kernel does.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a save of `path` writes, or "" with errno set when the save must fail. A player may
+// keep a save as a symbolic link to a file elsewhere: that file is replaced and the link kept;
+// where the link leads to a missing file in a folder that is there, that file is made. Where
+// the folder it leads into is not there now or cannot be searched (a drive or share that is
+// not mounted, another account's folder), the save fails, so that the link is still there
+// when the folder comes back. A link to a device, a pipe or a loop of links is itself
+// replaced, as a plain file is.
 std::string FileToReplace(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;
-  std::string target(resolved);
-  std::free(resolved);
-  return IsRegularFile(target) ? target : path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string target(resolved);
+    std::free(resolved);
+    return IsRegularFile(target) ? target : path;
+  }
+  if (errno == ELOOP) return path;
+  if (errno != ENOENT) return std::string();
+  // Something on the way is missing: follow the chain link by link (a relative link from the
+  // folder of the link that holds it) to the name that is missing, whose folder must be there.
+  std::string at = path;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno != ENOENT) return std::string();
+      const std::string name = NameOf(at);
+      if (name.empty() || name == "." || name == "..") {
+        errno = ENOENT;
+        return std::string();
+      }
+      char* folder = ::realpath(FolderOf(at).c_str(), nullptr);
+      if (!folder) return std::string();
+      std::string target(folder);
+      std::free(folder);
+      return target + (target == "/" ? "" : "/") + name;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      errno = ENOENT;  // the chain changed while it was followed
+      return std::string();
+    }
+    std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), next.data(), next.size());
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) >= next.size() || n == 0) {
+      errno = ENOENT;  // the link changed while it was read
+      return std::string();
+    }
+    next.resize(static_cast<size_t>(n));
+    at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
+  }
+  return path;  // a chain that long is taken for a loop
 }
 
 }  // namespace
@@ -301,6 +342,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   // The temporary file goes beside the file it replaces, so that the rename stays within one
   // file system; a folder there that cannot be written fails the save and changes nothing.
   const std::string target = FileToReplace(path);
+  if (target.empty()) return false;
   // Each save gets a file of its own, so that two copies of the game saving at once never
   // write into the same temporary file.
   static std::atomic<unsigned long> counter{0};
