@@ -343,6 +343,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   // file system; a folder there that cannot be written fails the save and changes nothing.
   const std::string target = FileToReplace(path);
   if (target.empty()) return false;
+  // The new file keeps the permission bits of the one it replaces (a player's private file
+  // stays private); a new file gets 0644 less the umask.
+  struct stat old;
+  const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = replacing ? (old.st_mode & 0777) : 0644;
   // Each save gets a file of its own, so that two copies of the game saving at once never
   // write into the same temporary file.
   static std::atomic<unsigned long> counter{0};
@@ -350,11 +355,12 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = AtomicTempPath(target, counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  // The umask narrowed the mode at the open; the replaced file's bits are set as they were.
+  bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, content) && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -67,8 +67,9 @@ void Print(const std::string& line);
 // Replaces a whole file with new content so that the old file survives any failure: the
 // content goes to a temporary file of its own in the same folder (created exclusively, so
 // that concurrent saves never share one), is synced, then renamed over the old file and the
-// folder is synced. On failure the temporary file is removed, the old file is left untouched,
-// errno tells why and false comes back.
+// folder is synced. The new file keeps the permission bits of the regular file it replaces; a
+// new file is made with 0644 less the umask. On failure the temporary file is removed, the old
+// file is left untouched, errno tells why and false comes back.
 // A symbolic link (or a chain of them, a relative one read from the folder of the link that
 // holds it) stays: the regular file it leads to is replaced that way, its temporary file in
 // its own folder; a missing file it leads to in a folder that is there is made so. When the

@@ -62,6 +62,11 @@ class FilesTest : public ::testing::Test {
     CloseFile(s);
     return out;
   }
+  // The permission bits of a file under the test folder.
+  mode_t ModeOf(const std::string& name) const {
+    struct stat st;
+    return ::stat(Path(name).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
   std::string dir;
 };
 
@@ -421,6 +426,47 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrit
   }
   if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
   EXPECT_EQ(status, 0);
+}
+
+TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
+  // A file the player keeps private stays private, in the save folder or behind a link; a new
+  // file gets 0644 less the umask.
+  const mode_t umaskBefore = ::umask(022);
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away")));
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+  };
+  const Case cases[] = {
+      {"plain", "data/a.dat", "", "data/a.dat"},
+      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    for (const mode_t mask : {022, 027}) {
+      ::umask(mask);
+      fs::remove(Path(c.file));
+      ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), "new file"));
+      EXPECT_EQ(ModeOf(c.file), 0644 & ~mask) << "umask " << mask;
+    }
+    ::umask(022);
+    for (const mode_t kept : {0600, 0640, 0444}) {
+      ASSERT_EQ(::chmod(Path(c.file).c_str(), kept), 0);
+      for (const char* content : {"first save", "second"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+        EXPECT_EQ(Get(c.file), content);
+        EXPECT_EQ(ModeOf(c.file), kept) << std::oct << kept;
+        EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+      }
+    }
+  }
+  ::umask(umaskBefore);
 }
 
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
