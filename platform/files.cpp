@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
 
@@ -413,22 +414,54 @@ bool InUse(const std::string& path, long pid) {
   return std::time(nullptr) - st.st_mtime < kStaleTempSeconds;
 }
 
-}  // namespace
+// True for ".<name>.<pid>.<n>.tmp", a temporary file of a save of a file called `name`.
+bool IsTempFileOf(const std::string& fileName, const std::string& name) {
+  const std::string head = "." + name + ".";
+  const std::string tail = ".tmp";
+  if (name.empty() || fileName.size() <= head.size() + tail.size() ||
+      fileName.compare(0, head.size(), head) != 0 ||
+      fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string numbers =
+      fileName.substr(head.size(), fileName.size() - head.size() - tail.size());
+  const size_t dot = numbers.find('.');
+  return dot != std::string::npos && dot > 0 && dot + 1 < numbers.size() &&
+         numbers.find_first_not_of("0123456789", dot + 1) == std::string::npos &&
+         numbers.find_first_not_of("0123456789") == dot;
+}
 
-int RemoveStaleTempFiles(const std::string& folder) {
+// Removes the temporary files in `folder` whose names `isTemp` takes and that no running save
+// is writing; returns how many.
+int RemoveStale(const std::string& folder, const std::function<bool(const std::string&)>& isTemp) {
   int removed = 0;
   DirPtr dir = ReadDir(folder);
   if (!dir) return 0;
   std::string base = folder;
   if (!base.empty() && base.back() != '/') base += '/';
   for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir)) {
-    if (!IsAtomicTempName(name)) continue;
+    if (!isTemp(name)) continue;
     const std::string path = base + name;
     if (!IsRegularFile(path) || InUse(path, TempWriterPid(name))) continue;
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   CloseDir(dir);
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  return RemoveStale(folder, IsAtomicTempName);
+}
+
+int RemoveStaleTempFilesBesideLink(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+  const std::string target = FileToReplace(path);
+  if (target.empty() || target == path) return 0;
+  const std::string name = NameOf(target);
+  return RemoveStale(FolderOf(target),
+                     [&](const std::string& fileName) { return IsTempFileOf(fileName, name); });
 }
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }

@@ -87,3 +87,8 @@ constexpr long kStaleTempSeconds = 10 * 60;
 // Removes temporary files that no running save is writing (the writer's process is gone, the
 // file is older than kStaleTempSeconds, or the name carries no process id); returns how many.
 int RemoveStaleTempFiles(const std::string& folder);
+// When `path` is a symbolic link that ReplaceFileAtomically saves through, removes from the
+// folder of the file it leads to the temporary files of that file's own name (AtomicTempPath's
+// ".<name>.<pid>.<n>.tmp") that no running save is writing, by RemoveStaleTempFiles' rule, and
+// nothing else there; returns how many (0 for a plain file or anything else at `path`).
+int RemoveStaleTempFilesBesideLink(const std::string& path);
