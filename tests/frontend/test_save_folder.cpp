@@ -29,6 +29,15 @@ std::set<std::string> KeysOf(const std::vector<std::string>& lines) {
   return keys;
 }
 
+// Sets the process's umask and puts the old one back however the test ends.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(before); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  mode_t before;
+};
+
 }  // namespace
 
 TEST_F(SaveFolder, TwoCopiesSavingAtOnceLeaveEveryFileWhole) {
@@ -124,7 +133,7 @@ TEST_F(SaveFolder, EverySaveKeepsItsLinkAndItsPermissions) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
   };
-  const mode_t umaskBefore = ::umask(027);
+  const ScopedUmask umaskForTheTest(027);
   const std::string drive = root + "/drive";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,5 +168,4 @@ TEST_F(SaveFolder, EverySaveKeepsItsLinkAndItsPermissions) {
     EXPECT_FALSE(HasTempFiles());
     std::filesystem::remove_all(drive);
   }
-  ::umask(umaskBefore);
 }

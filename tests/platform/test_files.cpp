@@ -90,6 +90,15 @@ int RunWithoutRootRights(const std::string& closedFolder, const std::function<vo
   });
 }
 
+// Sets the process's umask and puts the old one back however the test ends.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(before); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  mode_t before;
+};
+
 }  // namespace
 
 TEST_F(FilesTest, ReadLineSplitsAtLfAndZeroAndDropsEveryCr) {
@@ -431,7 +440,7 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrit
 TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
   // A file the player keeps private stays private, in the save folder or behind a link; a new
   // file gets 0644 less the umask.
-  const mode_t umaskBefore = ::umask(022);
+  const ScopedUmask umaskForTheTest(022);
   ASSERT_TRUE(CreateDir(Path("data")));
   ASSERT_TRUE(CreateDir(Path("away")));
   struct Case {
@@ -466,7 +475,6 @@ TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
       }
     }
   }
-  ::umask(umaskBefore);
 }
 
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
