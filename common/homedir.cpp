@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "common/profile.h"
 #include "platform/files.h"
 
 namespace {
@@ -13,6 +16,14 @@ bool Usable(const char* value) { return value && value[0] == '/'; }
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
+}
+
+// The files the game saves in the per-user data folder: the options, the last player, the high
+// scores and the players' files.
+std::vector<std::string> SavedFileNames() {
+  std::vector<std::string> names = {"options.ini", "profiles.ini", "hiscores.dat"};
+  for (int n = 1; n <= kMaxPlayerFiles; ++n) names.push_back(PlayerFileName(n));
+  return names;
 }
 
 }  // namespace
@@ -56,5 +67,8 @@ bool PreparePerUserDataFolder(const std::string& deliveredDataFolder) {
     Print("Directory Created");
   }
   RemoveStaleTempFiles(folder);
+  // A save kept as a link leaves its temporary file beside the file it leads to.
+  for (const std::string& name : SavedFileNames())
+    RemoveStaleTempFilesBesideLink(folder + "/" + name);
   return FileType(folder) == 2;
 }

@@ -16,8 +16,9 @@ std::string PerUserDataFolder();
 
 // First-run set-up of the per-user data folder: when it does not exist it is created with
 // its parents and the delivered data folder is copied into it. Temporary files that a crash
-// left behind are cleared. Without a home folder it says once on standard error that nothing
-// will be saved; a folder that cannot be made is named in one line there. Returns true when
-// the folder exists afterwards. Start-up passes "data" once the working folder is the
-// resource folder.
+// left behind are cleared, there and beside each file the game saves that is kept as a link
+// (those of the linked file's own name only). Without a home folder it says once on standard
+// error that nothing will be saved; a folder that cannot be made is named in one line there.
+// Returns true when the folder exists afterwards. Start-up passes "data" once the working
+// folder is the resource folder.
 bool PreparePerUserDataFolder(const std::string& deliveredDataFolder);

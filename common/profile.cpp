@@ -140,7 +140,7 @@ bool ReadPerchField(TProfile& p, const std::string& key, int value) {
 // The names the game gives the players' files: "profil" + 1..maxFiles + ".dat".
 bool IsPlayerFileName(const std::string& name, int maxFiles) {
   for (int n = 1; n <= maxFiles; ++n)
-    if (name == "profil" + IntToText(n) + ".dat") return true;
+    if (name == PlayerFileName(n)) return true;
   return false;
 }
 
@@ -149,6 +149,8 @@ bool IsPlayerFileName(const std::string& name, int maxFiles) {
 constexpr size_t kMaxProfileLines = 35 + kShopShelfPlaces + TKlasyfikacja::kSlots;
 
 }  // namespace
+
+std::string PlayerFileName(int n) { return "profil" + IntToText(n) + ".dat"; }
 
 bool IsValidPlayerName(const std::string& name) {
   return !name.empty() && name.size() <= kMaxPlayerNameLength &&
@@ -186,7 +188,7 @@ std::shared_ptr<TProfile> TProfile::Konstruktor(const std::string& subFolder) {
   p->folder = PerUserPath(subFolder + "/");
   p->zawartoscKurnika.clear();
   p->loaded = 0;
-  p->maxFiles = 10;
+  p->maxFiles = kMaxPlayerFiles;
   return p;
 }
 
@@ -212,7 +214,7 @@ std::string TProfile::ZnajdzProfil(const std::string& name) {
 std::string TProfile::NastepnaDostepnaNazwaPliku() {
   if (folder.empty()) return std::string();
   for (int n = 1; n <= maxFiles; ++n) {
-    std::string candidate = "profil" + IntToText(n) + ".dat";
+    std::string candidate = PlayerFileName(n);
     if (FileType(folder + candidate) == 0) return candidate;
   }
   return std::string();

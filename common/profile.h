@@ -19,6 +19,11 @@ inline constexpr int kStageShop = 4;
 // Places on the shop's shelf (career/shop.h); a profile keeps as many coop entries at most.
 inline constexpr int kShopShelfPlaces = 8;
 
+// The players' files a profile's folder holds at most.
+inline constexpr int kMaxPlayerFiles = 10;
+// The name of the nth player's file: "profil" + n + ".dat".
+std::string PlayerFileName(int n);
+
 class TProfile {
  public:
   virtual ~TProfile() = default;

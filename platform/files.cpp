@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
 
@@ -274,17 +275,58 @@ bool IsAtomicTempName(const std::string& fileName) {
 
 namespace {
 
-// The file a save of `path` replaces. A player may keep a save as a symbolic link to a file
-// elsewhere: that file is replaced and the link kept. A link to anything else (a device, a
-// pipe, nothing, a loop of links) is itself replaced, as a plain file is.
+// Links followed one by one before a chain is taken for a loop, as the kernel does.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a save of `path` writes, or "" with errno set when the save must fail. A player may
+// keep a save as a symbolic link to a file elsewhere: that file is replaced and the link kept;
+// where the link leads to a missing file in a folder that is there, that file is made. Where
+// the folder it leads into is not there now or cannot be searched (a drive or share that is
+// not mounted, another account's folder), the save fails, so that the link is still there
+// when the folder comes back. A link to a device, a pipe or a loop of links is itself
+// replaced, as a plain file is.
 std::string FileToReplace(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;
-  std::string target(resolved);
-  std::free(resolved);
-  return IsRegularFile(target) ? target : path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string target(resolved);
+    std::free(resolved);
+    return IsRegularFile(target) ? target : path;
+  }
+  if (errno == ELOOP) return path;
+  if (errno != ENOENT) return std::string();
+  // Something on the way is missing: follow the chain link by link (a relative link from the
+  // folder of the link that holds it) to the name that is missing, whose folder must be there.
+  std::string at = path;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno != ENOENT) return std::string();
+      const std::string name = NameOf(at);
+      if (name.empty() || name == "." || name == "..") {
+        errno = ENOENT;
+        return std::string();
+      }
+      char* folder = ::realpath(FolderOf(at).c_str(), nullptr);
+      if (!folder) return std::string();
+      std::string target(folder);
+      std::free(folder);
+      return target + (target == "/" ? "" : "/") + name;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      errno = ENOENT;  // the chain changed while it was followed
+      return std::string();
+    }
+    std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), next.data(), next.size());
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) >= next.size() || n == 0) {
+      errno = ENOENT;  // the link changed while it was read
+      return std::string();
+    }
+    next.resize(static_cast<size_t>(n));
+    at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
+  }
+  return path;  // a chain that long is taken for a loop
 }
 
 }  // namespace
@@ -301,6 +343,12 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   // The temporary file goes beside the file it replaces, so that the rename stays within one
   // file system; a folder there that cannot be written fails the save and changes nothing.
   const std::string target = FileToReplace(path);
+  if (target.empty()) return false;
+  // The new file keeps the permission bits of the one it replaces (a player's private file
+  // stays private); a new file gets 0644 less the umask.
+  struct stat old;
+  const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = replacing ? (old.st_mode & 0777) : 0644;
   // Each save gets a file of its own, so that two copies of the game saving at once never
   // write into the same temporary file.
   static std::atomic<unsigned long> counter{0};
@@ -308,11 +356,12 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = AtomicTempPath(target, counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  // The umask narrowed the mode at the open; the replaced file's bits are set as they were.
+  bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, content) && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -365,22 +414,54 @@ bool InUse(const std::string& path, long pid) {
   return std::time(nullptr) - st.st_mtime < kStaleTempSeconds;
 }
 
-}  // namespace
+// True for ".<name>.<pid>.<n>.tmp", a temporary file of a save of a file called `name`.
+bool IsTempFileOf(const std::string& fileName, const std::string& name) {
+  const std::string head = "." + name + ".";
+  const std::string tail = ".tmp";
+  if (name.empty() || fileName.size() <= head.size() + tail.size() ||
+      fileName.compare(0, head.size(), head) != 0 ||
+      fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string numbers =
+      fileName.substr(head.size(), fileName.size() - head.size() - tail.size());
+  const size_t dot = numbers.find('.');
+  return dot != std::string::npos && dot > 0 && dot + 1 < numbers.size() &&
+         numbers.find_first_not_of("0123456789", dot + 1) == std::string::npos &&
+         numbers.find_first_not_of("0123456789") == dot;
+}
 
-int RemoveStaleTempFiles(const std::string& folder) {
+// Removes the temporary files in `folder` whose names `isTemp` takes and that no running save
+// is writing; returns how many.
+int RemoveStale(const std::string& folder, const std::function<bool(const std::string&)>& isTemp) {
   int removed = 0;
   DirPtr dir = ReadDir(folder);
   if (!dir) return 0;
   std::string base = folder;
   if (!base.empty() && base.back() != '/') base += '/';
   for (std::string name = NextFile(dir); !name.empty(); name = NextFile(dir)) {
-    if (!IsAtomicTempName(name)) continue;
+    if (!isTemp(name)) continue;
     const std::string path = base + name;
     if (!IsRegularFile(path) || InUse(path, TempWriterPid(name))) continue;
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   CloseDir(dir);
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  return RemoveStale(folder, IsAtomicTempName);
+}
+
+int RemoveStaleTempFilesBesideLink(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+  const std::string target = FileToReplace(path);
+  if (target.empty() || target == path) return 0;
+  const std::string name = NameOf(target);
+  return RemoveStale(FolderOf(target),
+                     [&](const std::string& fileName) { return IsTempFileOf(fileName, name); });
 }
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }

@@ -67,9 +67,15 @@ void Print(const std::string& line);
 // Replaces a whole file with new content so that the old file survives any failure: the
 // content goes to a temporary file of its own in the same folder (created exclusively, so
 // that concurrent saves never share one), is synced, then renamed over the old file and the
-// folder is synced. On failure the temporary file is removed, the old file is left untouched,
-// errno tells why and false comes back. A symbolic link to a regular file stays: the file it
-// leads to is replaced that way, its temporary file in its own folder.
+// folder is synced. The new file keeps the permission bits of the regular file it replaces; a
+// new file is made with 0644 less the umask. On failure the temporary file is removed, the old
+// file is left untouched, errno tells why and false comes back.
+// A symbolic link (or a chain of them, a relative one read from the folder of the link that
+// holds it) stays: the regular file it leads to is replaced that way, its temporary file in
+// its own folder; a missing file it leads to in a folder that is there is made so. When the
+// folder it leads into is missing, is no folder, or cannot be searched or written, the save
+// fails and nothing changes. A link to a device, a pipe or a loop of links is replaced by a
+// plain file; a folder, or a link to one, is refused (EISDIR).
 bool ReplaceFileAtomically(const std::string& path, const std::string& content);
 // The temporary name of this process's `n`th save of `path`, in the same folder:
 // "." + file name + "." + process id + "." + n + ".tmp".
@@ -81,3 +87,8 @@ constexpr long kStaleTempSeconds = 10 * 60;
 // Removes temporary files that no running save is writing (the writer's process is gone, the
 // file is older than kStaleTempSeconds, or the name carries no process id); returns how many.
 int RemoveStaleTempFiles(const std::string& folder);
+// When `path` is a symbolic link that ReplaceFileAtomically saves through, removes from the
+// folder of the file it leads to the temporary files of that file's own name (AtomicTempPath's
+// ".<name>.<pid>.<n>.tmp") that no running save is writing, by RemoveStaleTempFiles' rule, and
+// nothing else there; returns how many (0 for a plain file or anything else at `path`).
+int RemoveStaleTempFilesBesideLink(const std::string& path);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <set>
+
+#include "common/hiscores.h"
 #include "common/homedir.h"
+#include "common/last_player.h"
 #include "common/options.h"
+#include "common/profile.h"
 #include "temp_home.h"
 
 namespace {
@@ -89,4 +96,61 @@ TEST_F(HomeEnv, AFolderThatCannotBeMadeIsReported) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "quillomar: cannot make the folder \"" + root +
                 "/orvanti/quillomar/data\": options, players and high scores will not be saved.\n");
+}
+
+TEST_F(HomeEnv, StartUpClearsTheStaleTempFilesBesideEveryFileKeptAsALink) {
+  // Every file the game saves, each moved to another folder and kept as a link to it (one
+  // through a two-step relative chain), with a temporary file a killed save left beside it.
+  SetIniFilePath();
+  SetProfilesFilePath();
+  writeIniFile();
+  WriteLastProfileName("Pa");
+  ASSERT_EQ(hiscores->ZapiszWyniki("data/hiscores.dat"), 1);
+  for (char c = 'a'; c <= 'j'; ++c) {
+    auto p = TProfile::Konstruktor("data");
+    ASSERT_EQ(p->StworzNowyProfil(std::string("P") + c), 1);
+    ASSERT_EQ(p->ZapiszProfil(), 1);
+  }
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = "." + std::to_string(gone) + ".0.tmp";
+  const std::string running = "." + std::to_string(getpid()) + ".1.tmp";
+
+  const std::string away = root + "/away/";
+  std::filesystem::create_directories(away);
+  std::set<std::string> kept;  // what the sweep must leave in the other folder
+  int saved = 0;
+  for (const auto& e : std::filesystem::directory_iterator(data)) {
+    const std::string name = e.path().filename().string();
+    const std::string mine = "mine-" + name;
+    std::filesystem::rename(e.path(), away + mine);
+    if (name == "hiscores.dat") {
+      std::filesystem::create_symlink("../../../away/hop", e.path());
+      std::filesystem::create_symlink(mine, away + "hop");
+      kept.insert("hop");
+    } else {
+      std::filesystem::create_symlink(away + mine, e.path());
+    }
+    std::ofstream(away + "." + mine + dead) << "half";
+    kept.insert(mine);
+    ++saved;
+  }
+  EXPECT_EQ(saved, 13);  // options, last player, high scores, ten players
+  // Left alone: a save still being written, the older form of the name, the temporary files
+  // of the link's own name and of a file the game does not save, and the file itself.
+  for (const std::string& name :
+       {".mine-profil1.dat" + running, std::string(".mine-options.ini.tmp"), ".profil1.dat" + dead,
+        ".hop" + dead, ".notes.txt" + dead, std::string("notes.txt")}) {
+    std::ofstream(away + name) << "keep";
+    kept.insert(name);
+  }
+  std::filesystem::create_symlink(away + "notes.txt", data + "notes.txt");
+
+  ASSERT_TRUE(PreparePerUserDataFolder(root + "/delivered"));
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(away))
+    left.insert(e.path().filename().string());
+  EXPECT_EQ(left, kept);
 }

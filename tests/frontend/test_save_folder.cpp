@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "common/standings.h"
@@ -27,6 +28,15 @@ std::set<std::string> KeysOf(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) keys.insert(FirstString(line, "="));
   return keys;
 }
+
+// Sets the process's umask and puts the old one back however the test ends.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(before); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  mode_t before;
+};
 
 }  // namespace
 
@@ -94,4 +104,68 @@ TEST_F(SaveFolder, PipesAndDevicesWhereFilesBelongDoNotHoldUpStartUp) {
               EXPECT_EQ(profile->WczytajProfil("Nobody"), 0);
             }),
             0);
+}
+
+TEST_F(SaveFolder, EverySaveKeepsItsLinkAndItsPermissions) {
+  // Each file the game saves, kept private and then as a link into a folder on a drive that
+  // comes and goes.
+  SetIniFilePath();
+  SetProfilesFilePath();
+  ASSERT_EQ(profile->StworzNowyProfil("Ola"), 1);
+  struct Case {
+    const char* name;
+    std::function<int()> save;  // 1 saved, 0 failed; the options and last player tell nothing
+  };
+  const Case cases[] = {
+      {"options.ini", [] { return writeIniFile(), 1; }},
+      {"profiles.ini", [] { return WriteLastProfileName("Ola"), 1; }},
+      {"hiscores.dat", [] { return hiscores->ZapiszWyniki(kHiscoreFile); }},
+      {"profil1.dat", [] { return profile->ZapiszProfil(); }},
+  };
+  const std::set<std::string> answering = {"hiscores.dat", "profil1.dat"};
+  // What a save says on standard error, and "(failed)" after it when it answers so.
+  auto save = [](const Case& c) {
+    testing::internal::CaptureStderr();
+    const int saved = c.save();
+    return testing::internal::GetCapturedStderr() + (saved == 0 ? "(failed)" : "");
+  };
+  auto modeOf = [](const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  const ScopedUmask umaskForTheTest(027);
+  const std::string drive = root + "/drive";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = data + c.name;
+    const std::string away = drive + "/mine-" + c.name;
+    EXPECT_EQ(save(c), "");
+    EXPECT_EQ(modeOf(file), 0640u);  // a new file: 0644 less the umask
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(save(c), "");
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    std::filesystem::create_directories(drive);
+    std::filesystem::rename(file, away);
+    std::filesystem::create_symlink(away, file);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(save(c), "");
+    EXPECT_EQ(modeOf(away), 0600u);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+
+    // The drive is away: the save fails, says why, and leaves the link.
+    std::filesystem::rename(drive, root + "/unplugged");
+    EXPECT_EQ(save(c), SaveFailure(c.name, "No such file or directory") +
+                           (answering.count(c.name) ? "(failed)" : ""));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_FALSE(HasTempFiles());
+
+    // Back, with the file gone from it: the save makes it there.
+    std::filesystem::rename(root + "/unplugged", drive);
+    std::filesystem::remove(away);
+    EXPECT_EQ(save(c), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(modeOf(away), 0640u);
+    EXPECT_FALSE(HasTempFiles());
+    std::filesystem::remove_all(drive);
+  }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -59,7 +62,41 @@ class FilesTest : public ::testing::Test {
     CloseFile(s);
     return out;
   }
+  // The permission bits of a file under the test folder.
+  mode_t ModeOf(const std::string& name) const {
+    struct stat st;
+    return ::stat(Path(name).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
   std::string dir;
+};
+
+// What RunWithoutRootRights gives when the rights cannot be dropped.
+constexpr int kCannotDropRights = 77;
+
+// Runs `body` in a child with the rights of the account nobody when the test runs as root
+// (root passes every permission check); gives the child's exit status, kCannotDropRights when
+// the rights cannot be dropped or still let the child search `closedFolder`.
+int RunWithoutRootRights(const std::string& closedFolder, const std::function<void()>& body) {
+  return RunInChild([&] {
+    if (::geteuid() == 0) {
+      const struct passwd* nobody = ::getpwnam("nobody");
+      if (!nobody || ::setgroups(0, nullptr) != 0 ||
+          ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
+          ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
+        _exit(kCannotDropRights);
+    }
+    if (::access(closedFolder.c_str(), X_OK) == 0) _exit(kCannotDropRights);
+    body();
+  });
+}
+
+// Sets the process's umask and puts the old one back however the test ends.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(before); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  mode_t before;
 };
 
 }  // namespace
@@ -236,6 +273,8 @@ TEST_F(FilesTest, AtomicReplaceIntoAMissingFolderFails) {
 }
 
 TEST_F(FilesTest, AtomicReplaceThroughALinkToAFileWritesThatFileAndKeepsTheLink) {
+  // The file the link leads to is there, or missing in a folder that is there: the save makes
+  // it then, and the link stays either way.
   struct Case {
     const char* what;
     std::string link;    // what data/save.dat holds
@@ -251,20 +290,62 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkToAFileWritesThatFileAndKeepsTheLink)
   ASSERT_TRUE(CreateDir(Path("away/sub"), true));
   ASSERT_EQ(::symlink("sub/c.dat", Path("away/hop").c_str()), 0);
   for (const Case& c : cases) {
+    for (const bool there : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (there ? ", file there" : ", file missing"));
+      const std::string save = Path("data/save.dat");
+      fs::remove(Path(c.target));
+      if (there) Put(c.target, "old");
+      fs::remove(save);
+      ASSERT_EQ(::symlink(c.link.c_str(), save.c_str()), 0);
+      for (const char* content : {"first save", "second"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(save, content));
+        std::error_code notALink;
+        EXPECT_EQ(fs::read_symlink(save, notALink).string(), c.link);
+        EXPECT_EQ(Get(c.target), content);
+      }
+      EXPECT_TRUE(fs::is_symlink(Path("away/hop")));
+      for (const char* folder : {"data", "away", "away/sub"})
+        EXPECT_TRUE(TempNames(folder).empty());
+    }
+  }
+}
+
+TEST_F(FilesTest, AtomicReplaceThroughALinkWhoseFolderIsAwayFailsAndChangesNothing) {
+  // The link leads into a drive or share that is not mounted now: the save fails with its
+  // reason, and the link stays for the day the folder is back.
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away")));
+  Put("away/file", "a file, not a folder");
+  ASSERT_EQ(::symlink(Path("unmounted").c_str(), Path("away/mnt").c_str()), 0);
+  ASSERT_EQ(::symlink("../gone/b.dat", Path("away/hop").c_str()), 0);
+  struct Case {
+    const char* what;
+    std::string link;  // what data/save.dat holds
+    int error;
+  };
+  const Case cases[] = {
+      {"absolute", Path("gone/a.dat"), ENOENT},
+      {"relative", "../gone/a.dat", ENOENT},
+      {"chain", "../away/hop", ENOENT},  // away/hop -> ../gone/b.dat
+      {"through a folder link to nothing", "../away/mnt/c.dat", ENOENT},
+      {"under a file", "../away/file/d.dat", ENOTDIR},
+  };
+  const std::string save = Path("data/save.dat");
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string save = Path("data/save.dat");
-    Put(c.target, "old");
     fs::remove(save);
     ASSERT_EQ(::symlink(c.link.c_str(), save.c_str()), 0);
-    for (const char* content : {"first save", "second"}) {
-      ASSERT_TRUE(ReplaceFileAtomically(save, content));
-      std::error_code notALink;
-      EXPECT_EQ(fs::read_symlink(save, notALink).string(), c.link);
-      EXPECT_EQ(Get(c.target), content);
-    }
-    EXPECT_TRUE(fs::is_symlink(Path("away/hop")));
-    for (const char* folder : {"data", "away", "away/sub"}) EXPECT_TRUE(TempNames(folder).empty());
+    errno = 0;
+    EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
+    EXPECT_EQ(errno, c.error);
+    std::error_code notALink;
+    EXPECT_EQ(fs::read_symlink(save, notALink).string(), c.link);
+    EXPECT_TRUE(TempNames("data").empty());
   }
+  EXPECT_FALSE(fs::exists(Path("gone")));
+  EXPECT_FALSE(fs::exists(Path("unmounted")));
+  EXPECT_EQ(Get("away/file"), "a file, not a folder");
+  EXPECT_TRUE(TempNames("away").empty());
 }
 
 TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
@@ -278,7 +359,6 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
   const Case cases[] = {
       {"device", "/dev/null"},
       {"pipe", Path("fifo")},
-      {"nothing", Path("missing.dat")},
       {"loop", Path("save.dat")},  // loop.dat -> save.dat -> loop.dat
   };
   // In a child, so that a save that opened the pipe would fail the test instead of hanging it.
@@ -296,7 +376,6 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
             0);
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   EXPECT_TRUE(fs::is_fifo(Path("fifo")));
-  EXPECT_FALSE(fs::exists(Path("missing.dat")));
   EXPECT_TRUE(TempNames().empty());
 
   // A link to a folder is refused, as a folder is.
@@ -307,33 +386,95 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
   EXPECT_TRUE(fs::is_empty(Path("folder")));
 }
 
-TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeWrittenFails) {
-  // The save folder can be written, the linked file's folder cannot. Root writes anywhere, so
-  // the save runs in a child that drops to an unprivileged user.
+TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrittenFails) {
+  // The save folder can be written; the folder the link leads into cannot be written, or not
+  // even searched (another account's folder), whether the linked file is there or not.
+  using fs::perms;
+  const perms readOnly =
+      perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
+  const perms unsearchable = perms::owner_all | perms::others_read;  // listed, never entered
+  struct Case {
+    const char* what;
+    const char* link;  // what data/save.dat holds
+  };
+  const Case cases[] = {
+      {"cannot write, file there", "../locked/real.dat"},
+      {"cannot write, file missing", "../locked/new.dat"},
+      {"cannot search, file there", "../hidden/real.dat"},
+      {"cannot search, file missing", "../hidden/new.dat"},
+  };
   ASSERT_TRUE(CreateDir(Path("data")));
-  ASSERT_TRUE(CreateDir(Path("locked")));
-  Put("locked/real.dat", "old");
-  const std::string save = Path("data/save.dat");
-  ASSERT_EQ(::symlink("../locked/real.dat", save.c_str()), 0);
-  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  fs::permissions(Path("data"), fs::perms::all);
-  fs::permissions(Path("locked/real.dat"), fs::perms::all);  // the file itself is writable
-  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-  EXPECT_EQ(RunInChild([&] {
-              if (::geteuid() == 0) {
-                ASSERT_EQ(::setgid(65534), 0);
-                ASSERT_EQ(::setuid(65534), 0);
-              }
-              EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
-              EXPECT_EQ(errno, EACCES);
-            }),
-            0);
-  fs::permissions(Path("locked"), fs::perms::owner_all);
-  EXPECT_TRUE(fs::is_symlink(save));
-  EXPECT_EQ(Get("locked/real.dat"), "old");
-  EXPECT_TRUE(TempNames("data").empty());
-  EXPECT_TRUE(TempNames("locked").empty());
+  for (const char* folder : {"locked", "hidden"}) {
+    ASSERT_TRUE(CreateDir(Path(folder)));
+    Put(std::string(folder) + "/real.dat", "old");
+    fs::permissions(Path(folder) + "/real.dat", perms::all);  // the file itself is writable
+  }
+  fs::permissions(dir, perms::owner_all | perms::group_exec | perms::others_exec);
+  fs::permissions(Path("data"), perms::all);
+  fs::permissions(Path("locked"), readOnly);
+  fs::permissions(Path("hidden"), unsearchable);
+  const int status = RunWithoutRootRights(Path("hidden"), [&] {
+    const std::string save = Path("data/save.dat");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      ::unlink(save.c_str());
+      ASSERT_EQ(::symlink(c.link, save.c_str()), 0);
+      errno = 0;
+      EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
+      EXPECT_EQ(errno, EACCES);
+      std::error_code notALink;
+      EXPECT_EQ(fs::read_symlink(save, notALink).string(), c.link);
+      EXPECT_TRUE(TempNames("data").empty());
+    }
+  });
+  for (const char* folder : {"locked", "hidden"}) {
+    fs::permissions(Path(folder), perms::owner_all);
+    EXPECT_EQ(Get(std::string(folder) + "/real.dat"), "old");
+    EXPECT_FALSE(fs::exists(Path(folder) + "/new.dat"));
+    EXPECT_TRUE(TempNames(folder).empty());
+  }
+  if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
+  // A file the player keeps private stays private, in the save folder or behind a link; a new
+  // file gets 0644 less the umask.
+  const ScopedUmask umaskForTheTest(022);
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away")));
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+  };
+  const Case cases[] = {
+      {"plain", "data/a.dat", "", "data/a.dat"},
+      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    for (const mode_t mask : {022, 027}) {
+      ::umask(mask);
+      fs::remove(Path(c.file));
+      ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), "new file"));
+      EXPECT_EQ(ModeOf(c.file), 0644 & ~mask) << "umask " << mask;
+    }
+    ::umask(022);
+    for (const mode_t kept : {0600, 0640, 0444}) {
+      ASSERT_EQ(::chmod(Path(c.file).c_str(), kept), 0);
+      for (const char* content : {"first save", "second"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+        EXPECT_EQ(Get(c.file), content);
+        EXPECT_EQ(ModeOf(c.file), kept) << std::oct << kept;
+        EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+      }
+    }
+  }
 }
 
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
