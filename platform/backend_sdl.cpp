@@ -376,6 +376,7 @@ class SdlBackend final : public Backend {
 
   void CloseDisplay() override {
     if (!window_) return;
+    AwaitButtonsUp();
     soft_.reset();
     batch_.clear();
     batchPages_.reset();
@@ -642,6 +643,19 @@ class SdlBackend final : public Backend {
     pointerKnown_ = true;
     pointerX_ = x;
     pointerY_ = y;
+  }
+
+  // A button still down when the window goes has its release sent to no window SDL knows, and
+  // SDL, counting the button down, then drops the next press as no change: the first click on
+  // the next window would be lost. So the window, which has the pointer while a button is down,
+  // stays until SDL has seen the buttons go up (two seconds at most).
+  void AwaitButtonsUp() {
+    const double until = RealMs() + 2000.0;
+    while (SDL_GetMouseState(nullptr, nullptr) != 0) {
+      SDL_PumpEvents();
+      if (SDL_GetMouseState(nullptr, nullptr) == 0 || RealMs() > until) return;
+      SDL_Delay(5);
+    }
   }
 
   // A window manager may size a full-screen window a little after it appears; the first frame
