@@ -462,6 +462,67 @@ TEST_F(AudioTest, DamagedSoundFileGivesNullAndALineNamingIt) {
   }
 }
 
+namespace {
+
+// A game sound whose identification header claims another rate. The header is the first page's
+// only packet: type, "vorbis", version, channels, then the rate (little-endian) at the body's
+// 12th byte; the page's checksum is made anew, so vorbisfile reads the file as a sound.
+std::string WithRate(std::string bytes, uint32_t rate) {
+  constexpr size_t kBody = 28;  // the page header with its one lacing value
+  if (bytes.size() < kBody + 30 || bytes.compare(0, 4, "OggS") != 0 || bytes[26] != 1 ||
+      bytes.compare(kBody, 7, "\x01vorbis") != 0)
+    return {};
+  for (int i = 0; i < 4; ++i) bytes[kBody + 12 + i] = static_cast<char>(rate >> (8 * i));
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  ogg_page page{data, static_cast<long>(kBody), data + kBody,
+                static_cast<long>(static_cast<unsigned char>(bytes[27]))};
+  ogg_page_checksum_set(&page);
+  return bytes;
+}
+
+}  // namespace
+
+// A header's rate is only a claim. At any rate real files use, even the lowest, the game's
+// longest kind of sound (its music) is the stream stretched to the mix rate, as before; so is
+// it at a lower rate while what it stretches to is no more than its file could hold. Past that
+// (at 1 Hz the title music would take 267 GB) the sound is damaged like any damaged file, and
+// no rate ends the program.
+TEST_F(AudioTest, SoundsRateClaimIsBelievedOnlyWhereItsFileCouldHoldTheSound) {
+  const std::string music = std::string(QUILLOMAR_RESOURCE_DIR) + "/sfx/inne/title.ogg";
+  std::ifstream in(music, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(WithRate(bytes, kMixRate).empty()) << music;
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_fopen(music.c_str(), &vf), 0);
+  ASSERT_EQ(ov_info(&vf, -1)->rate, kMixRate);
+  const double frames = static_cast<double>(ov_pcm_total(&vf, -1));
+  ov_clear(&vf);
+  struct Case {
+    uint32_t rate;
+    bool loads;
+  } cases[] = {{8000, true}, {192000, true}, {22050, true}, {4000, true},
+               {1, false},   {300, false},   {0, false},    {0xFFFFFFFF, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz");
+    const std::string name = "title-at-" + std::to_string(c.rate) + ".ogg";
+    std::ofstream(Path(name), std::ios::binary) << WithRate(bytes, c.rate);
+    testing::internal::CaptureStderr();
+    TSound sound;
+    EXPECT_NO_THROW(sound = LoadSound(Path(name), 0));
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.loads) {
+      ASSERT_TRUE(sound) << err;
+      EXPECT_NEAR(static_cast<double>(sound->frameCount()), std::ceil(frames * kMixRate / c.rate),
+                  1.0);
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_FALSE(sound);
+      EXPECT_NE(err.find(name), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+  }
+}
+
 TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
   CloseAudio();
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
