@@ -232,9 +232,9 @@ double FramesAtMixRate(size_t inFrames, long rate) {
   return std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate));
 }
 
-std::vector<int16_t> ToMixFormat(const std::vector<float>& stereo, long rate) {
+SampleBuffer ToMixFormat(const std::vector<float>& stereo, long rate) {
   const size_t inFrames = stereo.size() / 2;
-  std::vector<int16_t> out;
+  SampleBuffer out;
   if (rate == kMixRate || inFrames == 0) {
     out.reserve(stereo.size());
     for (float s : stereo) out.push_back(ToSample(s));
@@ -271,12 +271,12 @@ int ChannelsAtMixRate(OggVorbis_File& vf) {
 }
 
 // Mono or stereo at the mix rate: vorbisfile writes 16-bit samples straight into the sound's
-// buffer, made once at the claimed length, and mono frames are spread to both sides where they
-// lie. Every page of a new buffer costs on first touch and a sound can be megabytes, so only a
-// stream that runs past its claim (a damaged file) makes the buffer grow, and only a claim far
-// too long makes it shrink. Returns false for a damaged stream.
-bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
-                     std::vector<int16_t>& out) {
+// buffer, made once at the claimed length and not cleared, and mono frames are spread to both
+// sides where they lie. Every page of a new buffer costs on first touch and a sound can be
+// megabytes, so only a stream that runs past its claim (a damaged file) makes the buffer grow,
+// and only a claim far too long makes it shrink. The sound ends where the stream did, so no
+// sample of it is left unwritten. Returns false for a damaged stream.
+bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, SampleBuffer& out) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
   constexpr size_t kMostBytesARead = size_t{1} << 20;
   // Past the claim, reads land here first: where the claim holds, the one read made here is the
@@ -317,7 +317,7 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
 // and a sound it would stretch past `mostFrames` at the mix rate counts as damaged (at 1 Hz a
 // minute of music would take hundreds of gigabytes).
 bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uintmax_t mostFrames,
-                       std::vector<int16_t>& out) {
+                       SampleBuffer& out) {
   constexpr long kLowestRealRate = 8000;
   std::vector<float> stereo;
   stereo.reserve(claimedFrames * 2);
@@ -344,7 +344,7 @@ bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uint
 
 }  // namespace
 
-Sound::Sound(std::string path, std::vector<int16_t> samples, bool loops)
+Sound::Sound(std::string path, SampleBuffer samples, bool loops)
     : path_(std::move(path)), samples_(std::move(samples)), loops_(loops) {}
 
 Channel::Channel(std::shared_ptr<const Sound> sound, double startedAt)
@@ -416,7 +416,7 @@ TSound LoadSound(const std::string& path, int flags) {
   const uintmax_t mostFrames = sizeError ? 0 : fileBytes * 256;
   const size_t claimedFrames =
       total > 0 && static_cast<uintmax_t>(total) <= mostFrames ? static_cast<size_t>(total) : 0;
-  std::vector<int16_t> samples;
+  SampleBuffer samples;
   bool damaged = rate <= 0;
   if (!damaged) {
     const int channels = ChannelsAtMixRate(vf);
