@@ -226,16 +226,21 @@ int16_t ToSample(float s) {
   return static_cast<int16_t>(std::clamp(std::lrint(s * 32768.0f), -32768L, 32767L));
 }
 
-std::vector<int16_t> ToMixFormat(const std::vector<float>& stereo, long rate) {
+// How many frames `inFrames` at `rate` make at the mix rate.
+double FramesAtMixRate(size_t inFrames, long rate) {
+  if (rate == kMixRate || inFrames == 0) return static_cast<double>(inFrames);
+  return std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate));
+}
+
+SampleBuffer ToMixFormat(const std::vector<float>& stereo, long rate) {
   const size_t inFrames = stereo.size() / 2;
-  std::vector<int16_t> out;
+  SampleBuffer out;
   if (rate == kMixRate || inFrames == 0) {
     out.reserve(stereo.size());
     for (float s : stereo) out.push_back(ToSample(s));
     return out;
   }
-  const size_t outFrames = static_cast<size_t>(
-      std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate)));
+  const auto outFrames = static_cast<size_t>(FramesAtMixRate(inFrames, rate));
   out.reserve(outFrames * 2);
   const double step = static_cast<double>(rate) / kMixRate;
   for (size_t f = 0; f < outFrames; ++f) {
@@ -266,12 +271,12 @@ int ChannelsAtMixRate(OggVorbis_File& vf) {
 }
 
 // Mono or stereo at the mix rate: vorbisfile writes 16-bit samples straight into the sound's
-// buffer, made once at the claimed length, and mono frames are spread to both sides where they
-// lie. Every page of a new buffer costs on first touch and a sound can be megabytes, so only a
-// stream that runs past its claim (a damaged file) makes the buffer grow, and only a claim far
-// too long makes it shrink. Returns false for a damaged stream.
-bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
-                     std::vector<int16_t>& out) {
+// buffer, made once at the claimed length and not cleared, and mono frames are spread to both
+// sides where they lie. Every page of a new buffer costs on first touch and a sound can be
+// megabytes, so only a stream that runs past its claim (a damaged file) makes the buffer grow,
+// and only a claim far too long makes it shrink. The sound ends where the stream did, so no
+// sample of it is left unwritten. Returns false for a damaged stream.
+bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, SampleBuffer& out) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
   constexpr size_t kMostBytesARead = size_t{1} << 20;
   // Past the claim, reads land here first: where the claim holds, the one read made here is the
@@ -307,9 +312,13 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames,
 }
 
 // Any other stream: decoded to float, the first two channels kept (mono on both sides), then
-// resampled to the mix rate from the first link's rate.
-bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames,
-                       std::vector<int16_t>& out) {
+// resampled to the mix rate from the first link's rate. From a rate that real files use the
+// sound is at most 5.5 times the frames the stream held; a lower rate is only a header's claim,
+// and a sound it would stretch past `mostFrames` at the mix rate counts as damaged (at 1 Hz a
+// minute of music would take hundreds of gigabytes).
+bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uintmax_t mostFrames,
+                       SampleBuffer& out) {
+  constexpr long kLowestRealRate = 8000;
   std::vector<float> stereo;
   stereo.reserve(claimedFrames * 2);
   for (int link = 0;;) {
@@ -326,13 +335,16 @@ bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames,
       stereo.push_back(pcm[channels > 1 ? 1 : 0][i]);
     }
   }
+  if (rate < kLowestRealRate &&
+      FramesAtMixRate(stereo.size() / 2, rate) > static_cast<double>(mostFrames))
+    return false;
   out = ToMixFormat(stereo, rate);
   return true;
 }
 
 }  // namespace
 
-Sound::Sound(std::string path, std::vector<int16_t> samples, bool loops)
+Sound::Sound(std::string path, SampleBuffer samples, bool loops)
     : path_(std::move(path)), samples_(std::move(samples)), loops_(loops) {}
 
 Channel::Channel(std::shared_ptr<const Sound> sound, double startedAt)
@@ -401,16 +413,15 @@ TSound LoadSound(const std::string& path, int flags) {
   const ogg_int64_t total = ov_pcm_total(&vf, -1);
   std::error_code sizeError;
   const auto fileBytes = std::filesystem::file_size(found, sizeError);
+  const uintmax_t mostFrames = sizeError ? 0 : fileBytes * 256;
   const size_t claimedFrames =
-      !sizeError && total > 0 && static_cast<uintmax_t>(total) <= fileBytes * 256
-          ? static_cast<size_t>(total)
-          : 0;
-  std::vector<int16_t> samples;
+      total > 0 && static_cast<uintmax_t>(total) <= mostFrames ? static_cast<size_t>(total) : 0;
+  SampleBuffer samples;
   bool damaged = rate <= 0;
   if (!damaged) {
     const int channels = ChannelsAtMixRate(vf);
     damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, samples)
-                            : !DecodeAndResample(vf, rate, claimedFrames, samples);
+                            : !DecodeAndResample(vf, rate, claimedFrames, mostFrames, samples);
   }
   ov_clear(&vf);
   if (damaged) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/internal/mixer.h"
+#include "platform/internal/uninitialized_allocator.h"
 
 // Output and storage format of every sound: interleaved stereo, signed 16 bit, 44100 Hz.
 inline constexpr int kMixRate = 44100;
@@ -17,19 +18,23 @@ inline constexpr int kMixChannels = 2;
 
 struct MixVoice;
 
+// A sound's samples. The decoder writes every sample it keeps, and clearing a sound's megabytes
+// first would only cost.
+using SampleBuffer = std::vector<int16_t, UninitializedAllocator<int16_t>>;
+
 // A decoded sound: stereo 16-bit frames at kMixRate, shared by every channel that plays it.
 class Sound {
  public:
-  Sound(std::string path, std::vector<int16_t> samples, bool loops);
+  Sound(std::string path, SampleBuffer samples, bool loops);
   const std::string& path() const { return path_; }
   bool loops() const { return loops_; }
   size_t frameCount() const { return samples_.size() / kMixChannels; }
   double lengthMs() const { return frameCount() * 1000.0 / kMixRate; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const SampleBuffer& samples() const { return samples_; }
 
  private:
   std::string path_;
-  std::vector<int16_t> samples_;
+  SampleBuffer samples_;
   bool loops_;
 };
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/internal/uninitialized_allocator.h"
 
 enum : int {
   MASKEDIMAGE = 1,     // pixels of the mask colour become transparent
@@ -16,26 +16,8 @@ enum : int {
   MIPMAPPEDIMAGE = 4,  // mip-maps for drawing smaller
 };
 
-// Leaves bytes that a resize adds uninitialised: the decoders and copies that fill a
-// picture's buffers write every byte anyway, and zeroing them first doubled the loading time.
-template <class T>
-struct UninitializedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitializedAllocator<U>;
-  };
-  UninitializedAllocator() = default;
-  template <class U>
-  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-};
+// The decoders and copies that fill a picture's buffers write every byte anyway, and zeroing
+// them first doubled the loading time.
 using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 struct TImageData {

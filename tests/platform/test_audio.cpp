@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,24 @@
 namespace fs = std::filesystem;
 
 // Heap blocks of at least g_countFrom bytes taken through operator new while it is not 0 (the
-// decoder's own buffers come from malloc and stay out of the count).
+// decoder's own buffers come from malloc and stay out of the count). While g_fillFrom is not 0,
+// blocks of at least that size come filled with kFill, as reused memory can be, where fresh
+// pages would read as zeros.
 namespace {
 std::atomic<size_t> g_countFrom{0};
 std::atomic<int> g_bigBlocks{0};
+std::atomic<size_t> g_fillFrom{0};
+constexpr unsigned char kFill = 0x7F;
 }  // namespace
 
 void* operator new(std::size_t size) {
   const size_t from = g_countFrom.load(std::memory_order_relaxed);
   if (from != 0 && size >= from) g_bigBlocks.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  const size_t fillFrom = g_fillFrom.load(std::memory_order_relaxed);
+  if (fillFrom != 0 && size >= fillFrom) std::memset(p, kFill, size);
+  return p;
 }
 // This operator new takes from malloc, so free is its match (GCC cannot see the pair).
 #pragma GCC diagnostic push
@@ -125,7 +134,7 @@ std::vector<float> Tone(size_t frames, int channels, long rate, double hz = 440.
 // A sound made in memory: `ms` milliseconds of a constant level.
 TSound MemorySound(double ms, bool loops, int16_t level = 8000) {
   const size_t frames = static_cast<size_t>(ms * kMixRate / 1000.0);
-  return std::make_shared<Sound>("memory", std::vector<int16_t>(frames * 2, level), loops);
+  return std::make_shared<Sound>("memory", SampleBuffer(frames * 2, level), loops);
 }
 
 // What vorbisfile's own 16-bit output gives, read to the stream's end whatever its length claim
@@ -148,7 +157,7 @@ std::vector<int16_t> VorbisfileSamples(const std::string& path, int64_t* claim) 
   return stereo;
 }
 
-int Peak(const std::vector<int16_t>& samples, int channel) {
+int Peak(std::span<const int16_t> samples, int channel) {
   int peak = 0;
   for (size_t i = channel; i < samples.size(); i += 2) peak = std::max(peak, std::abs(samples[i]));
   return peak;
@@ -234,7 +243,9 @@ TEST_F(AudioTest, DecodedSoundPlaysToItsEndThroughTheMixer) {
 }
 
 // A damaged file's length claim can be short, long, or past belief: the sound is still every
-// sample of the stream, and keeps no room worth giving back.
+// sample of the stream, and keeps no room worth giving back. Its memory is not cleared before
+// decoding, so it comes filled with other values here: a sample left unwritten inside the sound
+// (past the stream's end, where the claim was long) would show.
 TEST_F(AudioTest, DecodedSamplesAreTheStreamsWhateverItsLengthClaim) {
   constexpr size_t kFrames = 30000;
   struct Case {
@@ -258,10 +269,12 @@ TEST_F(AudioTest, DecodedSamplesAreTheStreamsWhateverItsLengthClaim) {
         ASSERT_LT(claim, frames);
       else
         ASSERT_GT(claim, frames);
+      g_fillFrom = 4096;
       TSound sound = LoadSound(path, 0);
+      g_fillFrom = 0;
       ASSERT_TRUE(sound);
       ASSERT_EQ(sound->samples().size(), expected.size());
-      EXPECT_TRUE(sound->samples() == expected);
+      EXPECT_TRUE(std::ranges::equal(sound->samples(), expected));
       EXPECT_LE(sound->samples().capacity(), expected.size() + expected.size() / 8);
     }
   }
@@ -459,6 +472,67 @@ TEST_F(AudioTest, DamagedSoundFileGivesNullAndALineNamingIt) {
     EXPECT_FALSE(sound) << c.name;
     EXPECT_NE(err.find(c.name), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+namespace {
+
+// A game sound whose identification header claims another rate. The header is the first page's
+// only packet: type, "vorbis", version, channels, then the rate (little-endian) at the body's
+// 12th byte; the page's checksum is made anew, so vorbisfile reads the file as a sound.
+std::string WithRate(std::string bytes, uint32_t rate) {
+  constexpr size_t kBody = 28;  // the page header with its one lacing value
+  if (bytes.size() < kBody + 30 || bytes.compare(0, 4, "OggS") != 0 || bytes[26] != 1 ||
+      bytes.compare(kBody, 7, "\x01vorbis") != 0)
+    return {};
+  for (int i = 0; i < 4; ++i) bytes[kBody + 12 + i] = static_cast<char>(rate >> (8 * i));
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  ogg_page page{data, static_cast<long>(kBody), data + kBody,
+                static_cast<long>(static_cast<unsigned char>(bytes[27]))};
+  ogg_page_checksum_set(&page);
+  return bytes;
+}
+
+}  // namespace
+
+// A header's rate is only a claim. At any rate real files use, even the lowest, the game's
+// longest kind of sound (its music) is the stream stretched to the mix rate, as before; so is
+// it at a lower rate while what it stretches to is no more than its file could hold. Past that
+// (at 1 Hz the title music would take 267 GB) the sound is damaged like any damaged file, and
+// no rate ends the program.
+TEST_F(AudioTest, SoundsRateClaimIsBelievedOnlyWhereItsFileCouldHoldTheSound) {
+  const std::string music = std::string(QUILLOMAR_RESOURCE_DIR) + "/sfx/inne/title.ogg";
+  std::ifstream in(music, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(WithRate(bytes, kMixRate).empty()) << music;
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_fopen(music.c_str(), &vf), 0);
+  ASSERT_EQ(ov_info(&vf, -1)->rate, kMixRate);
+  const double frames = static_cast<double>(ov_pcm_total(&vf, -1));
+  ov_clear(&vf);
+  struct Case {
+    uint32_t rate;
+    bool loads;
+  } cases[] = {{8000, true}, {192000, true}, {22050, true}, {4000, true},
+               {1, false},   {300, false},   {0, false},    {0xFFFFFFFF, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz");
+    const std::string name = "title-at-" + std::to_string(c.rate) + ".ogg";
+    std::ofstream(Path(name), std::ios::binary) << WithRate(bytes, c.rate);
+    testing::internal::CaptureStderr();
+    TSound sound;
+    EXPECT_NO_THROW(sound = LoadSound(Path(name), 0));
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.loads) {
+      ASSERT_TRUE(sound) << err;
+      EXPECT_NEAR(static_cast<double>(sound->frameCount()), std::ceil(frames * kMixRate / c.rate),
+                  1.0);
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_FALSE(sound);
+      EXPECT_NE(err.find(name), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
   }
 }
 

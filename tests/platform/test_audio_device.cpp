@@ -19,7 +19,7 @@ namespace {
 
 TSound Level(double ms, int16_t level) {
   const size_t frames = static_cast<size_t>(ms * kMixRate / 1000.0);
-  return std::make_shared<Sound>("level", std::vector<int16_t>(frames * 2, level), false);
+  return std::make_shared<Sound>("level", SampleBuffer(frames * 2, level), false);
 }
 
 // Runs of frames that are not silent: (first frame, length).

@@ -186,7 +186,7 @@ class ScenarioTest : public ::testing::Test {
 
   // A sound made in memory (tenths of a second of silence), so no Ogg file is needed.
   static TSound MemorySound(const std::string& name, bool loops, int tenths = 5) {
-    return std::make_shared<Sound>(name, std::vector<int16_t>(4410 * 2 * tenths, 0), loops);
+    return std::make_shared<Sound>(name, SampleBuffer(4410 * 2 * tenths, 0), loops);
   }
 
   // The per-user data folder ("<home>/orvanti/quillomar/data/") and a file in it.
