@@ -16,6 +16,7 @@
 #include "common/save_lines.h"
 #include "temp_home.h"
 #include "tests/child_process.h"
+#include "tests/scoped_umask.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ std::set<std::string> KeysOf(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) keys.insert(FirstString(line, "="));
   return keys;
 }
-
-// Sets the process's umask and puts the old one back however the test ends.
-struct ScopedUmask {
-  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(before); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-  mode_t before;
-};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/testing.h"
 #include "tests/child_process.h"
+#include "tests/scoped_umask.h"
 
 namespace fs = std::filesystem;
 
@@ -89,15 +90,6 @@ int RunWithoutRootRights(const std::string& closedFolder, const std::function<vo
     body();
   });
 }
-
-// Sets the process's umask and puts the old one back however the test ends.
-struct ScopedUmask {
-  explicit ScopedUmask(mode_t mask) : before(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(before); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-  mode_t before;
-};
 
 }  // namespace
 
