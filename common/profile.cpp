@@ -215,7 +215,7 @@ std::string TProfile::NastepnaDostepnaNazwaPliku() {
   if (folder.empty()) return std::string();
   for (int n = 1; n <= maxFiles; ++n) {
     std::string candidate = PlayerFileName(n);
-    if (FileType(folder + candidate) == 0) return candidate;
+    if (!NameTaken(folder + candidate)) return candidate;
   }
   return std::string();
 }

@@ -47,7 +47,8 @@ class TProfile {
   virtual int ZapiszProfil();
   // The file name holding the player, or "".
   virtual std::string ZnajdzProfil(const std::string& name);
-  // The first of "profil1.dat" .. "profil10.dat" that does not exist, or "".
+  // The first of "profil1.dat" .. "profil10.dat" that nothing in the folder is called (a link
+  // that leads nowhere holds its name), or "".
   virtual std::string NastepnaDostepnaNazwaPliku();
   // Fills playerNames from the folder, in natural file-name order. Always 0.
   virtual int PobierzListeGraczy();

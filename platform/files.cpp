@@ -194,6 +194,11 @@ bool IsRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return !path.empty() && (::lstat(path.c_str(), &st) == 0 || errno != ENOENT);
+}
+
 DirPtr ReadDir(const std::string& path) {
   if (path.empty()) return nullptr;
   DIR* d = ::opendir(path.c_str());

@@ -40,6 +40,10 @@ bool DeleteFile(const std::string& path);
 int FileType(const std::string& path);
 // A plain file that can be opened without blocking (no device, pipe or socket).
 bool IsRegularFile(const std::string& path);
+// True when anything has that name, a symbolic link that leads nowhere included (FileType
+// follows links and sees nothing there), and when that cannot be told (a folder on the way
+// cannot be searched).
+bool NameTaken(const std::string& path);
 
 // Folder listing in the file system's order, "." and ".." included; NextFile gives "" at the end.
 class TDir;

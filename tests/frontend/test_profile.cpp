@@ -527,6 +527,23 @@ TEST_F(ProfileFiles, AProfileKeptAsALinkIsSavedIntoTheLinkedFile) {
   EXPECT_EQ(back->kasa, 200);
 }
 
+// A player file kept as a link into a folder that is away (a drive not mounted) still holds its
+// name: a new player gets the next one, is saved, and is found by the next start; the link stays.
+TEST_F(ProfileFiles, ALinkThatLeadsNowhereKeepsItsNameFromANewPlayer) {
+  const std::string away = root + "/away/ola.dat";
+  std::filesystem::create_symlink(away, data + "profil1.dat");
+  EXPECT_EQ(profile->NastepnaDostepnaNazwaPliku(), "profil2.dat");
+  MakePlayer("Zoe");
+  auto next = TProfile::Konstruktor("data");
+  next->PobierzListeGraczy();
+  EXPECT_EQ(next->playerNames, std::vector<std::string>{"Zoe"});
+  ASSERT_EQ(next->WczytajProfil("Zoe"), 1);
+  EXPECT_EQ(next->fileName, "profil2.dat");
+  EXPECT_TRUE(std::filesystem::is_symlink(data + "profil1.dat"));
+  EXPECT_EQ(std::filesystem::read_symlink(data + "profil1.dat"), away);
+  EXPECT_FALSE(std::filesystem::exists(root + "/away"));
+}
+
 TEST_F(ProfileFiles, AStaleTempFileIsNeverTakenForAPlayer) {
   MakePlayer("Ola");
   // What a crash in the middle of a save leaves: a complete-looking temporary copy.
