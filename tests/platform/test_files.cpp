@@ -74,19 +74,18 @@ class FilesTest : public ::testing::Test {
 // What RunWithoutRootRights gives when the rights cannot be dropped.
 constexpr int kCannotDropRights = 77;
 
-// Runs `body` in a child with the rights of the account nobody when the test runs as root
-// (root passes every permission check); gives the child's exit status, kCannotDropRights when
-// the rights cannot be dropped or still let the child search `closedFolder`.
-int RunWithoutRootRights(const std::string& closedFolder, const std::function<void()>& body) {
+// Runs `body` in a child without root's rights (root passes every permission check): as root,
+// the child becomes the account nobody first; another account runs it as itself. Gives the
+// child's exit status, kCannotDropRights when the rights cannot be dropped.
+int RunWithoutRootRights(const std::function<void()>& body) {
   return RunInChild([&] {
     if (::geteuid() == 0) {
       const struct passwd* nobody = ::getpwnam("nobody");
-      if (!nobody || ::setgroups(0, nullptr) != 0 ||
+      if (!nobody || nobody->pw_uid == 0 || ::setgroups(0, nullptr) != 0 ||
           ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
           ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
         _exit(kCannotDropRights);
     }
-    if (::access(closedFolder.c_str(), X_OK) == 0) _exit(kCannotDropRights);
     body();
   });
 }
@@ -380,11 +379,13 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
 
 TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrittenFails) {
   // The save folder can be written; the folder the link leads into cannot be written, or not
-  // even searched (another account's folder), whether the linked file is there or not.
+  // even searched (another account's folder), whether the linked file is there or not. The
+  // folders are closed to their owner as well, so the saves run as whoever runs the test.
   using fs::perms;
-  const perms readOnly =
-      perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
-  const perms unsearchable = perms::owner_all | perms::others_read;  // listed, never entered
+  const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read |
+                         perms::group_exec | perms::others_read | perms::others_exec;
+  const perms unsearchable =  // listed, never entered
+      perms::owner_read | perms::group_read | perms::others_read;
   struct Case {
     const char* what;
     const char* link;  // what data/save.dat holds
@@ -405,7 +406,9 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrit
   fs::permissions(Path("data"), perms::all);
   fs::permissions(Path("locked"), readOnly);
   fs::permissions(Path("hidden"), unsearchable);
-  const int status = RunWithoutRootRights(Path("hidden"), [&] {
+  const int status = RunWithoutRootRights([&] {
+    // Rights that pass permission checks without being root's (a capability) would too.
+    if (::access(Path("hidden").c_str(), X_OK) == 0) _exit(kCannotDropRights);
     const std::string save = Path("data/save.dat");
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
