@@ -460,7 +460,8 @@ TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
       EXPECT_EQ(ModeOf(c.file), 0644 & ~mask) << "umask " << mask;
     }
     ::umask(022);
-    for (const mode_t kept : {0600, 0640, 0444}) {
+    // 0664 is more open than the umask lets a new file be: the save sets the bits itself.
+    for (const mode_t kept : {0600, 0640, 0444, 0664}) {
       ASSERT_EQ(::chmod(Path(c.file).c_str(), kept), 0);
       for (const char* content : {"first save", "second"}) {
         ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
