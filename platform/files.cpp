@@ -91,6 +91,11 @@ AtomicWriteHook& WriteHook() {
   return hook;
 }
 
+LinkResolvedHook& ResolvedHook() {
+  static LinkResolvedHook hook;
+  return hook;
+}
+
 std::string FolderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -291,10 +296,15 @@ std::string FileToReplace(const std::string& path) {
   if (char* resolved = ::realpath(path.c_str(), nullptr)) {
     std::string target(resolved);
     std::free(resolved);
-    return IsRegularFile(target) ? target : path;
+    if (ResolvedHook()) ResolvedHook()(target);
+    // A file that went in the meantime (deleted, its folder moved or unmounted) is looked for
+    // again below as a missing one: that is never a reason to replace the link itself.
+    if (::stat(target.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? target : path;
+  } else if (errno == ELOOP) {
+    return path;
+  } else if (errno != ENOENT) {
+    return std::string();
   }
-  if (errno == ELOOP) return path;
-  if (errno != ENOENT) return std::string();
   // Something on the way is missing: follow the chain link by link (a relative link from the
   // folder of the link that holds it) to the name that is missing, whose folder must be there.
   std::string at = path;
@@ -465,6 +475,7 @@ int RemoveStaleTempFilesBesideLink(const std::string& path) {
 }
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }
+void SetLinkResolvedHook(LinkResolvedHook hook) { ResolvedHook() = std::move(hook); }
 
 std::string AccountHomeFolder() {
   const struct passwd* pw = ::getpwuid(::getuid());

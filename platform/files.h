@@ -72,10 +72,11 @@ void Print(const std::string& line);
 // file is left untouched, errno tells why and false comes back.
 // A symbolic link (or a chain of them, a relative one read from the folder of the link that
 // holds it) stays: the regular file it leads to is replaced that way, its temporary file in
-// its own folder; a missing file it leads to in a folder that is there is made so. When the
-// folder it leads into is missing, is no folder, or cannot be searched or written, the save
-// fails and nothing changes. A link to a device, a pipe or a loop of links is replaced by a
-// plain file; a folder, or a link to one, is refused (EISDIR).
+// its own folder; a missing file it leads to in a folder that is there is made so, also one
+// that goes while the link is followed. When the folder it leads into is missing, is no
+// folder, or cannot be searched or written, the save fails and nothing changes. A link to a
+// device, a pipe or a loop of links is replaced by a plain file; a folder, or a link to one,
+// is refused (EISDIR).
 bool ReplaceFileAtomically(const std::string& path, const std::string& content);
 // The temporary name of this process's `n`th save of `path`, in the same folder:
 // "." + file name + "." + process id + "." + n + ".tmp".

@@ -34,6 +34,7 @@ class FilesTest : public ::testing::Test {
   }
   void TearDown() override {
     SetAtomicWriteHook(nullptr);
+    SetLinkResolvedHook(nullptr);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -375,6 +376,61 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
   EXPECT_EQ(errno, EISDIR);
   EXPECT_TRUE(fs::is_symlink(Path("folder.dat")));
   EXPECT_TRUE(fs::is_empty(Path("folder")));
+}
+
+TEST_F(FilesTest, AtomicReplaceThroughALinkKeepsItWhenItsFileGoesAsTheLinkIsFollowed) {
+  // The file the link leads to is deleted, or its folder moved away as a drive is unplugged,
+  // just after the save has found where the link leads: that is a missing file, made through
+  // the link when its folder is there, a failed save when it is not; the link stays. The sweep
+  // of temporary files beside the linked file finds that folder the same way.
+  const std::string save = Path("data/save.dat");
+  const std::string link = "../away/real.dat";
+  const std::string stale = ".real.dat.0.7.tmp";  // pid 0 is nobody's
+  ASSERT_TRUE(CreateDir(Path("data")));
+  auto start = [&] {
+    std::error_code ec;
+    fs::remove_all(Path("away"), ec);
+    fs::remove(save, ec);
+    ASSERT_EQ(::symlink(link.c_str(), save.c_str()), 0);
+    ASSERT_TRUE(CreateDir(Path("away")));
+    Put("away/real.dat", "old");
+    Put("away/" + stale, "half");
+  };
+  auto linkKept = [&] {
+    std::error_code notALink;
+    return fs::read_symlink(save, notALink).string() == link;
+  };
+  std::error_code ec;
+  {
+    SCOPED_TRACE("file deleted, folder there");
+    start();
+    SetLinkResolvedHook([&](const std::string&) { fs::remove(Path("away/real.dat"), ec); });
+    EXPECT_EQ(RemoveStaleTempFilesBesideLink(save), 1);
+    EXPECT_FALSE(fs::exists(Path("away/" + stale)));
+    EXPECT_TRUE(linkKept());
+    Put("away/real.dat", "old");
+    EXPECT_TRUE(ReplaceFileAtomically(save, "new"));
+    EXPECT_TRUE(linkKept());
+    EXPECT_EQ(Get("away/real.dat"), "new");
+    EXPECT_TRUE(TempNames("away").empty());
+  }
+  {
+    SCOPED_TRACE("folder moved away");
+    start();
+    SetLinkResolvedHook(
+        [&](const std::string&) { fs::rename(Path("away"), Path("unplugged"), ec); });
+    EXPECT_EQ(RemoveStaleTempFilesBesideLink(save), 0);
+    EXPECT_TRUE(linkKept());
+    fs::rename(Path("unplugged"), Path("away"), ec);
+    errno = 0;
+    EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(linkKept());
+    EXPECT_TRUE(TempNames("data").empty());
+    fs::rename(Path("unplugged"), Path("away"), ec);
+    EXPECT_EQ(Get("away/real.dat"), "old");
+    EXPECT_EQ(TempNames("away"), std::vector<std::string>{stale});
+  }
 }
 
 TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrittenFails) {
