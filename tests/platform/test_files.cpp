@@ -529,6 +529,117 @@ TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
   }
 }
 
+TEST_F(FilesTest, AtomicReplaceByRootKeepsTheOwnerGroupAndModeOfAnotherAccountsFile) {
+  // The game run as root on a player's folder: the player's private files stay the player's,
+  // in the save folder or behind a link, and are never more open while they are written.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+  const ScopedUmask umaskForTheTest(022);
+  constexpr uid_t kOwner = 4321;
+  constexpr gid_t kGroup = 4322;
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away")));
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+  };
+  const Case cases[] = {
+      {"plain", "data/a.dat", "", "data/a.dat"},
+      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
+  };
+  mode_t widest = 0;  // every permission bit the file had while content was written into it
+  SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
+    struct stat st;
+    if (::fstat(fd, &st) == 0) widest |= st.st_mode & 07777;
+    return static_cast<long>(::write(fd, data, size));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    Put(c.file, "old");
+    if (::chown(Path(c.file).c_str(), kOwner, kGroup) != 0)
+      GTEST_SKIP() << "cannot give a file to another account here";
+    ASSERT_EQ(::chmod(Path(c.file).c_str(), 0600), 0);
+    for (const char* content : {"first save", "second"}) {
+      widest = 0;
+      ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+      EXPECT_EQ(Get(c.file), content);
+      struct stat st;
+      ASSERT_EQ(::stat(Path(c.file).c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, kOwner);
+      EXPECT_EQ(st.st_gid, kGroup);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_EQ(widest, 0600u) << "0" << std::oct << widest;
+      EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+    }
+  }
+}
+
+TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfLeavesItReadableToTheSaver) {
+  // A player saves, in a folder they may write, a file whose owner or group they cannot give
+  // the new file: another account's file they read through its other bits becomes theirs with
+  // a new file's mode, and a file of theirs with a group not theirs loses the group's bits.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can set up another account's files";
+  const ScopedUmask umaskForTheTest(027);
+  const struct passwd* nobody = ::getpwnam("nobody");
+  if (!nobody || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged account here";
+  const uid_t saver = nobody->pw_uid;
+  const gid_t saverGroup = nobody->pw_gid;
+  constexpr uid_t kOther = 4321;
+  constexpr gid_t kOtherGroup = 4322;
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+    uid_t owner;       // of the file before the save
+    mode_t mode;       // before the save
+    mode_t after;      // the save's file: the saver's, in the saver's group
+  };
+  const Case cases[] = {
+      {"another account's file", "theirs/a.dat", "", "theirs/a.dat", kOther, 0044, 0640},
+      {"another account's file through a link", "theirs/b.dat", "../away/b.dat", "away/b.dat",
+       kOther, 0044, 0640},
+      {"the saver's file in a group not theirs", "theirs/c.dat", "", "theirs/c.dat", saver, 0660,
+       0600},
+  };
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const char* folder : {"theirs", "away"}) {
+    ASSERT_TRUE(CreateDir(Path(folder)));
+    fs::permissions(Path(folder), fs::perms::all);
+    if (::chown(Path(folder).c_str(), kOther, kOtherGroup) != 0)
+      GTEST_SKIP() << "cannot give a folder to another account here";
+  }
+  for (const Case& c : cases) {
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    Put(c.file, "old");
+    ASSERT_EQ(::chown(Path(c.file).c_str(), c.owner, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(Path(c.file).c_str(), c.mode), 0);
+  }
+  const int status = RunWithoutRootRights([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      for (const char* content : {"first save", "second"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+        EXPECT_EQ(Get(c.file), content);  // read back by the saver
+        struct stat st;
+        ASSERT_EQ(::stat(Path(c.file).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, saver);
+        EXPECT_EQ(st.st_gid, saverGroup);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << "0" << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+      }
+    }
+  });
+  if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
+  EXPECT_EQ(status, 0);
+}
+
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
   Put(".profil1.dat.tmp", "half");
   Put(".hiscores.dat.tmp", "half");
