@@ -91,6 +91,11 @@ AtomicWriteHook& WriteHook() {
   return hook;
 }
 
+LinkResolvedHook& ResolvedHook() {
+  static LinkResolvedHook hook;
+  return hook;
+}
+
 std::string FolderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -296,10 +301,15 @@ std::string FileToReplace(const std::string& path) {
   if (char* resolved = ::realpath(path.c_str(), nullptr)) {
     std::string target(resolved);
     std::free(resolved);
-    return IsRegularFile(target) ? target : path;
+    if (ResolvedHook()) ResolvedHook()(target);
+    // A file that went in the meantime (deleted, its folder moved or unmounted) is looked for
+    // again below as a missing one: that is never a reason to replace the link itself.
+    if (::stat(target.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? target : path;
+  } else if (errno == ELOOP) {
+    return path;
+  } else if (errno != ENOENT) {
+    return std::string();
   }
-  if (errno == ELOOP) return path;
-  if (errno != ENOENT) return std::string();
   // Something on the way is missing: follow the chain link by link (a relative link from the
   // folder of the link that holds it) to the name that is missing, whose folder must be there.
   std::string at = path;
@@ -334,6 +344,44 @@ std::string FileToReplace(const std::string& path) {
   return path;  // a chain that long is taken for a loop
 }
 
+// 0644 less the umask: the mode a new file gets. The umask is read where the system shows it
+// rather than set and put back, which would give a file made meanwhile the wrong mode.
+mode_t NewFileMode() {
+  unsigned int mask = 0;
+  bool known = false;
+  if (FILE* f = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (!known && std::fgets(line, sizeof line, f))
+      known = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(f);
+  }
+  if (!known) {
+    mask = ::umask(022);
+    ::umask(static_cast<mode_t>(mask));
+  }
+  return 0644 & ~static_cast<mode_t>(mask);
+}
+
+// Gives the temporary file, before it holds anything, the owner and group of the file it
+// replaces as far as the saver may set them (root always; an owner may give a file a group of
+// their own), and that file's permission bits where the owner is kept, without the group's
+// when the group is not (they are not handed to another group). A file whose owner cannot be
+// kept becomes the saver's with a new file's mode, so that whoever saved can read it back.
+// Setuid, setgid and sticky bits are never copied.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now;
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+    auto give = [fd](uid_t owner, gid_t group) { return ::fchown(fd, owner, group) == 0; };
+    if (!give(old.st_uid, old.st_gid)) give(static_cast<uid_t>(-1), old.st_gid);
+    if (::fstat(fd, &now) != 0) return false;  // what was kept
+  }
+  const mode_t mode = now.st_uid != old.st_uid   ? NewFileMode()
+                      : now.st_gid == old.st_gid ? old.st_mode & 0777
+                                                 : old.st_mode & 0707;
+  return (now.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& content) {
@@ -349,11 +397,13 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   // file system; a folder there that cannot be written fails the save and changes nothing.
   const std::string target = FileToReplace(path);
   if (target.empty()) return false;
-  // The new file keeps the permission bits of the one it replaces (a player's private file
-  // stays private); a new file gets 0644 less the umask.
+  // The new file keeps the owner and mode of the one it replaces where it may (a player's
+  // private file stays the player's and private). Its temporary file is made open to its
+  // maker alone and takes them on before it holds any content, so that it is never more open
+  // than the file it becomes; a new file is made with 0644 less the umask.
   struct stat old;
   const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const mode_t mode = replacing ? (old.st_mode & 0777) : 0644;
+  const mode_t mode = replacing ? 0600 : 0644;
   // Each save gets a file of its own, so that two copies of the game saving at once never
   // write into the same temporary file.
   static std::atomic<unsigned long> counter{0};
@@ -365,8 +415,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  // The umask narrowed the mode at the open; the replaced file's bits are set as they were.
-  bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, content) && ::fsync(fd) == 0;
+  bool ok = (!replacing || TakeOwnerAndMode(fd, old)) && WriteAll(fd, content) && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -470,6 +519,7 @@ int RemoveStaleTempFilesBesideLink(const std::string& path) {
 }
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }
+void SetLinkResolvedHook(LinkResolvedHook hook) { ResolvedHook() = std::move(hook); }
 
 std::string AccountHomeFolder() {
   const struct passwd* pw = ::getpwuid(::getuid());

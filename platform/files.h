@@ -71,15 +71,21 @@ void Print(const std::string& line);
 // Replaces a whole file with new content so that the old file survives any failure: the
 // content goes to a temporary file of its own in the same folder (created exclusively, so
 // that concurrent saves never share one), is synced, then renamed over the old file and the
-// folder is synced. The new file keeps the permission bits of the regular file it replaces; a
-// new file is made with 0644 less the umask. On failure the temporary file is removed, the old
-// file is left untouched, errno tells why and false comes back.
+// folder is synced. The new file takes the owner and group of the regular file it replaces
+// where the saver may set them (root always; another saver only a group of their own), and
+// that file's permission bits where it keeps the owner, less the group's bits when it could
+// not keep the group; setuid, setgid and sticky bits are not copied. Where the owner cannot be
+// kept (another account's file), and for a new file, it gets 0644 less the umask, so that
+// whoever saved can read it back. The temporary file is made open to its maker alone and has
+// its final owner and mode before it holds any content. On failure the temporary file is
+// removed, the old file is left untouched, errno tells why and false comes back.
 // A symbolic link (or a chain of them, a relative one read from the folder of the link that
 // holds it) stays: the regular file it leads to is replaced that way, its temporary file in
-// its own folder; a missing file it leads to in a folder that is there is made so. When the
-// folder it leads into is missing, is no folder, or cannot be searched or written, the save
-// fails and nothing changes. A link to a device, a pipe or a loop of links is replaced by a
-// plain file; a folder, or a link to one, is refused (EISDIR).
+// its own folder; a missing file it leads to in a folder that is there is made so, also one
+// that goes while the link is followed. When the folder it leads into is missing, is no
+// folder, or cannot be searched or written, the save fails and nothing changes. A link to a
+// device, a pipe or a loop of links is replaced by a plain file; a folder, or a link to one,
+// is refused (EISDIR).
 bool ReplaceFileAtomically(const std::string& path, const std::string& content);
 // The temporary name of this process's `n`th save of `path`, in the same folder:
 // "." + file name + "." + process id + "." + n + ".tmp".

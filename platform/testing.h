@@ -142,3 +142,8 @@ const std::vector<std::string>& DecodeLog();
 // the file descriptor and the bytes and returns what write(2) would.
 using AtomicWriteHook = std::function<long(int fd, const char* data, size_t size)>;
 void SetAtomicWriteHook(AtomicWriteHook hook);
+// When set, runs in a save (and in the sweep of temporary files) through a symbolic link
+// between finding the file the link leads to and looking at what that file is, with that
+// file's path: where another process may delete or move it.
+using LinkResolvedHook = std::function<void(const std::string& file)>;
+void SetLinkResolvedHook(LinkResolvedHook hook);

@@ -34,6 +34,7 @@ class FilesTest : public ::testing::Test {
   }
   void TearDown() override {
     SetAtomicWriteHook(nullptr);
+    SetLinkResolvedHook(nullptr);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -74,19 +75,18 @@ class FilesTest : public ::testing::Test {
 // What RunWithoutRootRights gives when the rights cannot be dropped.
 constexpr int kCannotDropRights = 77;
 
-// Runs `body` in a child with the rights of the account nobody when the test runs as root
-// (root passes every permission check); gives the child's exit status, kCannotDropRights when
-// the rights cannot be dropped or still let the child search `closedFolder`.
-int RunWithoutRootRights(const std::string& closedFolder, const std::function<void()>& body) {
+// Runs `body` in a child without root's rights (root passes every permission check): as root,
+// the child becomes the account nobody first; another account runs it as itself. Gives the
+// child's exit status, kCannotDropRights when the rights cannot be dropped.
+int RunWithoutRootRights(const std::function<void()>& body) {
   return RunInChild([&] {
     if (::geteuid() == 0) {
       const struct passwd* nobody = ::getpwnam("nobody");
-      if (!nobody || ::setgroups(0, nullptr) != 0 ||
+      if (!nobody || nobody->pw_uid == 0 || ::setgroups(0, nullptr) != 0 ||
           ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
           ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
         _exit(kCannotDropRights);
     }
-    if (::access(closedFolder.c_str(), X_OK) == 0) _exit(kCannotDropRights);
     body();
   });
 }
@@ -378,13 +378,70 @@ TEST_F(FilesTest, AtomicReplaceOfALinkToAnythingButAFileReplacesTheLink) {
   EXPECT_TRUE(fs::is_empty(Path("folder")));
 }
 
+TEST_F(FilesTest, AtomicReplaceThroughALinkKeepsItWhenItsFileGoesAsTheLinkIsFollowed) {
+  // The file the link leads to is deleted, or its folder moved away as a drive is unplugged,
+  // just after the save has found where the link leads: that is a missing file, made through
+  // the link when its folder is there, a failed save when it is not; the link stays. The sweep
+  // of temporary files beside the linked file finds that folder the same way.
+  const std::string save = Path("data/save.dat");
+  const std::string link = "../away/real.dat";
+  const std::string stale = ".real.dat.0.7.tmp";  // pid 0 is nobody's
+  ASSERT_TRUE(CreateDir(Path("data")));
+  auto start = [&] {
+    std::error_code ec;
+    fs::remove_all(Path("away"), ec);
+    fs::remove(save, ec);
+    ASSERT_EQ(::symlink(link.c_str(), save.c_str()), 0);
+    ASSERT_TRUE(CreateDir(Path("away")));
+    Put("away/real.dat", "old");
+    Put("away/" + stale, "half");
+  };
+  auto linkKept = [&] {
+    std::error_code notALink;
+    return fs::read_symlink(save, notALink).string() == link;
+  };
+  std::error_code ec;
+  {
+    SCOPED_TRACE("file deleted, folder there");
+    start();
+    SetLinkResolvedHook([&](const std::string&) { fs::remove(Path("away/real.dat"), ec); });
+    EXPECT_EQ(RemoveStaleTempFilesBesideLink(save), 1);
+    EXPECT_FALSE(fs::exists(Path("away/" + stale)));
+    EXPECT_TRUE(linkKept());
+    Put("away/real.dat", "old");
+    EXPECT_TRUE(ReplaceFileAtomically(save, "new"));
+    EXPECT_TRUE(linkKept());
+    EXPECT_EQ(Get("away/real.dat"), "new");
+    EXPECT_TRUE(TempNames("away").empty());
+  }
+  {
+    SCOPED_TRACE("folder moved away");
+    start();
+    SetLinkResolvedHook(
+        [&](const std::string&) { fs::rename(Path("away"), Path("unplugged"), ec); });
+    EXPECT_EQ(RemoveStaleTempFilesBesideLink(save), 0);
+    EXPECT_TRUE(linkKept());
+    fs::rename(Path("unplugged"), Path("away"), ec);
+    errno = 0;
+    EXPECT_FALSE(ReplaceFileAtomically(save, "new"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(linkKept());
+    EXPECT_TRUE(TempNames("data").empty());
+    fs::rename(Path("unplugged"), Path("away"), ec);
+    EXPECT_EQ(Get("away/real.dat"), "old");
+    EXPECT_EQ(TempNames("away"), std::vector<std::string>{stale});
+  }
+}
+
 TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrittenFails) {
   // The save folder can be written; the folder the link leads into cannot be written, or not
-  // even searched (another account's folder), whether the linked file is there or not.
+  // even searched (another account's folder), whether the linked file is there or not. The
+  // folders are closed to their owner as well, so the saves run as whoever runs the test.
   using fs::perms;
-  const perms readOnly =
-      perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
-  const perms unsearchable = perms::owner_all | perms::others_read;  // listed, never entered
+  const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read |
+                         perms::group_exec | perms::others_read | perms::others_exec;
+  const perms unsearchable =  // listed, never entered
+      perms::owner_read | perms::group_read | perms::others_read;
   struct Case {
     const char* what;
     const char* link;  // what data/save.dat holds
@@ -405,7 +462,9 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrit
   fs::permissions(Path("data"), perms::all);
   fs::permissions(Path("locked"), readOnly);
   fs::permissions(Path("hidden"), unsearchable);
-  const int status = RunWithoutRootRights(Path("hidden"), [&] {
+  const int status = RunWithoutRootRights([&] {
+    // Rights that pass permission checks without being root's (a capability) would too.
+    if (::access(Path("hidden").c_str(), X_OK) == 0) _exit(kCannotDropRights);
     const std::string save = Path("data/save.dat");
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
@@ -457,7 +516,8 @@ TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
       EXPECT_EQ(ModeOf(c.file), 0644 & ~mask) << "umask " << mask;
     }
     ::umask(022);
-    for (const mode_t kept : {0600, 0640, 0444}) {
+    // 0664 is more open than the umask lets a new file be: the save sets the bits itself.
+    for (const mode_t kept : {0600, 0640, 0444, 0664}) {
       ASSERT_EQ(::chmod(Path(c.file).c_str(), kept), 0);
       for (const char* content : {"first save", "second"}) {
         ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
@@ -467,6 +527,117 @@ TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
       }
     }
   }
+}
+
+TEST_F(FilesTest, AtomicReplaceByRootKeepsTheOwnerGroupAndModeOfAnotherAccountsFile) {
+  // The game run as root on a player's folder: the player's private files stay the player's,
+  // in the save folder or behind a link, and are never more open while they are written.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+  const ScopedUmask umaskForTheTest(022);
+  constexpr uid_t kOwner = 4321;
+  constexpr gid_t kGroup = 4322;
+  ASSERT_TRUE(CreateDir(Path("data")));
+  ASSERT_TRUE(CreateDir(Path("away")));
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+  };
+  const Case cases[] = {
+      {"plain", "data/a.dat", "", "data/a.dat"},
+      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
+  };
+  mode_t widest = 0;  // every permission bit the file had while content was written into it
+  SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
+    struct stat st;
+    if (::fstat(fd, &st) == 0) widest |= st.st_mode & 07777;
+    return static_cast<long>(::write(fd, data, size));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    Put(c.file, "old");
+    if (::chown(Path(c.file).c_str(), kOwner, kGroup) != 0)
+      GTEST_SKIP() << "cannot give a file to another account here";
+    ASSERT_EQ(::chmod(Path(c.file).c_str(), 0600), 0);
+    for (const char* content : {"first save", "second"}) {
+      widest = 0;
+      ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+      EXPECT_EQ(Get(c.file), content);
+      struct stat st;
+      ASSERT_EQ(::stat(Path(c.file).c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, kOwner);
+      EXPECT_EQ(st.st_gid, kGroup);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_EQ(widest, 0600u) << "0" << std::oct << widest;
+      EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+    }
+  }
+}
+
+TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfLeavesItReadableToTheSaver) {
+  // A player saves, in a folder they may write, a file whose owner or group they cannot give
+  // the new file: another account's file they read through its other bits becomes theirs with
+  // a new file's mode, and a file of theirs with a group not theirs loses the group's bits.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can set up another account's files";
+  const ScopedUmask umaskForTheTest(027);
+  const struct passwd* nobody = ::getpwnam("nobody");
+  if (!nobody || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged account here";
+  const uid_t saver = nobody->pw_uid;
+  const gid_t saverGroup = nobody->pw_gid;
+  constexpr uid_t kOther = 4321;
+  constexpr gid_t kOtherGroup = 4322;
+  struct Case {
+    const char* what;
+    const char* save;
+    const char* link;  // "" for a plain file
+    const char* file;  // the file the save writes
+    uid_t owner;       // of the file before the save
+    mode_t mode;       // before the save
+    mode_t after;      // the save's file: the saver's, in the saver's group
+  };
+  const Case cases[] = {
+      {"another account's file", "theirs/a.dat", "", "theirs/a.dat", kOther, 0044, 0640},
+      {"another account's file through a link", "theirs/b.dat", "../away/b.dat", "away/b.dat",
+       kOther, 0044, 0640},
+      {"the saver's file in a group not theirs", "theirs/c.dat", "", "theirs/c.dat", saver, 0660,
+       0600},
+  };
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const char* folder : {"theirs", "away"}) {
+    ASSERT_TRUE(CreateDir(Path(folder)));
+    fs::permissions(Path(folder), fs::perms::all);
+    if (::chown(Path(folder).c_str(), kOther, kOtherGroup) != 0)
+      GTEST_SKIP() << "cannot give a folder to another account here";
+  }
+  for (const Case& c : cases) {
+    if (*c.link) {
+      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+    }
+    Put(c.file, "old");
+    ASSERT_EQ(::chown(Path(c.file).c_str(), c.owner, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(Path(c.file).c_str(), c.mode), 0);
+  }
+  const int status = RunWithoutRootRights([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      for (const char* content : {"first save", "second"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
+        EXPECT_EQ(Get(c.file), content);  // read back by the saver
+        struct stat st;
+        ASSERT_EQ(::stat(Path(c.file).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, saver);
+        EXPECT_EQ(st.st_gid, saverGroup);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << "0" << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+      }
+    }
+  });
+  if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
