@@ -232,6 +232,9 @@ double FramesAtMixRate(size_t inFrames, long rate) {
   return std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate));
 }
 
+// The stream frames the last LoadSound read from vorbisfile.
+size_t g_streamFramesRead = 0;
+
 // The channel count shared by every link of the stream when each is mono or stereo at the mix
 // rate (what the game's own files are); 0 otherwise.
 int ChannelsAtMixRate(OggVorbis_File& vf) {
@@ -251,8 +254,10 @@ int ChannelsAtMixRate(OggVorbis_File& vf) {
 // sides where they lie. Every page of a new buffer costs on first touch and a sound can be
 // megabytes, so only a stream that runs past its claim (a damaged file) makes the buffer grow,
 // and only a claim far too long makes it shrink. The sound ends where the stream did, so no
-// sample of it is left unwritten. Returns false for a damaged stream.
-bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, SampleBuffer& out) {
+// sample of it is left unwritten. Returns false for a damaged stream, or as soon as the sound
+// would pass `mostFrames`.
+bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, size_t mostFrames,
+                     SampleBuffer& out) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
   constexpr size_t kMostBytesARead = size_t{1} << 20;
   // Past the claim, reads land here first: where the claim holds, the one read made here is the
@@ -272,6 +277,8 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, Sam
     if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
     if (got < 0) return false;
     const size_t n = static_cast<size_t>(got) / (sizeof(int16_t) * channels);
+    g_streamFramesRead += n;
+    if (n > mostFrames - frames) return false;
     if (channels == 1)
       for (size_t i = n; i-- > 0;) {
         const int16_t sample = at[i];
@@ -292,19 +299,14 @@ int16_t Between(float a, float b, float frac) { return ToSample(a + (b - a) * fr
 
 // Any other stream: decoded to float, the first two channels kept (mono on both sides), and
 // resampled to the mix rate from the first link's rate as it is read. Only the sound is held,
-// never the stream: from a rate far above the mix rate a long stream is a short sound. From a
-// rate that real files use the sound is at most 5.5 times the frames the stream held; a lower
-// rate is only a header's claim, and a sound it would stretch past `mostFrames` at the mix rate
-// counts as damaged (at 1 Hz a minute of music would take hundreds of gigabytes), found as
-// soon as the stream read stretches past it.
-bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uintmax_t mostFrames,
+// never the stream: from a rate far above the mix rate a long stream is a short sound. The
+// buffer is made for `claimedFrames` of the sound. Returns false for a damaged stream, or as
+// soon as the sound would pass `mostFrames`.
+bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, size_t mostFrames,
                        SampleBuffer& out) {
-  constexpr long kLowestRealRate = 8000;
-  const double most = rate < kLowestRealRate ? static_cast<double>(mostFrames) : HUGE_VAL;
   const double step = static_cast<double>(rate) / kMixRate;
   out.clear();
-  out.reserve(static_cast<size_t>(std::min(FramesAtMixRate(claimedFrames, rate), most)) *
-              kMixChannels);
+  out.reserve(claimedFrames * kMixChannels);
   size_t read = 0;  // stream frames
   size_t made = 0;  // sound frames
   // The last frame read: the first of a pair that spans two reads, and the sound's tail.
@@ -321,7 +323,8 @@ bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uint
     const float* side[2] = {pcm[0], pcm[channels > 1 ? 1 : 0]};
     const size_t first = read;
     read += static_cast<size_t>(got);
-    if (FramesAtMixRate(read, rate) > most) return false;
+    g_streamFramesRead += static_cast<size_t>(got);
+    if (FramesAtMixRate(read, rate) > static_cast<double>(mostFrames)) return false;
     if (rate == kMixRate) {
       for (long i = 0; i < got; ++i)
         for (const float* s : side) out.push_back(ToSample(s[i]));
@@ -420,19 +423,31 @@ TSound LoadSound(const std::string& path, int flags) {
   }
   const vorbis_info* first = ov_info(&vf, -1);
   const long rate = first != nullptr ? first->rate : 0;
-  // Sized once from the stream's length; a damaged header's claim is held to what the file's
-  // bytes could hold (far beyond what Vorbis packs into a byte), and a short claim just grows.
+  // The sound is held to kMostSoundFrames as the stream is read. A rate below any real file's
+  // is only a header's claim: from there the sound is also held to 256 frames a byte of its
+  // file, so that a short file claiming one is damaged rather than stretched to minutes.
+  constexpr long kLowestRealRate = 8000;
+  size_t mostFrames = kMostSoundFrames;
+  if (rate < kLowestRealRate) {
+    std::error_code sizeError;
+    const auto fileBytes = std::filesystem::file_size(found, sizeError);
+    mostFrames =
+        sizeError ? 0 : static_cast<size_t>(std::min<uintmax_t>(mostFrames, fileBytes * 256));
+  }
+  // Its buffer is sized once from the stream's length claim, held to that bound: a damaged
+  // header's long claim costs only address space, and a short one just grows.
   const ogg_int64_t total = ov_pcm_total(&vf, -1);
-  std::error_code sizeError;
-  const auto fileBytes = std::filesystem::file_size(found, sizeError);
-  const uintmax_t mostFrames = sizeError ? 0 : fileBytes * 256;
   const size_t claimedFrames =
-      total > 0 && static_cast<uintmax_t>(total) <= mostFrames ? static_cast<size_t>(total) : 0;
+      rate > 0 && total > 0
+          ? static_cast<size_t>(std::min(FramesAtMixRate(static_cast<size_t>(total), rate),
+                                         static_cast<double>(mostFrames)))
+          : 0;
+  g_streamFramesRead = 0;
   SampleBuffer samples;
   bool damaged = rate <= 0;
   if (!damaged) {
     const int channels = ChannelsAtMixRate(vf);
-    damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, samples)
+    damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, mostFrames, samples)
                             : !DecodeAndResample(vf, rate, claimedFrames, mostFrames, samples);
   }
   ov_clear(&vf);
@@ -535,3 +550,5 @@ void SetChannelLog(bool on) { g.logOn = on; }
 std::vector<TChannel> ChannelLog() { return g.log; }
 
 void ClearChannelLog() { g.log.clear(); }
+
+size_t LastSoundStreamFrames() { return g_streamFramesRead; }

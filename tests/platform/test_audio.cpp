@@ -601,6 +601,69 @@ TEST_F(AudioTest, SoundsRateClaimIsBelievedOnlyWhereItsFileCouldHoldTheSound) {
   }
 }
 
+// Silence packs about 950 frames a byte: a 167 KB file holds an hour, which would take 1.3 GB
+// at the mix rate and 3.5 GB from a claimed 8000 Hz. No sound is kept past ten minutes at the
+// mix rate, far beyond the game's longest (53 s), whatever rate its stream claims; nor, from
+// a claim below any real rate, past 256 frames a byte of its file. Decoding stops with the
+// read that passes that: what was decoded shows it never got near the hour, and with the
+// sound of exactly the bound loading, that the bound is exact.
+TEST_F(AudioTest, SoundLongerThanItsBoundIsDamagedAsSoonAsDecodingPassesIt) {
+  constexpr int64_t kHour = int64_t{3600} * 44100;
+  constexpr auto kBound = static_cast<int64_t>(kMostSoundFrames);
+  constexpr double kARead = 2048;  // a long block of this silence, what one read gives
+  const auto bytesOf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_TRUE(WriteSilence(Path("hour.ogg"), kHour));
+  const std::string hour = bytesOf(Path("hour.ogg"));
+  ASSERT_LT(hour.size(), 200000u);
+  struct Case {
+    const char* name;
+    int64_t frames;  // of silence at 44100 Hz; 0: the hour
+    uint32_t rate;   // what the header claims
+    bool loads;
+    bool heldToFile = false;  // refused at 256 frames a byte of the file, before the bound
+  } cases[] = {
+      {"hour", 0, 44100, false},
+      {"hour-at-8000", 0, 8000, false},
+      {"hour-at-4000", 0, 4000, false},
+      {"bound", kBound, 44100, true},
+      {"20s-at-4000", 20 * 44100, 4000, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string(c.name) + ".ogg";
+    std::string bytes = hour;
+    if (c.frames != 0) {
+      ASSERT_TRUE(WriteSilence(Path(name), c.frames));
+      bytes = bytesOf(Path(name));
+    }
+    if (c.rate != 44100) bytes = WithRate(bytes, c.rate);
+    ASSERT_FALSE(bytes.empty());
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    testing::internal::CaptureStderr();
+    TSound sound;
+    EXPECT_NO_THROW(sound = LoadSound(Path(name), 0));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const double read = static_cast<double>(LastSoundStreamFrames());
+    if (c.loads) {
+      ASSERT_TRUE(sound) << err;
+      EXPECT_EQ(sound->frameCount(), kMostSoundFrames);
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_FALSE(sound);
+    EXPECT_NE(err.find("\"" + Path(name) + "\" is damaged"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // Where the sound passes its bound, in the stream's frames.
+    const double bound = c.heldToFile ? static_cast<double>(bytes.size()) * 256 : kBound;
+    const double passes = bound * c.rate / 44100;
+    EXPECT_GT(read, passes);
+    EXPECT_LE(read, passes + kARead);
+  }
+}
+
 // From a claimed rate far above the mix rate, a long stream makes a short sound: resampling
 // keeps only the sound, never a copy of the stream (two minutes of silence claiming 384 kHz
 // would hold 42 MB of stream for a 2.4 MB sound; an hour, 1.3 GB).
