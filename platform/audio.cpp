@@ -232,29 +232,8 @@ double FramesAtMixRate(size_t inFrames, long rate) {
   return std::ceil(static_cast<double>(inFrames) * kMixRate / static_cast<double>(rate));
 }
 
-SampleBuffer ToMixFormat(const std::vector<float>& stereo, long rate) {
-  const size_t inFrames = stereo.size() / 2;
-  SampleBuffer out;
-  if (rate == kMixRate || inFrames == 0) {
-    out.reserve(stereo.size());
-    for (float s : stereo) out.push_back(ToSample(s));
-    return out;
-  }
-  const auto outFrames = static_cast<size_t>(FramesAtMixRate(inFrames, rate));
-  out.reserve(outFrames * 2);
-  const double step = static_cast<double>(rate) / kMixRate;
-  for (size_t f = 0; f < outFrames; ++f) {
-    const double pos = f * step;
-    const size_t i = std::min(static_cast<size_t>(pos), inFrames - 1);
-    const size_t j = std::min(i + 1, inFrames - 1);
-    const float frac = static_cast<float>(pos - static_cast<double>(i));
-    for (int ch = 0; ch < 2; ++ch) {
-      const float a = stereo[i * 2 + ch], b = stereo[j * 2 + ch];
-      out.push_back(ToSample(a + (b - a) * frac));
-    }
-  }
-  return out;
-}
+// The stream frames the last LoadSound read from vorbisfile.
+size_t g_streamFramesRead = 0;
 
 // The channel count shared by every link of the stream when each is mono or stereo at the mix
 // rate (what the game's own files are); 0 otherwise.
@@ -275,8 +254,10 @@ int ChannelsAtMixRate(OggVorbis_File& vf) {
 // sides where they lie. Every page of a new buffer costs on first touch and a sound can be
 // megabytes, so only a stream that runs past its claim (a damaged file) makes the buffer grow,
 // and only a claim far too long makes it shrink. The sound ends where the stream did, so no
-// sample of it is left unwritten. Returns false for a damaged stream.
-bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, SampleBuffer& out) {
+// sample of it is left unwritten. Returns false for a damaged stream, or as soon as the sound
+// would pass `mostFrames`.
+bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, size_t mostFrames,
+                     SampleBuffer& out) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
   constexpr size_t kMostBytesARead = size_t{1} << 20;
   // Past the claim, reads land here first: where the claim holds, the one read made here is the
@@ -296,6 +277,8 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, Sam
     if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
     if (got < 0) return false;
     const size_t n = static_cast<size_t>(got) / (sizeof(int16_t) * channels);
+    g_streamFramesRead += n;
+    if (n > mostFrames - frames) return false;
     if (channels == 1)
       for (size_t i = n; i-- > 0;) {
         const int16_t sample = at[i];
@@ -311,16 +294,23 @@ bool DecodeAtMixRate(OggVorbis_File& vf, int channels, size_t claimedFrames, Sam
   return true;
 }
 
-// Any other stream: decoded to float, the first two channels kept (mono on both sides), then
-// resampled to the mix rate from the first link's rate. From a rate that real files use the
-// sound is at most 5.5 times the frames the stream held; a lower rate is only a header's claim,
-// and a sound it would stretch past `mostFrames` at the mix rate counts as damaged (at 1 Hz a
-// minute of music would take hundreds of gigabytes).
-bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uintmax_t mostFrames,
+// Linear interpolation between two frames, rounded as the other samples are.
+int16_t Between(float a, float b, float frac) { return ToSample(a + (b - a) * frac); }
+
+// Any other stream: decoded to float, the first two channels kept (mono on both sides), and
+// resampled to the mix rate from the first link's rate as it is read. Only the sound is held,
+// never the stream: from a rate far above the mix rate a long stream is a short sound. The
+// buffer is made for `claimedFrames` of the sound. Returns false for a damaged stream, or as
+// soon as the sound would pass `mostFrames`.
+bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, size_t mostFrames,
                        SampleBuffer& out) {
-  constexpr long kLowestRealRate = 8000;
-  std::vector<float> stereo;
-  stereo.reserve(claimedFrames * 2);
+  const double step = static_cast<double>(rate) / kMixRate;
+  out.clear();
+  out.reserve(claimedFrames * kMixChannels);
+  size_t read = 0;  // stream frames
+  size_t made = 0;  // sound frames
+  // The last frame read: the first of a pair that spans two reads, and the sound's tail.
+  float last[2] = {0.0f, 0.0f};
   for (int link = 0;;) {
     float** pcm = nullptr;
     const long got = ov_read_float(&vf, &pcm, 4096, &link);
@@ -330,15 +320,40 @@ bool DecodeAndResample(OggVorbis_File& vf, long rate, size_t claimedFrames, uint
     const vorbis_info* info = ov_info(&vf, link);
     const int channels = info != nullptr ? info->channels : 0;
     if (channels < 1) return false;
-    for (long i = 0; i < got; ++i) {
-      stereo.push_back(pcm[0][i]);
-      stereo.push_back(pcm[channels > 1 ? 1 : 0][i]);
+    const float* side[2] = {pcm[0], pcm[channels > 1 ? 1 : 0]};
+    const size_t first = read;
+    read += static_cast<size_t>(got);
+    g_streamFramesRead += static_cast<size_t>(got);
+    if (FramesAtMixRate(read, rate) > static_cast<double>(mostFrames)) return false;
+    if (rate == kMixRate) {
+      for (long i = 0; i < got; ++i)
+        for (const float* s : side) out.push_back(ToSample(s[i]));
+      made = read;
+    } else {
+      // Every sound frame whose two stream frames have both been read.
+      for (;; ++made) {
+        const double pos = static_cast<double>(made) * step;
+        const auto i = static_cast<size_t>(pos);
+        if (i + 1 >= read) break;
+        const float frac = static_cast<float>(pos - static_cast<double>(i));
+        for (int ch = 0; ch < 2; ++ch) {
+          const float a = i < first ? last[ch] : side[ch][i - first];
+          out.push_back(Between(a, side[ch][i + 1 - first], frac));
+        }
+      }
     }
+    last[0] = side[0][got - 1];
+    last[1] = side[1][got - 1];
   }
-  if (rate < kLowestRealRate &&
-      FramesAtMixRate(stereo.size() / 2, rate) > static_cast<double>(mostFrames))
-    return false;
-  out = ToMixFormat(stereo, rate);
+  // The frames after the last pair hold the last stream frame.
+  const auto total = static_cast<size_t>(FramesAtMixRate(read, rate));
+  for (; made < total; ++made) {
+    const double pos = static_cast<double>(made) * step;
+    const float frac = static_cast<float>(pos - static_cast<double>(read - 1));
+    for (float s : last) out.push_back(Between(s, s, frac));
+  }
+  // A copy of the whole sound is worth it only to give back much.
+  if (out.capacity() - out.size() > out.size() / 8) out.shrink_to_fit();
   return true;
 }
 
@@ -408,19 +423,31 @@ TSound LoadSound(const std::string& path, int flags) {
   }
   const vorbis_info* first = ov_info(&vf, -1);
   const long rate = first != nullptr ? first->rate : 0;
-  // Sized once from the stream's length; a damaged header's claim is held to what the file's
-  // bytes could hold (far beyond what Vorbis packs into a byte), and a short claim just grows.
+  // The sound is held to kMostSoundFrames as the stream is read. A rate below any real file's
+  // is only a header's claim: from there the sound is also held to 256 frames a byte of its
+  // file, so that a short file claiming one is damaged rather than stretched to minutes.
+  constexpr long kLowestRealRate = 8000;
+  size_t mostFrames = kMostSoundFrames;
+  if (rate < kLowestRealRate) {
+    std::error_code sizeError;
+    const auto fileBytes = std::filesystem::file_size(found, sizeError);
+    mostFrames =
+        sizeError ? 0 : static_cast<size_t>(std::min<uintmax_t>(mostFrames, fileBytes * 256));
+  }
+  // Its buffer is sized once from the stream's length claim, held to that bound: a damaged
+  // header's long claim costs only address space, and a short one just grows.
   const ogg_int64_t total = ov_pcm_total(&vf, -1);
-  std::error_code sizeError;
-  const auto fileBytes = std::filesystem::file_size(found, sizeError);
-  const uintmax_t mostFrames = sizeError ? 0 : fileBytes * 256;
   const size_t claimedFrames =
-      total > 0 && static_cast<uintmax_t>(total) <= mostFrames ? static_cast<size_t>(total) : 0;
+      rate > 0 && total > 0
+          ? static_cast<size_t>(std::min(FramesAtMixRate(static_cast<size_t>(total), rate),
+                                         static_cast<double>(mostFrames)))
+          : 0;
+  g_streamFramesRead = 0;
   SampleBuffer samples;
   bool damaged = rate <= 0;
   if (!damaged) {
     const int channels = ChannelsAtMixRate(vf);
-    damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, samples)
+    damaged = channels != 0 ? !DecodeAtMixRate(vf, channels, claimedFrames, mostFrames, samples)
                             : !DecodeAndResample(vf, rate, claimedFrames, mostFrames, samples);
   }
   ov_clear(&vf);
@@ -523,3 +550,5 @@ void SetChannelLog(bool on) { g.logOn = on; }
 std::vector<TChannel> ChannelLog() { return g.log; }
 
 void ClearChannelLog() { g.log.clear(); }
+
+size_t LastSoundStreamFrames() { return g_streamFramesRead; }

@@ -15,6 +15,8 @@
 // Output and storage format of every sound: interleaved stereo, signed 16 bit, 44100 Hz.
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannels = 2;
+// The longest sound LoadSound keeps: ten minutes at the mix rate, far beyond the game's longest.
+inline constexpr size_t kMostSoundFrames = size_t{10} * 60 * kMixRate;
 
 struct MixVoice;
 
@@ -69,7 +71,8 @@ using TChannel = std::shared_ptr<Channel>;
 
 // Loads and decodes an Ogg Vorbis resource; flags bit 1 makes every playing of it loop. A
 // missing file stops the program (FatalMissingResource); a damaged one gives null and one line
-// on standard error naming it.
+// on standard error naming it. A sound longer than kMostSoundFrames counts as damaged, found
+// as soon as decoding passes that length.
 TSound LoadSound(const std::string& path, int flags = 0);
 // Starts the sound on a fresh channel at volume 1 and rate 1. A null sound gives a null channel.
 TChannel PlaySound(const TSound& sound);

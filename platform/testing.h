@@ -126,6 +126,9 @@ void UpdateAudio();
 void SetChannelLog(bool on);
 std::vector<TChannel> ChannelLog();
 void ClearChannelLog();
+// The frames, at the stream's own rate, that the last LoadSound read from its file's decoder
+// (up to where it stopped, for a damaged file).
+size_t LastSoundStreamFrames();
 
 // --- Resources ---
 // Puts folders, in order, before all others in the resource search (none: the usual search).

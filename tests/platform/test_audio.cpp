@@ -123,6 +123,71 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples, int ch
   return true;
 }
 
+// Mono silence at 44100 Hz, `frames` long, as an Ogg Vorbis file made in a moment however long
+// it is: a long block of silence encodes to a packet that needs nothing around it, so after
+// the encoder's first second its last packet is repeated, a long block further on each time.
+// The last page's granule position ends the sound at exactly `frames`.
+bool WriteSilence(const std::string& path, int64_t frames) {
+  constexpr int kRate = 44100;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, 1, kRate, -0.1f) != 0) return false;
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 7);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  auto write = [f](const ogg_page& og) {
+    std::fwrite(og.header, 1, og.header_len, f);
+    std::fwrite(og.body, 1, og.body_len, f);
+  };
+  ogg_packet h, hc, hcode;
+  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+  ogg_stream_packetin(&os, &h);
+  ogg_stream_packetin(&os, &hc);
+  ogg_stream_packetin(&os, &hcode);
+  ogg_page og;
+  while (ogg_stream_flush(&os, &og) != 0) write(og);
+  float** buf = vorbis_analysis_buffer(&vd, kRate);
+  std::fill(buf[0], buf[0] + kRate, 0.0f);
+  vorbis_analysis_wrote(&vd, kRate);
+  std::vector<unsigned char> block;
+  int64_t granule = 0, step = 0;
+  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+    vorbis_analysis(&vb, nullptr);
+    vorbis_bitrate_addblock(&vb);
+    ogg_packet op;
+    while (vorbis_bitrate_flushpacket(&vd, &op) != 0 && op.granulepos < frames) {
+      ogg_stream_packetin(&os, &op);
+      while (ogg_stream_pageout(&os, &og) != 0) write(og);
+      block.assign(op.packet, op.packet + op.bytes);
+      step = op.granulepos - granule;
+      granule = op.granulepos;
+    }
+  }
+  const bool made = step > 0;
+  while (made && granule < frames) {
+    granule = std::min(granule + step, frames);
+    ogg_packet op{
+        block.data(), static_cast<long>(block.size()), 0, granule < frames ? 0 : 1, granule, 0};
+    ogg_stream_packetin(&os, &op);
+    while (ogg_stream_pageout(&os, &og) != 0) write(og);
+  }
+  while (ogg_stream_flush(&os, &og) != 0) write(og);
+  std::fclose(f);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return made;
+}
+
 // A sine of amplitude 0.5 on the first channel; the second, if any, stays silent.
 std::vector<float> Tone(size_t frames, int channels, long rate, double hz = 440.0) {
   std::vector<float> s(frames * channels, 0.0f);
@@ -534,6 +599,91 @@ TEST_F(AudioTest, SoundsRateClaimIsBelievedOnlyWhereItsFileCouldHoldTheSound) {
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
   }
+}
+
+// Silence packs about 950 frames a byte: a 167 KB file holds an hour, which would take 1.3 GB
+// at the mix rate and 3.5 GB from a claimed 8000 Hz. No sound is kept past ten minutes at the
+// mix rate, far beyond the game's longest (53 s), whatever rate its stream claims; nor, from
+// a claim below any real rate, past 256 frames a byte of its file. Decoding stops with the
+// read that passes that: what was decoded shows it never got near the hour, and with the
+// sound of exactly the bound loading, that the bound is exact.
+TEST_F(AudioTest, SoundLongerThanItsBoundIsDamagedAsSoonAsDecodingPassesIt) {
+  constexpr int64_t kHour = int64_t{3600} * 44100;
+  constexpr auto kBound = static_cast<int64_t>(kMostSoundFrames);
+  constexpr double kARead = 2048;  // a long block of this silence, what one read gives
+  const auto bytesOf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_TRUE(WriteSilence(Path("hour.ogg"), kHour));
+  const std::string hour = bytesOf(Path("hour.ogg"));
+  ASSERT_LT(hour.size(), 200000u);
+  struct Case {
+    const char* name;
+    int64_t frames;  // of silence at 44100 Hz; 0: the hour
+    uint32_t rate;   // what the header claims
+    bool loads;
+    bool heldToFile = false;  // refused at 256 frames a byte of the file, before the bound
+  } cases[] = {
+      {"hour", 0, 44100, false},
+      {"hour-at-8000", 0, 8000, false},
+      {"hour-at-4000", 0, 4000, false},
+      {"bound", kBound, 44100, true},
+      {"20s-at-4000", 20 * 44100, 4000, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string(c.name) + ".ogg";
+    std::string bytes = hour;
+    if (c.frames != 0) {
+      ASSERT_TRUE(WriteSilence(Path(name), c.frames));
+      bytes = bytesOf(Path(name));
+    }
+    if (c.rate != 44100) bytes = WithRate(bytes, c.rate);
+    ASSERT_FALSE(bytes.empty());
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    testing::internal::CaptureStderr();
+    TSound sound;
+    EXPECT_NO_THROW(sound = LoadSound(Path(name), 0));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const double read = static_cast<double>(LastSoundStreamFrames());
+    if (c.loads) {
+      ASSERT_TRUE(sound) << err;
+      EXPECT_EQ(sound->frameCount(), kMostSoundFrames);
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_FALSE(sound);
+    EXPECT_NE(err.find("\"" + Path(name) + "\" is damaged"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // Where the sound passes its bound, in the stream's frames.
+    const double bound = c.heldToFile ? static_cast<double>(bytes.size()) * 256 : kBound;
+    const double passes = bound * c.rate / 44100;
+    EXPECT_GT(read, passes);
+    EXPECT_LE(read, passes + kARead);
+  }
+}
+
+// From a claimed rate far above the mix rate, a long stream makes a short sound: resampling
+// keeps only the sound, never a copy of the stream (two minutes of silence claiming 384 kHz
+// would hold 42 MB of stream for a 2.4 MB sound; an hour, 1.3 GB).
+TEST_F(AudioTest, ResamplingHoldsTheSoundNotTheStream) {
+  constexpr int64_t kFrames = int64_t{120} * 44100;
+  constexpr uint32_t kRate = 384000;
+  ASSERT_TRUE(WriteSilence(Path("silence.ogg"), kFrames));
+  std::ifstream in(Path("silence.ogg"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(Path("fast.ogg"), std::ios::binary) << WithRate(bytes, kRate);
+  const auto soundFrames = static_cast<size_t>(std::ceil(kFrames * 44100.0 / kRate));
+  // The sound's own buffer is less than twice the sound even where a short length claim makes
+  // it grow; the stream as stereo floats would be 17 times the sound.
+  g_bigBlocks = 0;
+  g_countFrom = 2 * soundFrames * kMixChannels * sizeof(int16_t);
+  TSound sound = LoadSound(Path("fast.ogg"), 0);
+  g_countFrom = 0;
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->frameCount(), soundFrames);
+  EXPECT_EQ(g_bigBlocks.load(), 0);
 }
 
 TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSoOnce) {
