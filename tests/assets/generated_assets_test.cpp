@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "tests/child_process.h"
 #include "tools/assetgen/manifest.h"
 #ifdef QUILLOMAR_EMBEDDED
 #include "platform/resources.h"
@@ -495,11 +496,26 @@ std::vector<char> bytes(const fs::path& p) {
 TEST(GeneratedAssets, GeneratorIsRepeatableToTheByte) {
   fs::path dir = fs::temp_directory_path() / ("quillomar-assets-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  std::string cmd = std::string("\"") + QUILLOMAR_ASSETGEN + "\" --out \"" + dir.string() +
-                    "\" --font \"" + QUILLOMAR_FONT_FILE + "\" --licence \"" +
-                    QUILLOMAR_FONT_LICENCE + "\" --assets \"" + QUILLOMAR_SOURCE_DIR +
-                    "/assets\" --manifest \"" + kManifestDir + "\"";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  Command generator;
+  generator.args = {QUILLOMAR_ASSETGEN,
+                    "--out",
+                    dir.string(),
+                    "--font",
+                    QUILLOMAR_FONT_FILE,
+                    "--licence",
+                    QUILLOMAR_FONT_LICENCE,
+                    "--assets",
+                    std::string(QUILLOMAR_SOURCE_DIR) + "/assets",
+                    "--manifest",
+                    kManifestDir};
+  const std::string log = dir.string() + ".log";
+  generator.out = generator.err = log;
+  const int status = WaitChild(StartCommand(generator), 600);  // the bound only stops a hang
+  std::ifstream said(log);
+  const std::string output((std::istreambuf_iterator<char>(said)),
+                           std::istreambuf_iterator<char>());
+  fs::remove(log);
+  ASSERT_EQ(status, 0) << output;
   int compared = 0;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
     if (!e.is_regular_file()) continue;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <set>
 
 #include "common/hiscores.h"
@@ -10,6 +8,7 @@
 #include "common/options.h"
 #include "common/profile.h"
 #include "temp_home.h"
+#include "tests/child_process.h"
 
 namespace {
 
@@ -111,10 +110,9 @@ TEST_F(HomeEnv, StartUpClearsTheStaleTempFilesBesideEveryFileKeptAsALink) {
     ASSERT_EQ(p->StworzNowyProfil(std::string("P") + c), 1);
     ASSERT_EQ(p->ZapiszProfil(), 1);
   }
-  const pid_t gone = fork();
-  ASSERT_GE(gone, 0);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const pid_t gone = StartChild([] {});
+  ASSERT_GT(gone, 0);
+  ASSERT_TRUE(EndedWithin(gone, 60));
   const std::string dead = "." + std::to_string(gone) + ".0.tmp";
   const std::string running = "." + std::to_string(getpid()) + ".1.tmp";
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,11 +11,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/profile.h"
 #include "platform/internal/hooks.h"
+#include "tests/child_process.h"
 #include "tests/gui/picture_checks.h"
 
 class ProgramRunTest : public ::testing::Test {
@@ -42,17 +42,21 @@ class ProgramRunTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  // Runs the program with the given settings, its per-user data in "home" and its standard
-  // error in "stderr.txt"; returns its exit status (-1 when it did not exit). The time limit
-  // only guards against a hang.
+  // Runs the program with the given settings (NAME=value words), its per-user data in "home"
+  // and its standard output and error in "stdout.txt" and "stderr.txt"; returns its exit status
+  // (-1 when it did not exit). The time limit only guards against a hang.
   int RunProgram(const std::string& settings, int timeoutSeconds = 180) const {
-    const std::string command = "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + Path("home") +
-                                "' SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} " + settings +
-                                " timeout " + std::to_string(timeoutSeconds) +
-                                " '" QUILLOMAR_RESOURCE_DIR "/quillomar' 2>'" + Path("stderr.txt") +
-                                "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Command program;
+    program.args = {QUILLOMAR_RESOURCE_DIR "/quillomar"};
+    program.dir = dir_.string();
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    program.env = {"XDG_DATA_HOME=" + Path("home"),
+                   std::string("SDL_VIDEODRIVER=") + (driver && *driver ? driver : "offscreen")};
+    std::istringstream words(settings);
+    for (std::string word; words >> word;) program.env.push_back(word);
+    program.out = Path("stdout.txt");
+    program.err = Path("stderr.txt");
+    return WaitChild(StartCommand(program), timeoutSeconds);
   }
 
   // Plays `script` for `frames` frames, saving the shots ("<frame>:<name>", given as strings) and

@@ -1,14 +1,19 @@
 // The fixture that runs the real program: a screenshot a run did not leave fails the test and
 // reads as a black picture of the full size, so the checks that follow fail instead of reading
-// past the end of an empty picture.
+// past the end of an empty picture; a run ends with the test, however the test ends.
+#include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/child_process.h"
 #include "tests/gui/program_run.h"
 
 namespace {
@@ -32,6 +37,36 @@ TEST_F(ProgramRunFixture, AShotTheRunDidNotLeaveFailsAndReadsAsBlack) {
     ASSERT_EQ(shot.size(), std::size_t{800} * 600 * 4);
     EXPECT_EQ(shot.back(), 0);
   }
+}
+
+// A test killed while its run of the program goes on (by hand, by a time-out) takes the run
+// with it, and the test's output closes at once: CTest, reading it to its end, is not kept
+// waiting. The test is a copy of this one with its output on a pipe; the run has no frame
+// limit, so it lasts until something ends it.
+TEST_F(ProgramRunFixture, AKilledTestTakesItsRunWithIt) {
+  const OrphanAdopter adopter;
+  ASSERT_TRUE(adopter.adopting());
+  int output[2];
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  const pid_t test = StartChild([&] {
+    dup2(output[1], 1);
+    dup2(output[1], 2);
+    RunProgram("QUILLOMAR_SHOTS=1:running.png", 600);
+  });
+  close(output[1]);
+  ASSERT_GT(test, 0);
+  bool running = false;
+  for (int waited = 0; waited < 30000 && !running; ++waited) {
+    running = std::filesystem::exists(Path("running.png"));
+    usleep(10000);
+  }
+  kill(test, SIGKILL);
+  EndedWithin(test, 30);
+  std::string said;
+  EXPECT_TRUE(running) << Read("stderr.txt");
+  EXPECT_TRUE(ReadToEnd(output[0], 30, said)) << "the run still holds the killed test's output";
+  close(output[0]);
+  EXPECT_TRUE(OrphanAdopter::ChildrenEndWithin(30)) << "the run outlived the killed test";
 }
 
 }  // namespace

@@ -4,21 +4,30 @@
 // in real time through the XTEST extension. The desktop is large (2560x1600), so that OK, scaled
 // up in full screen, lies outside the 800x600 window that replaces it: a release that comes
 // after the full-screen window is gone reaches no window of the program, whatever the timing.
+// Another client makes and destroys windows on that server all the while, as other programs
+// on a desktop do, so the test's looks at the screen always meet windows that vanish.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/internal/backend.h"
+#include "tests/child_process.h"
 #include "tests/gui/program_run.h"
 
 // Last: Xlib defines macros (None, True, Status) that other headers may use as names.
@@ -30,6 +39,11 @@ namespace {
 
 constexpr int kDesktopWidth = 2560;
 constexpr int kDesktopHeight = 1600;
+// This test executable started again with it set to a display is the window churn there.
+constexpr char kChurnVariable[] = "QUILLOMAR_TEST_CHURN_DISPLAY";
+// A descriptor to which the fixture writes the ids of what it started, once the menu takes
+// input, and then waits to be killed: for a test that watches this one from outside.
+constexpr char kReportVariable[] = "QUILLOMAR_TEST_REPORT_FD";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -43,45 +57,92 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
+// Reads `fd` until a newline (not kept), its end or `seconds`, whichever comes first.
+std::string ReadLine(int fd, int seconds) {
+  std::string line;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (char c = 0; std::chrono::steady_clock::now() < until;) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    if (read(fd, &c, 1) != 1 || c == '\n') break;
+    line += c;
+  }
+  return line;
+}
+
+std::string ThisExecutable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// Makes and destroys small unmapped windows, in nobody's way, until it is killed or the server
+// goes (Xlib's I/O error ends it). A random one of sixteen goes each time: the oldest would
+// be the first a look at the screen asks about, before it could vanish.
+[[noreturn]] void ChurnWindows(const char* displayName) {
+  Display* display = XOpenDisplay(displayName);
+  if (!display) _exit(1);
+  std::array<Window, 16> windows{};
+  std::minstd_rand random(1);
+  for (;;) {
+    Window& w = windows[random() % windows.size()];
+    if (w) XDestroyWindow(display, w);
+    w = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSync(display, False);
+    Pause(2);
+  }
+}
+
+[[maybe_unused]] const bool g_churning = [] {
+  if (const char* display = std::getenv(kChurnVariable)) ChurnWindows(display);
+  return false;
+}();
+
 struct GameWindow {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
 class ReopenClickTest : public ProgramRunTest {
  protected:
+  void SetUp() override {
+    ProgramRunTest::SetUp();
+    windowsGone_ = 0;
+    previousHandler_ = XSetErrorHandler(&ReopenClickTest::OnXError);
+  }
   void TearDown() override {
-    if (program_ > 0) {
-      kill(program_, SIGKILL);
-      waitpid(program_, nullptr, 0);
-    }
+    StopChild(program_);
+    StopChild(churn_);
     if (display_) XCloseDisplay(display_);
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
+    StopChild(server_, SIGTERM);
+    XSetErrorHandler(previousHandler_);
     ProgramRunTest::TearDown();
+  }
+
+  // Windows come and go while the test looks: the program replaces its own, other clients make
+  // and drop theirs. Asking about one that is gone is answered with an error, which Xlib's
+  // default handler makes the end of the test process, TearDown unrun. Here it only means
+  // "not that window"; any other error fails the test. (An I/O error, the server lost, still
+  // ends the process: what it started dies with it.)
+  static int OnXError(Display*, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable)
+      ++windowsGone_;
+    else
+      ADD_FAILURE() << "X error " << int{e->error_code} << " on request " << int{e->request_code};
+    return 0;
   }
 
   // Starts Xvfb on a free display and connects to it; false when there is none to start.
   bool StartServer() {
     int ready[2];
-    if (pipe(ready) != 0) return false;
-    server_ = fork();
-    if (server_ == 0) {
-      dup2(ready[1], 3);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      const std::string screen =
-          std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight) + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    if (pipe2(ready, O_CLOEXEC) != 0) return false;
+    Command xvfb;
+    xvfb.args = {
+        "Xvfb",      "-displayfd",
+        "3",         "-screen",
+        "0",         std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight) + "x24",
+        "-nolisten", "tcp"};
+    xvfb.out = xvfb.err = Path("xvfb.txt");
+    xvfb.fds = {{ready[1], 3}};
+    server_ = StartCommand(xvfb);
     close(ready[1]);
-    std::string number;
-    char c = 0;
-    while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    // It writes its display's number once it takes clients; the bound only stops a hang.
+    const std::string number = ReadLine(ready[0], 120);
     close(ready[0]);
     if (number.empty()) return false;
     name_ = ":" + number;
@@ -90,20 +151,42 @@ class ReopenClickTest : public ProgramRunTest {
     return display_ && XTestQueryExtension(display_, &event, &error, &major, &minor);
   }
 
+  void StartChurn() {
+    Command churn;
+    churn.args = {ThisExecutable()};
+    churn.env = {std::string(kChurnVariable) + "=" + name_};
+    churn.out = churn.err = Path("churn.txt");
+    churn_ = StartCommand(churn);
+  }
+
   // The program as a player starts it, on that server, with a fresh home (full screen).
   void StartProgram() {
-    program_ = fork();
-    if (program_ == 0) {
-      if (chdir(dir_.c_str()) != 0) _exit(127);
-      setenv("DISPLAY", name_.c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-      // The menu's picture 30 frames after it takes input: the sign that it does.
-      setenv("QUILLOMAR_SHOTS", "menu+30:menu.png", 1);
-      const int err = open(Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(err, 2);
-      execl(QUILLOMAR_RESOURCE_DIR "/quillomar", "quillomar", static_cast<char*>(nullptr));
-      _exit(127);
+    Command game;
+    game.args = {QUILLOMAR_RESOURCE_DIR "/quillomar"};
+    game.dir = dir_.string();
+    game.env = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + Path("home"),
+                // The menu's picture 30 frames after it takes input: the sign that it does.
+                "QUILLOMAR_SHOTS=menu+30:menu.png"};
+    game.out = Path("stdout.txt");
+    game.err = Path("stderr.txt");
+    program_ = StartCommand(game);
+  }
+
+  // With the server started: the churn and the program, until the menu takes input.
+  void StartToMenu() {
+    StartChurn();
+    StartProgram();
+    ASSERT_GT(churn_, 0);
+    ASSERT_GT(program_, 0);
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Path("menu.png")); }, 300))
+        << "the menu never took input\n"
+        << Read("stderr.txt");
+    if (const char* fd = std::getenv(kReportVariable)) {
+      const std::string started = std::to_string(server_) + " " + std::to_string(program_) + " " +
+                                  std::to_string(churn_) + "\n";
+      ASSERT_EQ(write(std::atoi(fd), started.data(), started.size()),
+                static_cast<ssize_t>(started.size()));
+      for (;;) pause();
     }
   }
 
@@ -114,24 +197,30 @@ class ReopenClickTest : public ProgramRunTest {
     return true;
   }
 
-  // The program's window as it stands (width 0 while it has none mapped).
-  GameWindow Shown() {
+  // The program's window among `windows` (width 0 when none is mapped there).
+  GameWindow GameWindowAmong(const std::vector<Window>& windows) {
     GameWindow found;
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-      return found;
-    for (unsigned i = 0; i < count; ++i) {
+    for (const Window w : windows) {
       XWindowAttributes a;
       char* title = nullptr;
-      if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
-      if (XFetchName(display_, children[i], &title) && title) {
+      if (!XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable) continue;
+      if (XFetchName(display_, w, &title) && title) {
         if (std::strcmp(title, "Quillomar") == 0) found = GameWindow{a.x, a.y, a.width, a.height};
         XFree(title);
       }
     }
-    if (children) XFree(children);
     return found;
+  }
+
+  // The program's window as it stands.
+  GameWindow Shown() {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+      return GameWindow{};
+    const std::vector<Window> windows(children, children + count);
+    if (children) XFree(children);
+    return GameWindowAmong(windows);
   }
 
   // A left click at a point of the picture in `window`: the pointer rests there first (a click
@@ -149,17 +238,16 @@ class ReopenClickTest : public ProgramRunTest {
     XSync(display_, False);
   }
 
-  pid_t server_ = -1, program_ = -1;
+  pid_t server_ = -1, program_ = -1, churn_ = -1;
   std::string name_;
   Display* display_ = nullptr;
+  XErrorHandler previousHandler_ = nullptr;
+  inline static int windowsGone_ = 0;
 };
 
 TEST_F(ReopenClickTest, FirstClickAfterLeavingFullScreenActs) {
   if (!StartServer()) GTEST_SKIP() << "no Xvfb with the XTEST extension";
-  StartProgram();
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Path("menu.png")); }, 300))
-      << "the menu never took input\n"
-      << Read("stderr.txt");
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   Pause(500);
   const GameWindow full = Shown();
   ASSERT_EQ(full.width, kDesktopWidth) << "a fresh home starts in full screen";
@@ -179,6 +267,67 @@ TEST_F(ReopenClickTest, FirstClickAfterLeavingFullScreenActs) {
   Click(Shown(), 398, 518, 150);
   EXPECT_TRUE(WaitFor([&] { return ProgramEnded(); }, 10))
       << "the first click on the menu after leaving full screen did nothing";
+}
+
+// A window gone between being listed and being asked about is no error and no game window.
+TEST_F(ReopenClickTest, AWindowGoneBeforeItIsAskedAboutIsSkipped) {
+  if (!StartServer()) GTEST_SKIP() << "no Xvfb with the XTEST extension";
+  Display* other = XOpenDisplay(name_.c_str());
+  ASSERT_NE(other, nullptr);
+  const Window window =
+      XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 800, 600, 0, 0, 0);
+  XStoreName(other, window, "Quillomar");
+  XMapWindow(other, window);
+  XSync(other, False);
+  EXPECT_EQ(GameWindowAmong({window}).width, 800) << "taken for the game's while it stands";
+  XDestroyWindow(other, window);
+  XCloseDisplay(other);
+  EXPECT_EQ(GameWindowAmong({window}).width, 0);
+  EXPECT_GT(windowsGone_, 0);
+}
+
+// The test process killed while the program runs (by hand, by a time-out) takes the program,
+// its X server and the churn with it, and its output closes at once: CTest, reading that
+// output to its end, is not kept waiting. This test stands in for CTest: it runs the test
+// above in a process of its own, which reports what it started once the menu takes input, and
+// kills it. It adopts what the killed process leaves (a child subreaper), so that what ends is
+// reaped here and seen gone rather than as a zombie.
+TEST_F(ReopenClickTest, AKilledTestLeavesNothingRunningAndItsOutputCloses) {
+  const OrphanAdopter adopter;
+  ASSERT_TRUE(adopter.adopting());
+  int report[2], output[2];
+  ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  Command test;
+  test.args = {ThisExecutable(),
+               "--gtest_filter=ReopenClickTest.FirstClickAfterLeavingFullScreenActs"};
+  // Its folder lies in this test's, which TearDown removes.
+  test.env = {std::string(kReportVariable) + "=3", "TMPDIR=" + dir_.string()};
+  test.fds = {{output[1], 1}, {output[1], 2}, {report[1], 3}};
+  const pid_t tested = StartCommand(test);
+  close(output[1]);
+  close(report[1]);
+  ASSERT_GT(tested, 0);
+  pid_t server = -1, program = -1, churn = -1;
+  std::istringstream(ReadLine(report[0], 600)) >> server >> program >> churn;
+  close(report[0]);
+  kill(tested, SIGKILL);
+  EndedWithin(tested, 30);
+
+  std::string said;
+  const bool closed = ReadToEnd(output[0], 30, said);
+  close(output[0]);
+  if (program <= 0 && said.find("[  SKIPPED ]") != std::string::npos)
+    GTEST_SKIP() << "no Xvfb with the XTEST extension";
+  EXPECT_TRUE(closed) << "something the killed test started still holds its output";
+  EXPECT_GT(program, 0) << "the test did not report what it started:\n" << said;
+  const std::pair<pid_t, const char*> started[] = {
+      {server, "the X server"}, {program, "the program"}, {churn, "the churn"}};
+  for (const auto& [pid, what] : started) {
+    if (pid <= 0) continue;
+    EXPECT_TRUE(EndedWithin(pid, 30)) << what << " outlived the killed test";
+  }
+  EXPECT_TRUE(OrphanAdopter::ChildrenEndWithin(30)) << "it left more running";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -652,10 +651,9 @@ TEST_F(FilesTest, StaleTempFilesAreRemovedAndNothingElse) {
 }
 
 TEST_F(FilesTest, StaleTempFilesOfARunningWriterSurvive) {
-  pid_t gone = fork();
-  ASSERT_GE(gone, 0);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const pid_t gone = StartChild([] {});
+  ASSERT_GT(gone, 0);
+  ASSERT_TRUE(EndedWithin(gone, 60));
   const std::string live = ".profil1.dat." + std::to_string(getpid()) + ".0.tmp";
   const std::string liveOld = ".profil2.dat." + std::to_string(getpid()) + ".1.tmp";
   const std::string dead = ".hiscores.dat." + std::to_string(gone) + ".0.tmp";

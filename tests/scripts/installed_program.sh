@@ -35,15 +35,17 @@ done
 # A tiny script: the pointer moves once, nothing else happens.
 printf '0 move 120 80\n' >"$WORK/replay.txt"
 
-# run <name> <program>: runs it in $WORK/<name>/ and saves its standard error there.
+# run <name> <program>: runs it in $WORK/<name>/ and saves its standard output and error there.
+# It runs in the foreground, bounded by timeout (CTest's time-out ends the whole tree); should
+# this script be killed alone, what it started holds none of its output while it ends.
 run() {
   mkdir -p "$WORK/$1"
   (
     cd "$WORK/$1" || exit 1
     unset QUILLOMAR_DATA_DIR
     XDG_DATA_HOME="$WORK/$1/home" SDL_VIDEODRIVER=offscreen QUILLOMAR_REPLAY="$WORK/replay.txt" QUILLOMAR_MAX_FRAMES=8 \
-      QUILLOMAR_SHOTS=1:a.png,5:b.png timeout 60 "$2" 2>stderr.txt
-  )
+      QUILLOMAR_SHOTS=1:a.png,5:b.png timeout 60 "$2"
+  ) >"$WORK/$1/stdout.txt" 2>"$WORK/$1/stderr.txt"
   status=$?
   [ "$status" -eq 0 ] || { cat "$WORK/$1/stderr.txt" >&2; fail "$2 exited with status $status"; }
   if grep -E "missing resource|no resource folder" "$WORK/$1/stderr.txt" >&2; then
