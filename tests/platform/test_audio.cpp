@@ -56,70 +56,100 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// An Ogg Vorbis encoder writing into a file, its headers written: the caller feeds it audio
+// and writes the pages. `made` is false when the encoder or the file could not be set up.
+struct OggFile {
+  OggFile(const std::string& path, int channels, long rate, float quality) {
+    vorbis_info_init(&vi);
+    vorbis_comment_init(&vc);
+    if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) return;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_init(&os, 7);
+    encoding = true;
+    f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return;
+    ogg_packet h, hc, hcode;
+    vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+    ogg_stream_packetin(&os, &h);
+    ogg_stream_packetin(&os, &hc);
+    ogg_stream_packetin(&os, &hcode);
+    Flush();
+    made = true;
+  }
+  ~OggFile() {
+    if (f) std::fclose(f);
+    if (encoding) {
+      ogg_stream_clear(&os);
+      vorbis_block_clear(&vb);
+      vorbis_dsp_clear(&vd);
+    }
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+  }
+  OggFile(const OggFile&) = delete;
+  OggFile& operator=(const OggFile&) = delete;
+
+  void Write(const ogg_page& og) const {
+    std::fwrite(og.header, 1, og.header_len, f);
+    std::fwrite(og.body, 1, og.body_len, f);
+  }
+  // Every page the stream holds, a short last one included.
+  void Flush() {
+    while (ogg_stream_flush(&os, &og) != 0) Write(og);
+  }
+
+  vorbis_info vi;
+  vorbis_comment vc;
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  ogg_stream_state os;
+  ogg_page og;
+  FILE* f = nullptr;
+  bool encoding = false;
+  bool made = false;
+};
+
 // Encodes interleaved float samples as an Ogg Vorbis file. A claim other than -1 replaces the
 // last page's granule position, the stream's length as a reader finds it, so the file's length
 // claim can lie as a damaged file's does.
 bool WriteOgg(const std::string& path, const std::vector<float>& samples, int channels, long rate,
               int64_t claim = -1) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.5f) != 0) return false;
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 7);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  auto write = [f, claim](ogg_page& og) {
+  OggFile out(path, channels, rate, 0.5f);
+  if (!out.made) return false;
+  auto write = [&out, claim](ogg_page& og) {
     if (claim >= 0 && ogg_page_eos(&og)) {
       for (int i = 0; i < 8; ++i) og.header[6 + i] = static_cast<unsigned char>(claim >> (8 * i));
       ogg_page_checksum_set(&og);
     }
-    std::fwrite(og.header, 1, og.header_len, f);
-    std::fwrite(og.body, 1, og.body_len, f);
+    out.Write(og);
   };
-  ogg_packet h, hc, hcode;
-  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
-  ogg_stream_packetin(&os, &h);
-  ogg_stream_packetin(&os, &hc);
-  ogg_stream_packetin(&os, &hcode);
-  ogg_page og;
-  while (ogg_stream_flush(&os, &og) != 0) write(og);
   const size_t frames = samples.size() / channels;
   for (size_t pos = 0;;) {
     const size_t n = std::min<size_t>(1024, frames - pos);
     if (n > 0) {
-      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+      float** buf = vorbis_analysis_buffer(&out.vd, static_cast<int>(n));
       for (size_t i = 0; i < n; ++i)
         for (int c = 0; c < channels; ++c) buf[c][i] = samples[(pos + i) * channels + c];
     }
-    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    vorbis_analysis_wrote(&out.vd, static_cast<int>(n));
     pos += n;
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
+    while (vorbis_analysis_blockout(&out.vd, &out.vb) == 1) {
+      vorbis_analysis(&out.vb, nullptr);
+      vorbis_bitrate_addblock(&out.vb);
       ogg_packet op;
-      while (vorbis_bitrate_flushpacket(&vd, &op) != 0) {
-        ogg_stream_packetin(&os, &op);
+      while (vorbis_bitrate_flushpacket(&out.vd, &op) != 0) {
+        ogg_stream_packetin(&out.os, &op);
         // A page for every packet when the claim lies: the first audio page is then not the
         // last, whose granule position a reader would otherwise take as the stream's start.
-        while ((claim >= 0 ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) != 0)
-          write(og);
+        while ((claim >= 0 ? ogg_stream_flush(&out.os, &out.og)
+                           : ogg_stream_pageout(&out.os, &out.og)) != 0)
+          write(out.og);
       }
     }
     if (n == 0) break;
   }
-  while (ogg_stream_flush(&os, &og) != 0) write(og);
-  std::fclose(f);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
+  while (ogg_stream_flush(&out.os, &out.og) != 0) write(out.og);
   return true;
 }
 
@@ -129,42 +159,20 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples, int ch
 // The last page's granule position ends the sound at exactly `frames`.
 bool WriteSilence(const std::string& path, int64_t frames) {
   constexpr int kRate = 44100;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, kRate, -0.1f) != 0) return false;
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 7);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  auto write = [f](const ogg_page& og) {
-    std::fwrite(og.header, 1, og.header_len, f);
-    std::fwrite(og.body, 1, og.body_len, f);
-  };
-  ogg_packet h, hc, hcode;
-  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
-  ogg_stream_packetin(&os, &h);
-  ogg_stream_packetin(&os, &hc);
-  ogg_stream_packetin(&os, &hcode);
-  ogg_page og;
-  while (ogg_stream_flush(&os, &og) != 0) write(og);
-  float** buf = vorbis_analysis_buffer(&vd, kRate);
+  OggFile out(path, 1, kRate, -0.1f);
+  if (!out.made) return false;
+  float** buf = vorbis_analysis_buffer(&out.vd, kRate);
   std::fill(buf[0], buf[0] + kRate, 0.0f);
-  vorbis_analysis_wrote(&vd, kRate);
+  vorbis_analysis_wrote(&out.vd, kRate);
   std::vector<unsigned char> block;
   int64_t granule = 0, step = 0;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
+  while (vorbis_analysis_blockout(&out.vd, &out.vb) == 1) {
+    vorbis_analysis(&out.vb, nullptr);
+    vorbis_bitrate_addblock(&out.vb);
     ogg_packet op;
-    while (vorbis_bitrate_flushpacket(&vd, &op) != 0 && op.granulepos < frames) {
-      ogg_stream_packetin(&os, &op);
-      while (ogg_stream_pageout(&os, &og) != 0) write(og);
+    while (vorbis_bitrate_flushpacket(&out.vd, &op) != 0 && op.granulepos < frames) {
+      ogg_stream_packetin(&out.os, &op);
+      while (ogg_stream_pageout(&out.os, &out.og) != 0) out.Write(out.og);
       block.assign(op.packet, op.packet + op.bytes);
       step = op.granulepos - granule;
       granule = op.granulepos;
@@ -175,16 +183,10 @@ bool WriteSilence(const std::string& path, int64_t frames) {
     granule = std::min(granule + step, frames);
     ogg_packet op{
         block.data(), static_cast<long>(block.size()), 0, granule < frames ? 0 : 1, granule, 0};
-    ogg_stream_packetin(&os, &op);
-    while (ogg_stream_pageout(&os, &og) != 0) write(og);
+    ogg_stream_packetin(&out.os, &op);
+    while (ogg_stream_pageout(&out.os, &out.og) != 0) out.Write(out.og);
   }
-  while (ogg_stream_flush(&os, &og) != 0) write(og);
-  std::fclose(f);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
+  out.Flush();
   return made;
 }
 

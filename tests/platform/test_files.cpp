@@ -487,23 +487,27 @@ TEST_F(FilesTest, AtomicReplaceThroughALinkIntoAFolderThatCannotBeSearchedOrWrit
   EXPECT_EQ(status, 0);
 }
 
+namespace {
+// A save of a plain file in data/, and one through a relative link into away/.
+struct SavedFile {
+  const char* what;
+  const char* save;
+  const char* link;  // "" for a plain file
+  const char* file;  // the file the save writes
+};
+constexpr SavedFile kPlainAndLinked[] = {
+    {"plain", "data/a.dat", "", "data/a.dat"},
+    {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
+};
+}  // namespace
+
 TEST_F(FilesTest, AtomicReplaceKeepsThePermissionsOfTheFileItReplaces) {
   // A file the player keeps private stays private, in the save folder or behind a link; a new
   // file gets 0644 less the umask.
   const ScopedUmask umaskForTheTest(022);
   ASSERT_TRUE(CreateDir(Path("data")));
   ASSERT_TRUE(CreateDir(Path("away")));
-  struct Case {
-    const char* what;
-    const char* save;
-    const char* link;  // "" for a plain file
-    const char* file;  // the file the save writes
-  };
-  const Case cases[] = {
-      {"plain", "data/a.dat", "", "data/a.dat"},
-      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
-  };
-  for (const Case& c : cases) {
+  for (const SavedFile& c : kPlainAndLinked) {
     SCOPED_TRACE(c.what);
     if (*c.link) {
       ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
@@ -537,23 +541,13 @@ TEST_F(FilesTest, AtomicReplaceByRootKeepsTheOwnerGroupAndModeOfAnotherAccountsF
   constexpr gid_t kGroup = 4322;
   ASSERT_TRUE(CreateDir(Path("data")));
   ASSERT_TRUE(CreateDir(Path("away")));
-  struct Case {
-    const char* what;
-    const char* save;
-    const char* link;  // "" for a plain file
-    const char* file;  // the file the save writes
-  };
-  const Case cases[] = {
-      {"plain", "data/a.dat", "", "data/a.dat"},
-      {"through a link", "data/b.dat", "../away/b.dat", "away/b.dat"},
-  };
   mode_t widest = 0;  // every permission bit the file had while content was written into it
   SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
     struct stat st;
     if (::fstat(fd, &st) == 0) widest |= st.st_mode & 07777;
     return static_cast<long>(::write(fd, data, size));
   });
-  for (const Case& c : cases) {
+  for (const SavedFile& c : kPlainAndLinked) {
     SCOPED_TRACE(c.what);
     if (*c.link) {
       ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
