@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -180,6 +181,17 @@ inline void StopChild(pid_t pid, int signal = SIGKILL, int seconds = 30) {
   if (pid <= 0) return;
   kill(pid, signal);
   WaitChild(pid, seconds);
+}
+
+// Polls `done` every 50 ms for at most `seconds`: a wait for what a test can see, whose bound
+// only stops a hang.
+inline bool WaitFor(const std::function<bool()>& done, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    usleep(50000);
+  }
+  return true;
 }
 
 // Reads `fd` into `text` until its end; false when the end has not come within `seconds`.

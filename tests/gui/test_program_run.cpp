@@ -55,11 +55,7 @@ TEST_F(ProgramRunFixture, AKilledTestTakesItsRunWithIt) {
   });
   close(output[1]);
   ASSERT_GT(test, 0);
-  bool running = false;
-  for (int waited = 0; waited < 30000 && !running; ++waited) {
-    running = std::filesystem::exists(Path("running.png"));
-    usleep(10000);
-  }
+  const bool running = WaitFor([&] { return std::filesystem::exists(Path("running.png")); }, 300);
   kill(test, SIGKILL);
   EndedWithin(test, 30);
   std::string said;

@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -46,16 +45,6 @@ constexpr char kChurnVariable[] = "QUILLOMAR_TEST_CHURN_DISPLAY";
 constexpr char kReportVariable[] = "QUILLOMAR_TEST_REPORT_FD";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Polls `done` every 50 ms for at most `seconds`.
-bool WaitFor(const std::function<bool()>& done, double seconds) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    Pause(50);
-  }
-  return true;
-}
 
 // Reads `fd` until a newline (not kept), its end or `seconds`, whichever comes first.
 std::string ReadLine(int fd, int seconds) {
