@@ -344,30 +344,13 @@ std::string FileToReplace(const std::string& path) {
   return path;  // a chain that long is taken for a loop
 }
 
-// 0644 less the umask: the mode a new file gets. The umask is read where the system shows it
-// rather than set and put back, which would give a file made meanwhile the wrong mode.
-mode_t NewFileMode() {
-  unsigned int mask = 0;
-  bool known = false;
-  if (FILE* f = std::fopen("/proc/self/status", "re")) {
-    char line[256];
-    while (!known && std::fgets(line, sizeof line, f))
-      known = std::sscanf(line, "Umask: %o", &mask) == 1;
-    std::fclose(f);
-  }
-  if (!known) {
-    mask = ::umask(022);
-    ::umask(static_cast<mode_t>(mask));
-  }
-  return 0644 & ~static_cast<mode_t>(mask);
-}
-
 // Gives the temporary file, before it holds anything, the owner and group of the file it
 // replaces as far as the saver may set them (root always; an owner may give a file a group of
-// their own), and that file's permission bits where the owner is kept, without the group's
-// when the group is not (they are not handed to another group). A file whose owner cannot be
-// kept becomes the saver's with a new file's mode, so that whoever saved can read it back.
-// Setuid, setgid and sticky bits are never copied.
+// their own), and that file's permission bits. The group's bits go only where the group is
+// kept (they are not handed to another group). A file whose owner cannot be kept becomes the
+// saver's, open to the saver for reading and writing and otherwise no wider than it was: the
+// group's bits where the group is kept, the others' bits as they were. Setuid, setgid and
+// sticky bits are never copied.
 bool TakeOwnerAndMode(int fd, const struct stat& old) {
   struct stat now;
   if (::fstat(fd, &now) != 0) return false;
@@ -376,9 +359,8 @@ bool TakeOwnerAndMode(int fd, const struct stat& old) {
     if (!give(old.st_uid, old.st_gid)) give(static_cast<uid_t>(-1), old.st_gid);
     if (::fstat(fd, &now) != 0) return false;  // what was kept
   }
-  const mode_t mode = now.st_uid != old.st_uid   ? NewFileMode()
-                      : now.st_gid == old.st_gid ? old.st_mode & 0777
-                                                 : old.st_mode & 0707;
+  const mode_t kept = now.st_gid == old.st_gid ? old.st_mode & 0777 : old.st_mode & 0707;
+  const mode_t mode = now.st_uid == old.st_uid ? kept : (kept & 0077) | 0600;
   return (now.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
 }
 

@@ -73,12 +73,12 @@ void Print(const std::string& line);
 // that concurrent saves never share one), is synced, then renamed over the old file and the
 // folder is synced. The new file takes the owner and group of the regular file it replaces
 // where the saver may set them (root always; another saver only a group of their own), and
-// that file's permission bits where it keeps the owner, less the group's bits when it could
-// not keep the group; setuid, setgid and sticky bits are not copied. Where the owner cannot be
-// kept (another account's file), and for a new file, it gets 0644 less the umask, so that
-// whoever saved can read it back. The temporary file is made open to its maker alone and has
-// its final owner and mode before it holds any content. On failure the temporary file is
-// removed, the old file is left untouched, errno tells why and false comes back.
+// that file's permission bits, less the group's bits when it could not keep the group;
+// setuid, setgid and sticky bits are not copied. Where the owner cannot be kept (another
+// account's file) the saver becomes the owner and may read and write it; nobody else gains a
+// right by the save. A new file gets 0644 less the umask. The temporary file is made open to its
+// maker alone and has its final owner and mode before it holds any content. On failure the
+// temporary file is removed, the old file is left untouched, errno tells why and false comes back.
 // A symbolic link (or a chain of them, a relative one read from the folder of the link that
 // holds it) stays: the regular file it leads to is replaced that way, its temporary file in
 // its own folder; a missing file it leads to in a folder that is there is made so, also one

@@ -75,16 +75,20 @@ class FilesTest : public ::testing::Test {
 constexpr int kCannotDropRights = 77;
 
 // Runs `body` in a child without root's rights (root passes every permission check): as root,
-// the child becomes the account nobody first; another account runs it as itself. Gives the
-// child's exit status, kCannotDropRights when the rights cannot be dropped.
-int RunWithoutRootRights(const std::function<void()>& body) {
+// the child becomes the account nobody first, also a member of `groups`; another account runs
+// it as itself. Gives the child's exit status, kCannotDropRights when the rights cannot be
+// dropped. The child dies with the test either way: the kernel forgets a request to be killed
+// with the parent when the child's user changes, so it is asked for again after the drop.
+int RunWithoutRootRights(const std::function<void()>& body, const std::vector<gid_t>& groups = {}) {
+  const pid_t parent = ::getpid();
   return RunInChild([&] {
     if (::geteuid() == 0) {
       const struct passwd* nobody = ::getpwnam("nobody");
-      if (!nobody || nobody->pw_uid == 0 || ::setgroups(0, nullptr) != 0 ||
+      if (!nobody || nobody->pw_uid == 0 || ::setgroups(groups.size(), groups.data()) != 0 ||
           ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
           ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
         _exit(kCannotDropRights);
+      DieWithParent(parent);
     }
     body();
   });
@@ -571,63 +575,97 @@ TEST_F(FilesTest, AtomicReplaceByRootKeepsTheOwnerGroupAndModeOfAnotherAccountsF
   }
 }
 
-TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfLeavesItReadableToTheSaver) {
-  // A player saves, in a folder they may write, a file whose owner or group they cannot give
-  // the new file: another account's file they read through its other bits becomes theirs with
-  // a new file's mode, and a file of theirs with a group not theirs loses the group's bits.
+TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfOpensItToNobodyButTheSaver) {
+  // A player saves, in a folder they may write, a file whose owner they cannot give the new
+  // file. It becomes theirs to read and write; the group keeps its bits where the file stays
+  // in its group, and the others keep theirs, so no one else can read it who could not before.
   if (::geteuid() != 0) GTEST_SKIP() << "only root can set up another account's files";
-  const ScopedUmask umaskForTheTest(027);
+  // A new file's mode under this umask, 0644, is what a save wrongly gave such files.
+  const ScopedUmask umaskForTheTest(022);
   const struct passwd* nobody = ::getpwnam("nobody");
   if (!nobody || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged account here";
   const uid_t saver = nobody->pw_uid;
   const gid_t saverGroup = nobody->pw_gid;
   constexpr uid_t kOther = 4321;
-  constexpr gid_t kOtherGroup = 4322;
+  constexpr gid_t kOtherGroup = 4322;   // the saver is not in it
+  constexpr gid_t kSharedGroup = 4323;  // the saver is in it, beside its owner
   struct Case {
     const char* what;
-    const char* save;
-    const char* link;  // "" for a plain file
-    const char* file;  // the file the save writes
-    uid_t owner;       // of the file before the save
-    mode_t mode;       // before the save
-    mode_t after;      // the save's file: the saver's, in the saver's group
+    uid_t owner;  // of the file before the save
+    gid_t group;
+    mode_t mode;
+    mode_t after;  // of the saver's file
+    gid_t groupAfter;
   };
   const Case cases[] = {
-      {"another account's file", "theirs/a.dat", "", "theirs/a.dat", kOther, 0044, 0640},
-      {"another account's file through a link", "theirs/b.dat", "../away/b.dat", "away/b.dat",
-       kOther, 0044, 0640},
-      {"the saver's file in a group not theirs", "theirs/c.dat", "", "theirs/c.dat", saver, 0660,
-       0600},
+      {"another account's 0660 file of a group the saver is in", kOther, kSharedGroup, 0660, 0660,
+       kSharedGroup},
+      {"another account's 0640 file of a group the saver is in", kOther, kSharedGroup, 0640, 0640,
+       kSharedGroup},
+      {"another account's 0044 file of a group the saver is not in", kOther, kOtherGroup, 0044,
+       0604, saverGroup},
+      {"another account's 0600 file", kOther, kOtherGroup, 0600, 0600, saverGroup},
+      {"the saver's 0660 file of a group the saver is not in", saver, kOtherGroup, 0660, 0600,
+       saverGroup},
   };
+  // Case n's files are under the folder <n>/, which the saver may write.
+  auto at = [](size_t n, const char* path) { return std::to_string(n) + "/" + path; };
   fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  for (const char* folder : {"theirs", "away"}) {
-    ASSERT_TRUE(CreateDir(Path(folder)));
-    fs::permissions(Path(folder), fs::perms::all);
-    if (::chown(Path(folder).c_str(), kOther, kOtherGroup) != 0)
-      GTEST_SKIP() << "cannot give a folder to another account here";
-  }
-  for (const Case& c : cases) {
-    if (*c.link) {
-      ASSERT_EQ(::symlink(c.link, Path(c.save).c_str()), 0);
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    for (const char* folder : {"", "data", "away"}) {
+      ASSERT_TRUE(CreateDir(Path(at(n, folder))));
+      fs::permissions(Path(at(n, folder)), fs::perms::all);
+      if (::chown(Path(at(n, folder)).c_str(), kOther, kOtherGroup) != 0)
+        GTEST_SKIP() << "cannot give a folder to another account here";
     }
-    Put(c.file, "old");
-    ASSERT_EQ(::chown(Path(c.file).c_str(), c.owner, kOtherGroup), 0);
-    ASSERT_EQ(::chmod(Path(c.file).c_str(), c.mode), 0);
-  }
-  const int status = RunWithoutRootRights([&] {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      for (const char* content : {"first save", "second"}) {
-        ASSERT_TRUE(ReplaceFileAtomically(Path(c.save), content));
-        EXPECT_EQ(Get(c.file), content);  // read back by the saver
-        struct stat st;
-        ASSERT_EQ(::stat(Path(c.file).c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, saver);
-        EXPECT_EQ(st.st_gid, saverGroup);
-        EXPECT_EQ(st.st_mode & 07777, c.after) << "0" << std::oct << (st.st_mode & 07777);
-        EXPECT_EQ(fs::is_symlink(Path(c.save)), *c.link != 0);
+    for (const SavedFile& f : kPlainAndLinked) {
+      if (*f.link) {
+        ASSERT_EQ(::symlink(f.link, Path(at(n, f.save)).c_str()), 0);
       }
+      Put(at(n, f.file), "old");
+      ASSERT_EQ(::chown(Path(at(n, f.file)).c_str(), cases[n].owner, cases[n].group), 0);
+      ASSERT_EQ(::chmod(Path(at(n, f.file)).c_str(), cases[n].mode), 0);
     }
+  }
+  mode_t widest = 0;  // every permission bit the file had while content was written into it
+  SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
+    struct stat st;
+    if (::fstat(fd, &st) == 0) widest |= st.st_mode & 07777;
+    return static_cast<long>(::write(fd, data, size));
+  });
+  const int status = RunWithoutRootRights(
+      [&] {
+        for (size_t n = 0; n < std::size(cases); ++n) {
+          const Case& c = cases[n];
+          for (const SavedFile& f : kPlainAndLinked) {
+            SCOPED_TRACE(std::string(c.what) + ", " + f.what);
+            for (const char* content : {"first save", "second"}) {
+              widest = 0;
+              ASSERT_TRUE(ReplaceFileAtomically(Path(at(n, f.save)), content));
+              EXPECT_EQ(Get(at(n, f.file)), content);  // read back by the saver
+              struct stat st;
+              ASSERT_EQ(::stat(Path(at(n, f.file)).c_str(), &st), 0);
+              EXPECT_EQ(st.st_uid, saver);
+              EXPECT_EQ(st.st_gid, c.groupAfter);
+              EXPECT_EQ(st.st_mode & 07777, c.after) << "0" << std::oct << (st.st_mode & 07777);
+              EXPECT_EQ(widest, c.after) << "0" << std::oct << widest;
+              EXPECT_EQ(fs::is_symlink(Path(at(n, f.save))), *f.link != 0);
+            }
+          }
+        }
+      },
+      {kSharedGroup});
+  if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(FilesTest, AChildWithoutRootRightsStillDiesWithTheTest) {
+  // A test killed while its child runs takes the child with it, after the child gave up
+  // root's rights as before.
+  const int status = RunWithoutRootRights([] {
+    int signal = 0;
+    ASSERT_EQ(::prctl(PR_GET_PDEATHSIG, &signal), 0);
+    EXPECT_EQ(signal, SIGKILL);
   });
   if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
   EXPECT_EQ(status, 0);
