@@ -183,7 +183,8 @@ int wyswietlPauze(int mode) {
   do {
     kurnik->rysuj(1.0f);
     punkty->update();
-    punkty->wyswietl(0);
+    // Classic and relaxed play show the game's score in the corner, the career its level's.
+    punkty->wyswietl(mode == kClassicPlay ? 1 : 0);
     UpdateHens();
     for (const auto& egg : listaJajek) egg->rysuj();
     rynny->rysuj();
@@ -232,7 +233,7 @@ int pokazTablice(int mode) {
   do {
     kurnik->rysuj(1.0f);
     gracz->rysuj();
-    punkty->wyswietl(0);
+    punkty->wyswietl(mode == kClassicPlay ? 1 : 0);
     gracz->rysujKoszyk();
     if (mode == kClassicPlay) poziom->wyswietlLevel();
     rynny->rysuj();

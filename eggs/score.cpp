@@ -30,7 +30,9 @@ void TPunkty::wyswietlStatystyke(const TTimer& timer) {
   auto stageAlpha = [t](int start) { return static_cast<float>(t - start) / 50; };
   SetTransform(0, 1, 1);
   SetBlend(ALPHABLEND);
-  const std::string effectiveness = EffectivenessText(score, pointsToGain);
+  // The points caught since the reset, over the points launched since then: a continued game's
+  // score also holds what it had before.
+  const std::string effectiveness = EffectivenessText(levelScore, pointsToGain);
 
   SetAlpha(stageAlpha(0));
   SetImageFont(fontComic24);

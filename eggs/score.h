@@ -16,7 +16,8 @@ class TPunkty {
   // flagAllBonuses, one of kind 0..4 flagNoBroken.
   virtual void statystyka(int kind, int caught);
   // One frame of the "Game statistics" texts, its stages paced by the ticks of a 100 Hz timer;
-  // the caller draws the board under it.
+  // the caller draws the board under it. The score is the game's; the effectiveness is the
+  // level points (caught since the reset) over the points launched since then.
   virtual void wyswietlStatystyke(const TTimer& timer);
   // The display's rest look: alpha 0.8, vertical scale 1.
   virtual void ustawRysowanie();

@@ -275,6 +275,7 @@ TEST_F(StatisticsBoardTest, BonusLinesFollowTheFlagsOneUnderAnother) {
 
 TEST_F(StatisticsBoardTest, StagesFadeInByTheTimersTicks) {
   punkty->score = 850;
+  punkty->levelScore = 850;
   punkty->pointsToGain = 1000;
   const std::vector<Line> lines = Board(120);
   const Line* title = Find(lines, "Game statistics");

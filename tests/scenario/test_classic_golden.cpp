@@ -25,6 +25,7 @@
 #include "eggs/egg_catalogue.h"
 #include "eggs/lives.h"
 #include "eggs/score.h"
+#include "common/cursor.h"
 #include "common/fades.h"
 #include "common/hiscores.h"
 #include "app/loading_steps.h"
@@ -59,8 +60,8 @@ struct GameLog {
   int firstFrame = 0;
   std::array<int, kEggKinds> caught{};
   std::array<int, kEggKinds> broken{};
-  std::vector<int> pauseOrBoardFrames;  // frames that showed the level points
-  std::vector<int> boardFrames;         // frames that showed the game statistics
+  std::vector<int> pauseFrames;  // frames that showed the pause's Menu button
+  std::vector<int> boardFrames;  // frames that showed the game statistics
 
   int Frame() const { return FrameCount() - firstFrame + 1; }
   int Total(const std::array<int, kEggKinds>& counts) const {
@@ -104,8 +105,7 @@ class LoggedLives : public TZycia {
 };
 
 // Every caught egg is scored through statystyka(kind, 1), every broken one reports (kind, 0).
-// Classic play shows the level points in place of the score only under the pause and the
-// statistics board, and only the board shows the statistics.
+// Only the statistics board shows the statistics.
 class CountedScore : public TPunkty {
  public:
   explicit CountedScore(GameLog& log) : log_(log) {}
@@ -114,13 +114,22 @@ class CountedScore : public TPunkty {
     if (kind < 0 || kind >= kEggKinds) return;
     ++(caught != 0 ? log_.caught : log_.broken)[static_cast<size_t>(kind)];
   }
-  void wyswietl(int which) override {
-    TPunkty::wyswietl(which);
-    if (which != 1) log_.pauseOrBoardFrames.push_back(log_.Frame());
-  }
   void wyswietlStatystyke(const TTimer& timer) override {
     TPunkty::wyswietlStatystyke(timer);
     log_.boardFrames.push_back(log_.Frame());
+  }
+
+ private:
+  GameLog& log_;
+};
+
+// Of classic play's screens, only the pause shows the Menu button.
+class LoggedMenuButton : public TMenuButton {
+ public:
+  explicit LoggedMenuButton(GameLog& log) : log_(log) {}
+  void rysuj() override {
+    TMenuButton::rysuj();
+    log_.pauseFrames.push_back(log_.Frame());
   }
 
  private:
@@ -133,14 +142,11 @@ std::string Counts(const std::array<int, kEggKinds>& counts) {
   return text;
 }
 
-// Runs of consecutive frames, e.g. "120-200, 300-301", of those in frames (ascending) that
-// are not in except.
-std::string FrameRuns(const std::vector<int>& frames, const std::vector<int>& except = {}) {
+// Runs of consecutive frames, e.g. "120-200, 300-301", of those in frames (ascending).
+std::string FrameRuns(const std::vector<int>& frames) {
   std::vector<int> kept;
   for (const int f : frames)
-    if (std::find(except.begin(), except.end(), f) == except.end() &&
-        (kept.empty() || kept.back() != f))
-      kept.push_back(f);
+    if (kept.empty() || kept.back() != f) kept.push_back(f);
   std::string runs;
   for (size_t i = 0; i < kept.size();) {
     size_t end = i;
@@ -162,6 +168,7 @@ class ClassicGolden : public ScenarioTest {
     zycia = std::make_shared<LoggedLives>(log_);
     poziom = std::make_shared<LoggedLevels>(log_);
     RunAllLoadingSteps();
+    menu = std::make_shared<LoggedMenuButton>(log_);
     RemakeGameObject(mainMenu);
     ASSERT_EQ(MenuDifficulty(), 2);
     ASSERT_EQ(profile->StworzNowyProfil("Tester"), 1);
@@ -185,7 +192,7 @@ class ClassicGolden : public ScenarioTest {
     log_.Add("broken by kind 0..12:" + Counts(log_.broken));
 
     // The in-game screens, and the statistics the board showed.
-    log_.Add("paused: " + FrameRuns(log_.pauseOrBoardFrames, log_.boardFrames));
+    log_.Add("paused: " + FrameRuns(log_.pauseFrames));
     log_.Add("statistics board: " + FrameRuns(log_.boardFrames));
     log_.Add("statistics: points to gain " + std::to_string(punkty->pointsToGain) + ", good eggs " +
              std::to_string(punkty->goodEggsThrown) + ", bonus eggs " +
