@@ -28,6 +28,19 @@ namespace {
 // The figures of the classic coop: five off the perches, then the four perch hens.
 constexpr int kClassicHens[] = {13, 14, 15, 16, 19, 2, 5, 8, 11};
 
+// Keeps the game that just ended in the player's profile: the best classic score, and the
+// score, lives, level and difficulty to continue from (lives below 0 after a game over, so
+// Continue is not offered).
+void SaveClassicGame() {
+  if (punkty->score > profile->klasycznyIloscPunktowMax)
+    profile->klasycznyIloscPunktowMax = punkty->score;
+  profile->klasycznyIloscPunktow = punkty->score;
+  profile->klasycznyIloscZyc = zycia->count;
+  profile->klasycznyEtap = poziom->level;
+  profile->klasycznyPoziom = poziom->difficulty;
+  profile->ZapiszProfil();
+}
+
 }  // namespace
 
 int startKlasyka(int nowaGra) {
@@ -54,14 +67,6 @@ int startKlasyka(int nowaGra) {
   }
 
   trybClassic();
-
-  if (punkty->score > profile->klasycznyIloscPunktowMax)
-    profile->klasycznyIloscPunktowMax = punkty->score;
-  profile->klasycznyIloscPunktow = punkty->score;
-  profile->klasycznyIloscZyc = zycia->count;
-  profile->klasycznyEtap = poziom->level;
-  profile->klasycznyPoziom = poziom->difficulty;
-  profile->ZapiszProfil();
   zagrajTytulowaMuzyczke();
   return 0;
 }
@@ -101,6 +106,9 @@ int trybClassic() {
     hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 1, poziom->difficulty + 1);
     hiscores->ZapiszWyniki("data/hiscores.dat");
   }
+  // Saved before the statistics board waits for the player: a window closed on the board
+  // finds the lost game gone and its best score kept.
+  SaveClassicGame();
   if (gameOver) pokazTablice(kClassicPlay);
   listaKur.clear();
   listaJajek.clear();

@@ -28,6 +28,7 @@
 #include "common/main_menu.h"
 #include "common/music.h"
 #include "common/profile.h"
+#include "tests/eggs/hud_pictures.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
 
@@ -68,6 +69,45 @@ class ClassicTest : public ScenarioTest {
            kOnQuit + "\n" + std::to_string(escAt + 4) + " down 1\n");
   }
 
+  // Each frame: the hero goes to the gutter of the egg furthest on while the score is below
+  // `score`, then stays where he is and the eggs break. Call it from the frame hook.
+  static void CatchWhileBelow(int score) {
+    // The corner keys of gutters 1 to 4, held for one frame.
+    static const int kCornerKey[] = {0, 36, 33, 35, 34};
+    InputEvent key;
+    for (int gutter = 1; gutter <= 4; ++gutter)
+      if (ParseInputEvent("release " + std::to_string(kCornerKey[gutter]), key)) InjectInput(key);
+    if (punkty->score >= score || listaJajek.empty()) return;
+    const int gutter = listaJajek.front()->gutter;
+    if (gracz->position != gutter && gracz->progress == -1.0f &&
+        ParseInputEvent("hold " + std::to_string(kCornerKey[gutter]), key))
+      InjectInput(key);
+  }
+
+  // The number in the score corner at the top right (big digits at y 28, the last digit at x
+  // 760); -1 when the frame draws none there.
+  int CornerNumber(int n) const {
+    int number = 0, place = 1;
+    bool any = false;
+    for (const Cell& c : CellsOf(Frame(n), punkty->bigDigits))
+      if (c.y == 28 && c.x >= 600 && c.frame < kMinusFrame) {
+        number += c.frame * place;
+        place *= 10;
+        any = true;
+      }
+    return any ? number : -1;
+  }
+
+  // The texts right-aligned at x 600 on the statistics board of frame n, by their y: 180 the
+  // points to gain, 200 the score, 220 the effectiveness.
+  std::string BoardFigure(int n, float y) const {
+    for (const DrawRecord& r : Frame(n))
+      if (r.kind == DrawRecord::Text && r.y == y && r.x > 400 && r.state.r == 255 &&
+          r.state.g == 255 && r.state.b == 255)
+        return r.text;
+    return "";
+  }
+
   bool FrameShowsText(int n, const std::string& text) const {
     for (const DrawRecord& r : Frame(n))
       if (r.kind == DrawRecord::Text && r.text == text) return true;
@@ -94,16 +134,7 @@ TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStati
       livesAtStart = zycia->count;
       scoreAtStart = punkty->score;
     }
-    // The corner keys of gutters 1 to 4, held for one frame.
-    static const int kCornerKey[] = {0, 36, 33, 35, 34};
-    InputEvent key;
-    for (int gutter = 1; gutter <= 4; ++gutter)
-      if (ParseInputEvent("release " + std::to_string(kCornerKey[gutter]), key)) InjectInput(key);
-    if (punkty->score >= 100 || listaJajek.empty()) return;
-    const int gutter = listaJajek.front()->gutter;
-    if (gracz->position != gutter && gracz->progress == -1.0f &&
-        ParseInputEvent("hold " + std::to_string(kCornerKey[gutter]), key))
-      InjectInput(key);
+    CatchWhileBelow(100);
   });
   const ScenarioOutcome outcome = Run([] { startKlasyka(1); }, 20000);
   ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
@@ -122,6 +153,12 @@ TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStati
   EXPECT_GT(board, 100);
   EXPECT_TRUE(listaKur.empty());
   EXPECT_TRUE(listaJajek.empty());
+  // The whole game's eggs: its score over the points launched, the score in the corner.
+  ASSERT_GT(punkty->pointsToGain, 0);
+  EXPECT_EQ(BoardFigure(board, 180), std::to_string(punkty->pointsToGain) + " points");
+  EXPECT_EQ(BoardFigure(board, 200), std::to_string(punkty->score) + " points");
+  EXPECT_EQ(BoardFigure(board, 220), EffectivenessText(punkty->score, punkty->pointsToGain) + " %");
+  EXPECT_EQ(CornerNumber(board), punkty->score);
 
   // The table of the difficulty played, and its file.
   ASSERT_EQ(hiscores->classicMedium.size(), 1u);
@@ -194,6 +231,59 @@ TEST_F(ClassicTest, AContinuedGameResumesItsLevelAndEntersTheTableOfItsOwnDiffic
   ASSERT_EQ(Run([] { startKlasyka(0); }, 2000).how, ScenarioOutcome::Returned);
   EXPECT_EQ(hiscores->classicEasy.size(), 2u);
   EXPECT_EQ(SavedProfile().klasycznyIloscPunktowMax, 700);
+}
+
+TEST_F(ClassicTest, AContinuedGameLostShowsTheEggsSinceContinueAndTheGamesScore) {
+  // A game saved at 300 points, continued and lost, once without a catch and once with some:
+  // the board's effectiveness counts this sitting's eggs alone, its score is the game's, and
+  // the corner shows the game's score on the pause and on the board as in play.
+  for (const int catchUntil : {0, 400}) {
+    SCOPED_TRACE("catching up to " + std::to_string(catchUntil));
+    SaveClassicGame(300, kClassicLives, 0, 1);
+    std::string script = "1 char 13\n100 press 80\n110 press 80\n";
+    for (int f = 200; f < 20000; f += 60) script += std::to_string(f) + " char 13\n";
+    Script(script);
+    OnFrame([catchUntil](int) { CatchWhileBelow(catchUntil); });
+    ASSERT_EQ(Run([] { startKlasyka(0); }, 20000).how, ScenarioOutcome::Returned);
+    ASSERT_EQ(zycia->count, -1);
+
+    EXPECT_TRUE(FrameShowsText(105, "Paused! Press P or click mouse to resume."));
+    EXPECT_EQ(CornerNumber(105), 300);
+    EXPECT_EQ(CornerNumber(50), 300);  // in play
+    const int board = FirstFrameWithText("Game statistics");
+    ASSERT_GT(board, 0);
+    EXPECT_EQ(CornerNumber(board), punkty->score);
+    const int caught = punkty->score - 300;
+    if (catchUntil == 0) {
+      EXPECT_EQ(caught, 0);
+      EXPECT_EQ(BoardFigure(board, 220), "0.000 %");
+    } else {
+      ASSERT_GT(caught, 0);
+      ASSERT_GT(punkty->pointsToGain, caught);
+      EXPECT_EQ(BoardFigure(board, 220), EffectivenessText(caught, punkty->pointsToGain) + " %");
+    }
+    EXPECT_EQ(BoardFigure(board, 180), std::to_string(punkty->pointsToGain) + " points");
+    EXPECT_EQ(BoardFigure(board, 200), std::to_string(punkty->score) + " points");
+    EXPECT_EQ(SavedProfile().klasycznyIloscPunktowMax, punkty->score);
+  }
+}
+
+TEST_F(ClassicTest, AWindowClosedOnTheBoardOfALostGameFindsItsEndSaved) {
+  // A continued game lost; the window is closed while the statistics board waits.
+  SaveClassicGame(300, kClassicLives, 0, 1);
+  Script("1 char 13\n");
+  OnFrame([this](int n) {
+    InputEvent quit;
+    if (FrameShowsText(n, "Game statistics") && ParseInputEvent("quit", quit)) InjectInput(quit);
+  });
+  const ScenarioOutcome outcome = Run([] { startKlasyka(0); }, 20000);
+  ASSERT_EQ(outcome.how, ScenarioOutcome::Ended);
+  ASSERT_TRUE(FrameShowsText(outcome.frames, "Game statistics"));
+  const TProfile saved = SavedProfile();
+  EXPECT_EQ(saved.klasycznyIloscZyc, -1);  // no Continue
+  EXPECT_EQ(saved.klasycznyIloscPunktow, 300);
+  EXPECT_EQ(saved.klasycznyIloscPunktowMax, 300);
+  EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
 }
 
 TEST_F(ClassicTest, ADamagedSavedGameIsHeldToItsRanges) {
