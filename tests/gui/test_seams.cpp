@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -40,13 +41,14 @@ class SeamTest : public ProgramRunTest {
         if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
     return false;
   }
-  // A player who has played before: his file and the last-player file in the home the program
-  // is started with.
-  void PreparePlayer() const {
+  // A player who has played before: his file, as `edit` leaves it, and the last-player file in
+  // the home the program is started with.
+  void PreparePlayer(const std::function<void(TProfile&)>& edit = {}) const {
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     fs::create_directories(Path("home/orvanti/quillomar/data"));
     auto player = TProfile::Konstruktor("data");
     ASSERT_EQ(player->StworzNowyProfil(kPlayer), 1);
+    if (edit) edit(*player);
     ASSERT_EQ(player->ZapiszProfil(), 1);
     SetProfilesFilePath();
     WriteLastProfileName(kPlayer);
@@ -148,6 +150,46 @@ TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
   std::string name;
   std::getline(last, name);
   EXPECT_EQ(name.substr(0, name.find('\r')), kPlayer);
+}
+
+// A saved game at 300 points continued and left alone until the lives run out; the window is
+// closed while the statistics board waits. The next start offers no Continue: Start begins a
+// new game at once, and the best score is kept.
+TEST_F(SeamTest, AContinuedClassicGameLostAndClosedOnItsBoardIsNotOfferedAgain) {
+  PreparePlayer([](TProfile& player) {
+    player.klasycznyIloscPunktow = 300;
+    player.klasycznyIloscZyc = kClassicLives;
+    player.klasycznyEtap = 0;
+    player.klasycznyPoziom = 1;
+  });
+  // Continue, get ready skipped, a pause from 151 to 171, then nothing until the close, more
+  // than 500 frames after the board comes up.
+  Write("continued.txt", kToClassic + Click(51, places::kContinueSaved, 2) + Type(71, "\r") +
+                             Key(151, KEY_P) + Key(171, KEY_P));
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=continued.txt QUILLOMAR_MAX_FRAMES=2600 "
+                "QUILLOMAR_SHOTS=menu+161:pause.png,menu+1250:board.png"),
+            0)
+      << Read("stderr.txt");
+  KeepShot("pause.png", "continued-classic-pause.png");
+  KeepShot("board.png", "continued-classic-board.png");
+  auto saved = SavedPlayer(kPlayer);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->klasycznyIloscZyc, -1) << "the lost game is still offered";
+  EXPECT_EQ(saved->klasycznyIloscPunktow, 300);
+  EXPECT_EQ(saved->klasycznyIloscPunktowMax, 300);
+
+  // Start on classic: a new game's coop at once, no continue dialog over the menu's sky.
+  Write("next.txt", kToClassic);
+  ASSERT_EQ(Run("QUILLOMAR_REPLAY=next.txt QUILLOMAR_MAX_FRAMES=1300 "
+                "QUILLOMAR_SHOTS=menu+61:started.png"),
+            0)
+      << Read("stderr.txt");
+  KeepShot("started.png", "continued-classic-next-start.png");
+  const auto wood = Pixel(Shot("started.png"), 400, 20);
+  EXPECT_GT(wood[0], wood[2]) << "no coop after Start";
+  saved = SavedPlayer(kPlayer);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->klasycznyIloscPunktowMax, 300);
 }
 
 // A first run: Start asks for a name, a classic game is played and quit, then continued from
