@@ -39,6 +39,20 @@ const std::string kOnResume = MoveTo(places::kEscBoardResume);
 const std::string kOnShop = MoveTo(places::kEscBoardBackToShop);
 const std::string kOnQuit = MoveTo(places::kEscBoardQuitToMenu);
 
+// The number in the score corner at the top right (big digits at y 28, the last digit at x
+// 760) in a frame; -1 when the frame draws none there.
+int CornerNumber(const DrawLog& frame) {
+  int number = 0, place = 1;
+  bool any = false;
+  for (const Cell& c : CellsOf(frame, punkty->bigDigits))
+    if (c.y == 28 && c.x >= 600 && c.frame < kMinusFrame) {
+      number += c.frame * place;
+      place *= 10;
+      any = true;
+    }
+  return any ? number : -1;
+}
+
 class ClassicTest : public ScenarioTest {
  protected:
   void SetUp() override {
@@ -82,20 +96,6 @@ class ClassicTest : public ScenarioTest {
     if (gracz->position != gutter && gracz->progress == -1.0f &&
         ParseInputEvent("hold " + std::to_string(kCornerKey[gutter]), key))
       InjectInput(key);
-  }
-
-  // The number in the score corner at the top right (big digits at y 28, the last digit at x
-  // 760); -1 when the frame draws none there.
-  int CornerNumber(int n) const {
-    int number = 0, place = 1;
-    bool any = false;
-    for (const Cell& c : CellsOf(Frame(n), punkty->bigDigits))
-      if (c.y == 28 && c.x >= 600 && c.frame < kMinusFrame) {
-        number += c.frame * place;
-        place *= 10;
-        any = true;
-      }
-    return any ? number : -1;
   }
 
   // The texts right-aligned at x 600 on the statistics board of frame n, by their y: 180 the
@@ -158,7 +158,7 @@ TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStati
   EXPECT_EQ(BoardFigure(board, 180), std::to_string(punkty->pointsToGain) + " points");
   EXPECT_EQ(BoardFigure(board, 200), std::to_string(punkty->score) + " points");
   EXPECT_EQ(BoardFigure(board, 220), EffectivenessText(punkty->score, punkty->pointsToGain) + " %");
-  EXPECT_EQ(CornerNumber(board), punkty->score);
+  EXPECT_EQ(CornerNumber(Frame(board)), punkty->score);
 
   // The table of the difficulty played, and its file.
   ASSERT_EQ(hiscores->classicMedium.size(), 1u);
@@ -248,11 +248,11 @@ TEST_F(ClassicTest, AContinuedGameLostShowsTheEggsSinceContinueAndTheGamesScore)
     ASSERT_EQ(zycia->count, -1);
 
     EXPECT_TRUE(FrameShowsText(105, "Paused! Press P or click mouse to resume."));
-    EXPECT_EQ(CornerNumber(105), 300);
-    EXPECT_EQ(CornerNumber(50), 300);  // in play
+    EXPECT_EQ(CornerNumber(Frame(105)), 300);
+    EXPECT_EQ(CornerNumber(Frame(50)), 300);  // in play
     const int board = FirstFrameWithText("Game statistics");
     ASSERT_GT(board, 0);
-    EXPECT_EQ(CornerNumber(board), punkty->score);
+    EXPECT_EQ(CornerNumber(Frame(board)), punkty->score);
     const int caught = punkty->score - 300;
     if (catchUntil == 0) {
       EXPECT_EQ(caught, 0);
@@ -437,6 +437,8 @@ TEST_F(InGameScreensTest, QInAPauseCreditsACareerGoalOnlyAndNeverLowersThePoints
     Script("2 press 81\n4 press 80\n");
     const int mode = c.mode;
     ASSERT_EQ(Run([mode] { wyswietlPauze(mode); }, 100).how, ScenarioOutcome::Returned);
+    // The career's pause shows the level points in the corner, classic play's the score.
+    EXPECT_EQ(CornerNumber(Frame(1)), c.mode == kCareerPlay ? c.levelScore : 0);
     EXPECT_EQ(punkty->money, c.money) << "mode " << c.mode << " at " << c.levelScore;
     EXPECT_EQ(punkty->levelScore, c.levelAfter);
     EXPECT_EQ(punkty->score, c.score);
