@@ -1,7 +1,7 @@
 # Lists the test suites of a GoogleTest executable and writes one CTest entry per suite, named
 # after it and running all of its tests in one process (run after each build of the executable).
 #   cmake -D EXE=<executable> -D OUT=<file> -D LABEL=<label> -D WORKDIR=<folder>
-#         [-D COST=<number>] -P discover_suites.cmake
+#         -D TIMEOUT=<seconds> [-D COST=<number>] -P discover_suites.cmake
 execute_process(
   COMMAND "${EXE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
@@ -26,7 +26,7 @@ foreach(line IN LISTS lines)
     string(APPEND entries
            "add_test([==[${suite}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
            "set_tests_properties([==[${suite}]==] PROPERTIES LABELS [==[${LABEL}]==] "
-           "WORKING_DIRECTORY [==[${WORKDIR}]==]")
+           "WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT}")
     if(DEFINED COST)
       string(APPEND entries " COST ${COST}")
     endif()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,17 +20,30 @@ struct Rgba {
   uint8_t r, g, b, a;
 };
 
+// A folder of the temporary folder, removed with the object. A death test's child runs its test
+// again from the start, making folders of its own, and ends without running destructors: so a
+// process started from a test makes its folders inside the newest folder of the test's process
+// (named in the environment while it lives), which goes with that test.
 class PictureFolder {
  public:
-  PictureFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("quillomar-core-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
+  PictureFolder() : outer_(Newest()) {
+    path_ =
+        Home() / ("quillomar-core-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(path_);
+    setenv(kNewest, path_.c_str(), 1);
   }
   ~PictureFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+    // Folders live in nested scopes, so the one made before this is the newest again.
+    if (outer_.empty())
+      unsetenv(kNewest);
+    else
+      setenv(kNewest, outer_.c_str(), 1);
   }
+  PictureFolder(const PictureFolder&) = delete;
+  PictureFolder& operator=(const PictureFolder&) = delete;
+
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
   std::string Folder() const { return path_.string(); }
 
@@ -90,6 +104,26 @@ class PictureFolder {
   }
 
  private:
+  static constexpr const char* kNewest = "QUILLOMAR_TEST_PICTURE_FOLDER";
+  static std::string Newest() {
+    const char* newest = std::getenv(kNewest);
+    return newest ? newest : "";
+  }
+  // Where this process makes its folders, chosen at its first: inside the folder its starter
+  // named, else in the temporary folder.
+  static const std::filesystem::path& Home() {
+    static pid_t chosenBy = 0;
+    static std::filesystem::path home;
+    if (chosenBy != getpid()) {
+      chosenBy = getpid();
+      const std::string newest = Newest();
+      home =
+          newest.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(newest);
+    }
+    return home;
+  }
+
+  std::string outer_;  // the newest folder when this one was made
   std::filesystem::path path_;
   static inline int counter_ = 0;
 };

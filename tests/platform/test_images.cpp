@@ -158,7 +158,6 @@ TEST_F(ImageTest, TheDataDirSettingNamesTheOnlyResourceFolder) {
                         EnterResourceFolder() == dir &&
                         std::filesystem::current_path() == std::filesystem::path(dir) &&
                         LoadImage("gfx/inne/dot.png") != nullptr;
-        std::filesystem::remove_all(dir);
         std::exit(ok ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
@@ -172,12 +171,11 @@ TEST_F(ImageTest, TheRealProgramStopsOnAMissingResourceWithOneLine) {
         setenv("QUILLOMAR_DATA_DIR", dir.c_str(), 1);
         ResourceFolders();
         UseSdlBackend();
-        std::filesystem::remove_all(dir);
         LoadImage("gfx/inne/none.png", -1);
         std::exit(0);
       },
       ::testing::ExitedWithCode(1),
-      // The child makes a folder of its own, named like the parent's.
+      // The child makes a folder of its own, named like the parent's, inside it.
       "^quillomar: missing resource \"gfx/inne/none.png\" \\(searched: "
       "[^,]*quillomar-core-[0-9]+-[0-9]+\\)\n$");
 }

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Runs tests of a GoogleTest executable with TMPDIR naming an empty folder of their own, and
+# fails naming whatever they left in it. Death tests are the ones at risk: their child process
+# runs the test again from the start and ends without running destructors.
+#   leaves_temporary_folder_empty.sh <executable> <gtest filter>
+set -u
+EXE="${1:?usage: leaves_temporary_folder_empty.sh <executable> <gtest filter>}"
+FILTER="${2:?usage: leaves_temporary_folder_empty.sh <executable> <gtest filter>}"
+
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/quillomar-tmpdir-XXXXXX")" || exit 1
+trap 'rm -rf "$WORK"' EXIT INT TERM
+mkdir "$WORK/tmp" || exit 1
+
+# The bound only stops a hang; timeout ends the death tests' children with the executable.
+TMPDIR="$WORK/tmp" timeout 300 "$EXE" --gtest_filter="$FILTER" >"$WORK/output.txt" 2>&1
+status=$?
+if [ "$status" -ne 0 ]; then
+  cat "$WORK/output.txt"
+  echo "FAIL: $EXE --gtest_filter=$FILTER exited with status $status"
+  exit 1
+fi
+# A filter that no longer names a test would make this check pass on nothing.
+if ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* tests?\.' "$WORK/output.txt"; then
+  cat "$WORK/output.txt"
+  echo "FAIL: --gtest_filter=$FILTER ran no test"
+  exit 1
+fi
+left="$(ls -A "$WORK/tmp")"
+if [ -n "$left" ]; then
+  echo "$left" | sed 's/^/left in the temporary folder: /'
+  echo "FAIL: $EXE --gtest_filter=$FILTER left files in the temporary folder"
+  exit 1
+fi
+echo "$EXE --gtest_filter=$FILTER left the temporary folder empty."
