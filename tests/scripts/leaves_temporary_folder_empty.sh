@@ -7,12 +7,17 @@ set -u
 EXE="${1:?usage: leaves_temporary_folder_empty.sh <executable> <gtest filter>}"
 FILTER="${2:?usage: leaves_temporary_folder_empty.sh <executable> <gtest filter>}"
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/quillomar-tmpdir-XXXXXX")" || exit 1
-trap 'rm -rf "$WORK"' EXIT INT TERM
+# The check's own folder is made where it runs (the build tree), not in the temporary folder,
+# so that not even a killed check leaves anything there.
+WORK="$(mktemp -d "$(pwd)/temporary-folder-check-XXXXXX")" || exit 1
+trap 'rm -rf "$WORK"' EXIT
+trap 'exit 1' INT TERM
 mkdir "$WORK/tmp" || exit 1
 
-# The bound only stops a hang; timeout ends the death tests' children with the executable.
-TMPDIR="$WORK/tmp" timeout 300 "$EXE" --gtest_filter="$FILTER" >"$WORK/output.txt" 2>&1
+# The bound only stops a hang. Each process is killed when the one that started it dies, so a
+# killed check takes the bound and the executable with it.
+TMPDIR="$WORK/tmp" setpriv --pdeathsig KILL timeout 300 setpriv --pdeathsig KILL \
+  "$EXE" --gtest_filter="$FILTER" >"$WORK/output.txt" 2>&1
 status=$?
 if [ "$status" -ne 0 ]; then
   cat "$WORK/output.txt"
