@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -20,6 +19,7 @@
 #include "platform/internal/hooks.h"
 #include "platform/testing.h"
 #include "tests/gui/program_run.h"
+#include "tests/gui/saved_player.h"
 #include "tests/input_words.h"
 
 namespace {
@@ -41,14 +41,13 @@ class SeamTest : public ProgramRunTest {
         if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
     return false;
   }
-  // A player who has played before: his file, as `edit` leaves it, and the last-player file in
-  // the home the program is started with.
-  void PreparePlayer(const std::function<void(TProfile&)>& edit = {}) const {
+  // A player who has played before: his file and the last-player file in the home the program
+  // is started with.
+  void PreparePlayer() const {
     setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
     fs::create_directories(Path("home/orvanti/quillomar/data"));
     auto player = TProfile::Konstruktor("data");
     ASSERT_EQ(player->StworzNowyProfil(kPlayer), 1);
-    if (edit) edit(*player);
     ASSERT_EQ(player->ZapiszProfil(), 1);
     SetProfilesFilePath();
     WriteLastProfileName(kPlayer);
@@ -156,7 +155,7 @@ TEST_F(SeamTest, AClassicGamePlayedToItsEndIsSaved) {
 // closed while the statistics board waits. The next start offers no Continue: Start begins a
 // new game at once, and the best score is kept.
 TEST_F(SeamTest, AContinuedClassicGameLostAndClosedOnItsBoardIsNotOfferedAgain) {
-  PreparePlayer([](TProfile& player) {
+  SavePlayerAla(Path("home"), [](TProfile& player) {
     player.klasycznyIloscPunktow = 300;
     player.klasycznyIloscZyc = kClassicLives;
     player.klasycznyEtap = 0;
@@ -172,7 +171,7 @@ TEST_F(SeamTest, AContinuedClassicGameLostAndClosedOnItsBoardIsNotOfferedAgain) 
       << Read("stderr.txt");
   KeepShot("pause.png", "continued-classic-pause.png");
   KeepShot("board.png", "continued-classic-board.png");
-  auto saved = SavedPlayer(kPlayer);
+  auto saved = SavedPlayer("Ala");
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->klasycznyIloscZyc, -1) << "the lost game is still offered";
   EXPECT_EQ(saved->klasycznyIloscPunktow, 300);
@@ -187,7 +186,7 @@ TEST_F(SeamTest, AContinuedClassicGameLostAndClosedOnItsBoardIsNotOfferedAgain) 
   KeepShot("started.png", "continued-classic-next-start.png");
   const auto wood = Pixel(Shot("started.png"), 400, 20);
   EXPECT_GT(wood[0], wood[2]) << "no coop after Start";
-  saved = SavedPlayer(kPlayer);
+  saved = SavedPlayer("Ala");
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->klasycznyIloscPunktowMax, 300);
 }
