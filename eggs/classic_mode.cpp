@@ -100,15 +100,17 @@ int trybClassic() {
     EndFrame();
   }
 
+  // Saved before the statistics board waits for the player: a window closed on the board
+  // finds the lost game gone and its best score kept. The profile goes first: a stop between
+  // the two saves then loses at most the table's entry, where the table first would bring the
+  // ended game back to Continue and let it be entered again.
+  SaveClassicGame();
   // The result goes into the table of the difficulty the game was played at (the menu's
   // switch may have moved since a saved game was begun).
   if (punkty->score > 0) {
     hiscores->DodajWynik(profile->nazwaGracza, punkty->score, 1, poziom->difficulty + 1);
     hiscores->ZapiszWyniki("data/hiscores.dat");
   }
-  // Saved before the statistics board waits for the player: a window closed on the board
-  // finds the lost game gone and its best score kept.
-  SaveClassicGame();
   if (gameOver) pokazTablice(kClassicPlay);
   listaKur.clear();
   listaJajek.clear();

@@ -4,6 +4,8 @@
 // the new high score).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -284,6 +286,48 @@ TEST_F(ClassicTest, AWindowClosedOnTheBoardOfALostGameFindsItsEndSaved) {
   EXPECT_EQ(saved.klasycznyIloscPunktow, 300);
   EXPECT_EQ(saved.klasycznyIloscPunktowMax, 300);
   EXPECT_EQ(ReadUserFile("profiles.ini"), "Tester\r\n");
+}
+
+TEST_F(ClassicTest, AGamesEndSavesTheProfileBeforeTheTable) {
+  // A stop between the two saves then loses at most the table's entry: it never leaves the
+  // ended game in the player's file to be continued and entered once more.
+  struct Case {
+    const char* what;
+    int lives;  // of the saved game continued
+    std::string script;
+  };
+  std::string closeTheBoard = "1 char 13\n";
+  for (int f = 200; f < 20000; f += 60) closeTheBoard += std::to_string(f) + " char 13\n";
+  const Case cases[] = {
+      {"a game over", 0, closeTheBoard},
+      {"a quit", kClassicLives, "1 char 13\n20 press 27\n22 " + kOnQuit + "\n24 down 1\n"},
+  };
+  std::vector<std::string> saved;  // the files replaced, in order
+  struct ForgetTheHook {
+    ~ForgetTheHook() { SetAtomicWriteHook(nullptr); }
+  } forget;
+  SetAtomicWriteHook([&](int fd, const char* data, size_t size) -> long {
+    // The temporary file written is ".<name>.<pid>.<n>.tmp" beside the file it replaces.
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    char target[4096];
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+    std::string name = n > 0 ? std::string(target, static_cast<size_t>(n)) : "";
+    name = name.substr(name.find_last_of('/') + 1);
+    if (saved.empty() || saved.back() != name) saved.push_back(name);
+    return static_cast<long>(::write(fd, data, size));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveClassicGame(300, c.lives, 0, 1);
+    saved.clear();
+    Script(c.script);
+    ASSERT_EQ(Run([] { startKlasyka(0); }, 20000).how, ScenarioOutcome::Returned);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].rfind("." + profile->fileName + ".", 0), 0u) << saved[0];
+    EXPECT_EQ(saved[1].rfind(".hiscores.dat.", 0), 0u) << saved[1];
+  }
+  EXPECT_EQ(SavedProfile().klasycznyIloscZyc, kClassicLives);
+  EXPECT_EQ(hiscores->classicMedium.size(), 2u);
 }
 
 TEST_F(ClassicTest, ADamagedSavedGameIsHeldToItsRanges) {
