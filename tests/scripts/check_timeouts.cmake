@@ -1,7 +1,8 @@
 # Every CTest entry of a build tree has a time-out (TIMEOUT), so that a test that hangs is ended
-# by CTest under its own name. Fails naming every entry without one. The entries written at
-# build time (the suites of each test executable, the gui tests) are listed with the others.
-#   cmake -D CTEST=<ctest> -D BUILD=<build folder> -D WORK=<scratch folder>
+# by CTest under its own name. Fails naming every entry without one, and with EXPECT every entry
+# whose time-out is another number of seconds. The entries written at build time (the suites of
+# each test executable, the gui tests) are listed with the others.
+#   cmake -D CTEST=<ctest> -D BUILD=<build folder> -D WORK=<scratch folder> [-D EXPECT=<seconds>]
 #         -P check_timeouts.cmake
 # CTest reads the build tree from the scratch folder, through a test file that names the tree:
 # listing the entries rewrites Testing/Temporary/LastTest.log where CTest runs, and the build
@@ -26,6 +27,7 @@ if(count EQUAL 0)
   message(FATAL_ERROR "ctest lists no entries in ${BUILD}")
 endif()
 set(unbounded "")
+set(otherwise "")
 set(checked 0)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
@@ -47,6 +49,12 @@ foreach(i RANGE ${last})
         string(JSON property GET "${properties}" ${j} name)
         if(property STREQUAL "TIMEOUT")
           set(bounded TRUE)
+          # CTest lists the seconds as a real number ("900.0").
+          string(JSON seconds GET "${properties}" ${j} value)
+          string(REGEX REPLACE "\\.0*$" "" seconds "${seconds}")
+          if(DEFINED EXPECT AND NOT seconds STREQUAL EXPECT)
+            string(APPEND otherwise "  ${name}: ${seconds} s\n")
+          endif()
         endif()
       endforeach()
     endif()
@@ -57,5 +65,8 @@ foreach(i RANGE ${last})
 endforeach()
 if(unbounded)
   message(FATAL_ERROR "CTest entries without a time-out (TIMEOUT):\n${unbounded}")
+endif()
+if(otherwise)
+  message(FATAL_ERROR "CTest entries whose time-out is not ${EXPECT} s:\n${otherwise}")
 endif()
 message(STATUS "Each of the ${checked} CTest entries has a time-out.")
