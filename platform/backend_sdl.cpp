@@ -67,6 +67,26 @@ bool LoadGlFunctions() {
   return all;
 }
 
+// Where no display answers, SDL falls back to its offscreen driver, and the game would run
+// with nobody to see it. That driver and the dummy one draw nowhere a player looks: they are
+// taken only when SDL_VIDEODRIVER (a comma-separated list, as SDL reads it) names them, as the
+// tests and replays do.
+bool DriverShowsAWindow(const char* driver) {
+  if (driver == nullptr) return false;
+  if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0) return true;
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  for (const char* at = named ? named : ""; *at != 0;) {
+    const char* end = std::strchr(at, ',');
+    const size_t length = end ? static_cast<size_t>(end - at) : std::strlen(at);
+    if (length == std::strlen(driver) && SDL_strncasecmp(at, driver, length) == 0) return true;
+    at += end ? length + 1 : length;
+  }
+  return false;
+}
+
+constexpr char kNoDisplayAdvice[] =
+    "start the game from a desktop session, or set DISPLAY to a running X server";
+
 // The OpenGL renderer's kind, probed once at the first display opened.
 enum class Renderer { Unknown, Gl, Software };
 Renderer g_probed = Renderer::Unknown;
@@ -276,13 +296,24 @@ class SdlBackend final : public Backend {
   ~SdlBackend() override { CloseDisplay(); }
 
   bool IsHeadless() const override { return false; }
+  bool FoundNoDisplay() const override { return foundNoDisplay_; }
   SDL_Window* Window() const override { return window_; }
   bool DrawsInSoftware() const override { return soft_ != nullptr; }
 
   bool OpenDisplay(int width, int height, bool fullscreen) override {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "quillomar: no video: %s\n", SDL_GetError());
-      return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "quillomar: no display could be opened (%s); %s\n", SDL_GetError(),
+                     kNoDisplayAdvice);
+        foundNoDisplay_ = true;
+        return false;
+      }
+      if (!DriverShowsAWindow(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "quillomar: no display could be opened; %s\n", kNoDisplayAdvice);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        foundNoDisplay_ = true;
+        return false;
+      }
     }
     width_ = width;
     height_ = height;
@@ -993,6 +1024,7 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  bool foundNoDisplay_ = false;
   SDL_GLContext context_ = nullptr;
   std::string title_ = "Quillomar";
   std::unique_ptr<SoftwarePicture> soft_;  // set on the software path, which has no context

@@ -99,10 +99,11 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   Backend& backend = CurrentBackend();
   bool ok = backend.OpenDisplay(d.width, d.height, depth != 0);
   const bool fullScreen = ok && depth != 0;
-  if (!ok && depth != 0) ok = backend.OpenDisplay(d.width, d.height, false);
+  if (!ok && depth != 0 && !backend.FoundNoDisplay())
+    ok = backend.OpenDisplay(d.width, d.height, false);
   if (!ok) {
     // Nothing can be shown or played without a display: stop cleanly.
-    std::fprintf(stderr, "quillomar: cannot open the display\n");
+    if (!backend.FoundNoDisplay()) std::fprintf(stderr, "quillomar: cannot open the display\n");
     End(1);
   }
   d.open = true;

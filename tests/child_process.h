@@ -52,10 +52,11 @@ inline pid_t StartChild(const std::function<void()>& body) {
 
 // A program to start beside the test.
 struct Command {
-  std::vector<std::string> args;  // args[0] is the program, a path or a name looked up in PATH
-  std::vector<std::string> env;   // "NAME=value", set over the test's environment
-  std::string dir;                // the folder it starts in; "" for the test's
-  std::string out, err;           // files for its standard output and error; "" for /dev/null
+  std::vector<std::string> args;   // args[0] is the program, a path or a name looked up in PATH
+  std::vector<std::string> env;    // "NAME=value", set over the test's environment
+  std::vector<std::string> unset;  // names taken out of the test's environment
+  std::string dir;                 // the folder it starts in; "" for the test's
+  std::string out, err;            // files for its standard output and error; "" for /dev/null
   // Descriptors of the test given to the program, as (test's descriptor, program's number);
   // numbers 1 and 2 here replace `out` and `err`. Nothing else of the test's is kept open.
   std::vector<std::pair<int, int>> fds;
@@ -86,6 +87,8 @@ inline pid_t StartCommand(const Command& c) {
     const size_t length = eq ? static_cast<size_t>(eq - *v) + 1 : std::strlen(*v);
     bool replaced = false;
     for (const std::string& s : c.env) replaced |= s.compare(0, length, *v, length) == 0;
+    for (const std::string& s : c.unset)
+      replaced |= eq && s.size() + 1 == length && s.compare(0, s.size(), *v, s.size()) == 0;
     if (!replaced) env.emplace_back(*v);
   }
   env.insert(env.end(), c.env.begin(), c.env.end());

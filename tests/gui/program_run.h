@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -44,14 +45,20 @@ class ProgramRunTest : public ::testing::Test {
 
   // Runs the program with the given settings (NAME=value words), its per-user data in "home"
   // and its standard output and error in "stdout.txt" and "stderr.txt"; returns its exit status
-  // (-1 when it did not exit). The time limit only guards against a hang.
-  int RunProgram(const std::string& settings, int timeoutSeconds = 180) const {
+  // (-1 when it did not exit). The time limit only guards against a hang. The names in `unset`
+  // are taken out of its environment first (SDL_VIDEODRIVER among them: none unless a setting
+  // names one).
+  int RunProgram(const std::string& settings, int timeoutSeconds = 180,
+                 const std::vector<std::string>& unset = {}) const {
     Command program;
     program.args = {QUILLOMAR_RESOURCE_DIR "/quillomar"};
     program.dir = dir_.string();
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    program.env = {"XDG_DATA_HOME=" + Path("home"),
-                   std::string("SDL_VIDEODRIVER=") + (driver && *driver ? driver : "offscreen")};
+    program.unset = unset;
+    program.env = {"XDG_DATA_HOME=" + Path("home")};
+    if (std::find(unset.begin(), unset.end(), "SDL_VIDEODRIVER") == unset.end())
+      program.env.push_back(std::string("SDL_VIDEODRIVER=") +
+                            (driver && *driver ? driver : "offscreen"));
     std::istringstream words(settings);
     for (std::string word; words >> word;) program.env.push_back(word);
     program.out = Path("stdout.txt");

@@ -608,10 +608,10 @@ TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfOpensItToNobodyButTh
       {"the saver's 0660 file of a group the saver is not in", saver, kOtherGroup, 0660, 0600,
        saverGroup},
       // The set-id and sticky bits are never carried to the saver's file.
-      {"another account's 06770 file of a group the saver is in", kOther, kSharedGroup, 06770,
-       0670, kSharedGroup},
-      {"another account's 01666 file of a group the saver is in", kOther, kSharedGroup, 01666,
-       0666, kSharedGroup},
+      {"another account's 06770 file of a group the saver is in", kOther, kSharedGroup, 06770, 0670,
+       kSharedGroup},
+      {"another account's 01666 file of a group the saver is in", kOther, kSharedGroup, 01666, 0666,
+       kSharedGroup},
   };
   // Case n's files are under the folder <n>/, which the saver may write.
   auto at = [](size_t n, const char* path) { return std::to_string(n) + "/" + path; };
