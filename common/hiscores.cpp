@@ -1,6 +1,7 @@
 #include "common/hiscores.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "common/cursor.h"
 #include "common/homedir.h"
@@ -84,35 +85,34 @@ std::vector<TWynik>* THiscores::Table(int tryb, int poziom) {
 }
 
 int THiscores::ZaladujWyniki(const std::string& file) {
-  return ForEachScrambledLine(
-             PerUserPath(file),
-             [this](const std::string& line) {
-               const std::string key = FirstString(line, "=");
-               const std::string rest = SecondString(line, "=");
-               // The score follows the last ':', so a ':' in the name cannot move it.
-               const size_t colon = rest.find_last_of(':');
-               const std::string name = rest.substr(0, colon);
-               const int score =
-                   colon == std::string::npos ? 0 : SavedPoints(TextToInt(rest.substr(colon + 1)));
-               if (key == "mg") {
-                 mgBestScore = score;
-                 mgBestName = name;
-                 return true;
-               }
-               for (int i = 0; i < 6; ++i) {
-                 if (key != kTableKeys[i]) continue;
-                 std::vector<TWynik>& table = *TableByIndex(*this, i);
-                 table.push_back(TWynik::Dodaj(name, score));
-                 // Entries below the best ten are never placed, written or shown: none is kept.
-                 if (table.size() > kTableRows) {
-                   SortTable(table);
-                   table.resize(kTableRows);
-                 }
-               }
-               return true;
-             })
-             ? 1
-             : 0;
+  const std::string path = PerUserPath(file);
+  const bool read = ForEachScrambledLine(path, [this](const std::string& line) {
+    const std::string key = FirstString(line, "=");
+    const std::string rest = SecondString(line, "=");
+    // The score follows the last ':', so a ':' in the name cannot move it.
+    const size_t colon = rest.find_last_of(':');
+    const std::string name = rest.substr(0, colon);
+    const int score =
+        colon == std::string::npos ? 0 : SavedPoints(TextToInt(rest.substr(colon + 1)));
+    if (key == "mg") {
+      mgBestScore = score;
+      mgBestName = name;
+      return true;
+    }
+    for (int i = 0; i < 6; ++i) {
+      if (key != kTableKeys[i]) continue;
+      std::vector<TWynik>& table = *TableByIndex(*this, i);
+      table.push_back(TWynik::Dodaj(name, score));
+      // Entries below the best ten are never placed, written or shown: none is kept.
+      if (table.size() > kTableRows) {
+        SortTable(table);
+        table.resize(kTableRows);
+      }
+    }
+    return true;
+  });
+  unreadFile = !read && FileType(path) == 1 ? path : std::string();
+  return read ? 1 : 0;
 }
 
 std::vector<std::string> HiscoreFileLines(const THiscores& h) {
@@ -129,7 +129,14 @@ std::vector<std::string> HiscoreFileLines(const THiscores& h) {
 }
 
 int THiscores::ZapiszWyniki(const std::string& file) {
-  return WriteScrambledLines(PerUserPath(file), HiscoreFileLines(*this)) ? 1 : 0;
+  const std::string path = PerUserPath(file);
+  if (!unreadFile.empty() && path == unreadFile) {
+    // What the file holds is unknown here: a rewrite would lose every result in it.
+    std::cerr << "quillomar: the high-score table \"" << path
+              << "\" was left as it was: it could not be read" << std::endl;
+    return 0;
+  }
+  return WriteScrambledLines(path, HiscoreFileLines(*this)) ? 1 : 0;
 }
 
 int THiscores::DodajWynik(const std::string& name, int score, int tryb, int poziom) {

@@ -32,7 +32,9 @@ class THiscores {
   // `file` is relative to HomeDir() + "/orvanti/quillomar/" ("data/hiscores.dat").
   virtual int ZaladujWyniki(const std::string& file);
   // Rewrites the whole file (atomically) with each table sorted, its first ten: 1 written,
-  // 0 failed (said on standard error).
+  // 0 failed (said on standard error). A file that was there but could not be read by
+  // ZaladujWyniki (another player's, kept from this one) is left as it is, its results being
+  // unknown here: 0, and a line on standard error says so.
   virtual int ZapiszWyniki(const std::string& file);
   // Enters a result: its place 1..10, or -1 when it is not among the first ten. A mode other
   // than 1 (classic) or 2 (career), a difficulty outside 1..3, or a name the file's lines
@@ -78,6 +80,8 @@ class THiscores {
   // The best Vuveroz Gun result ever.
   int mgBestScore = 0;
   std::string mgBestName = "null";
+  // The path of a high-score file that exists but could not be read; "" when none.
+  std::string unreadFile;
   int prevHover = 0;
   int nextHover = 0;
   TTiledPicture background;

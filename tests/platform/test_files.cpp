@@ -71,29 +71,6 @@ class FilesTest : public ::testing::Test {
   std::string dir;
 };
 
-// What RunWithoutRootRights gives when the rights cannot be dropped.
-constexpr int kCannotDropRights = 77;
-
-// Runs `body` in a child without root's rights (root passes every permission check): as root,
-// the child becomes the account nobody first, also a member of `groups`; another account runs
-// it as itself. Gives the child's exit status, kCannotDropRights when the rights cannot be
-// dropped. The child dies with the test either way: the kernel forgets a request to be killed
-// with the parent when the child's user changes, so it is asked for again after the drop.
-int RunWithoutRootRights(const std::function<void()>& body, const std::vector<gid_t>& groups = {}) {
-  const pid_t parent = ::getpid();
-  return RunInChild([&] {
-    if (::geteuid() == 0) {
-      const struct passwd* nobody = ::getpwnam("nobody");
-      if (!nobody || nobody->pw_uid == 0 || ::setgroups(groups.size(), groups.data()) != 0 ||
-          ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
-          ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
-        _exit(kCannotDropRights);
-      DieWithParent(parent);
-    }
-    body();
-  });
-}
-
 }  // namespace
 
 TEST_F(FilesTest, ReadLineSplitsAtLfAndZeroAndDropsEveryCr) {

@@ -4,6 +4,8 @@
 // the new high score).
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "common/main_menu.h"
 #include "common/music.h"
 #include "common/profile.h"
+#include "tests/child_process.h"
 #include "tests/eggs/hud_pictures.h"
 #include "tests/input_words.h"
 #include "tests/scenario/scenario.h"
@@ -328,6 +331,71 @@ TEST_F(ClassicTest, AGamesEndSavesTheProfileBeforeTheTable) {
   }
   EXPECT_EQ(SavedProfile().klasycznyIloscZyc, kClassicLives);
   EXPECT_EQ(hiscores->classicMedium.size(), 2u);
+}
+
+TEST_F(ClassicTest, ATableThePlayerCannotReadIsLeftAsItWasAndTheGamesEndIsSaved) {
+  // Two accounts share the save folder through a group; the other one keeps its files private,
+  // so its table is 0600 and this player, nobody, cannot read it. His game's end leaves the
+  // table as it was: rewritten from what he could read, it would hold his result alone, and
+  // the other account could no longer read it.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can set up another account's files";
+  const struct passwd* nobody = ::getpwnam("nobody");
+  if (!nobody || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged account here";
+  constexpr uid_t kOther = 4321;
+  constexpr gid_t kShared = 4323;
+  ASSERT_EQ(hiscores->DodajWynik("Ann", 900, 1, 2), 1);
+  ASSERT_EQ(hiscores->ZapiszWyniki("data/hiscores.dat"), 1);
+  const std::string table = UserData() + "hiscores.dat";
+  const std::string before = ReadUserFile("hiscores.dat");
+  ASSERT_EQ(::chown(table.c_str(), kOther, kShared), 0);
+  ASSERT_EQ(::chmod(table.c_str(), 0600), 0);
+  // The folder is the group's; the way to it is open; the player's own file is his.
+  const std::string data = UserData().substr(0, UserData().size() - 1);
+  const std::string home =
+      data.substr(0, data.size() - std::string("/orvanti/quillomar/data").size());
+  for (const std::string& folder : {home, home + "/orvanti", home + "/orvanti/quillomar"})
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;
+  ASSERT_EQ(::chown(data.c_str(), kOther, kShared), 0);
+  ASSERT_EQ(::chmod(data.c_str(), 02770), 0);
+  SaveClassicGame(300, 0, 0, 1);
+  const std::string player = UserData() + profile->fileName;
+  ASSERT_EQ(::chown(player.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+  const int status = RunWithoutRootRights(
+      [&] {
+        // The game started by the player: the table cannot be read.
+        DestroyGameObjects();
+        StartToMenu();
+        ASSERT_EQ(profile->WczytajProfil("Tester"), 1);
+        EXPECT_TRUE(hiscores->classicMedium.empty());
+        std::string closeTheBoard = "1 char 13\n";
+        for (int f = 200; f < 20000; f += 60) closeTheBoard += std::to_string(f) + " char 13\n";
+        Script(closeTheBoard);
+        ::testing::internal::CaptureStderr();
+        const ScenarioOutcome outcome = Run([] { startKlasyka(0); }, 20000);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(outcome.how, ScenarioOutcome::Returned);
+        // The result is shown as ever; the table's file is left, and the player told.
+        ASSERT_EQ(hiscores->classicMedium.size(), 1u);
+        EXPECT_EQ(hiscores->classicMedium[0].score, 300);
+        EXPECT_NE(said.find("quillomar: the high-score table \"" + table +
+                            "\" was left as it was: it could not be read\n"),
+                  std::string::npos)
+            << said;
+        // The game's end is in his profile: no Continue, the best raised.
+        const TProfile saved = SavedProfile();
+        EXPECT_EQ(saved.klasycznyIloscZyc, -1);
+        EXPECT_EQ(saved.klasycznyIloscPunktowMax, 300);
+      },
+      {kShared});
+  if (status == kCannotDropRights) GTEST_SKIP() << "cannot run without root's rights here";
+  EXPECT_EQ(status, 0);
+  struct stat st;
+  ASSERT_EQ(::stat(table.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOther);
+  EXPECT_EQ(st.st_gid, kShared);
+  EXPECT_EQ(st.st_mode & 07777, 0600u) << std::oct << (st.st_mode & 07777);
+  EXPECT_EQ(ReadUserFile("hiscores.dat"), before);
 }
 
 TEST_F(ClassicTest, ADamagedSavedGameIsHeldToItsRanges) {
