@@ -82,6 +82,13 @@ class ClassicTest : public ScenarioTest {
     return *saved;
   }
 
+  // A key every second from frame 200 on: each closes the statistics board once it shows.
+  static std::string KeysThatCloseTheBoard() {
+    std::string script;
+    for (int f = 200; f < 20000; f += 60) script += std::to_string(f) + " char 13\n";
+    return script;
+  }
+
   // Skips get ready, then Esc at frame `escAt` and Quit to menu on the board.
   void ScriptQuitAt(int escAt) {
     Script("1 char 13\n" + std::to_string(escAt) + " press 27\n" + std::to_string(escAt + 2) + " " +
@@ -129,9 +136,7 @@ TEST_F(ClassicTest, ANewMediumGamePlayedToGameOverEntersTheTableAndShowsItsStati
   // The hero goes to the gutter of the egg furthest on until he has 100 points, then stays
   // where he is and the eggs break until the lives run out. A key every second closes the
   // statistics board.
-  std::string script = "1 char 13\n";
-  for (int f = 200; f < 20000; f += 60) script += std::to_string(f) + " char 13\n";
-  Script(script);
+  Script("1 char 13\n" + KeysThatCloseTheBoard());
   int levelAtStart = -1, livesAtStart = -1, scoreAtStart = -1;
   OnFrame([&](int n) {
     if (n == 1) {
@@ -245,9 +250,7 @@ TEST_F(ClassicTest, AContinuedGameLostShowsTheEggsSinceContinueAndTheGamesScore)
   for (const int catchUntil : {0, 400}) {
     SCOPED_TRACE("catching up to " + std::to_string(catchUntil));
     SaveClassicGame(300, kClassicLives, 0, 1);
-    std::string script = "1 char 13\n100 press 80\n110 press 80\n";
-    for (int f = 200; f < 20000; f += 60) script += std::to_string(f) + " char 13\n";
-    Script(script);
+    Script("1 char 13\n100 press 80\n110 press 80\n" + KeysThatCloseTheBoard());
     OnFrame([catchUntil](int) { CatchWhileBelow(catchUntil); });
     ASSERT_EQ(Run([] { startKlasyka(0); }, 20000).how, ScenarioOutcome::Returned);
     ASSERT_EQ(zycia->count, -1);
@@ -299,10 +302,8 @@ TEST_F(ClassicTest, AGamesEndSavesTheProfileBeforeTheTable) {
     int lives;  // of the saved game continued
     std::string script;
   };
-  std::string closeTheBoard = "1 char 13\n";
-  for (int f = 200; f < 20000; f += 60) closeTheBoard += std::to_string(f) + " char 13\n";
   const Case cases[] = {
-      {"a game over", 0, closeTheBoard},
+      {"a game over", 0, "1 char 13\n" + KeysThatCloseTheBoard()},
       {"a quit", kClassicLives, "1 char 13\n20 press 27\n22 " + kOnQuit + "\n24 down 1\n"},
   };
   std::vector<std::string> saved;  // the files replaced, in order
@@ -368,9 +369,7 @@ TEST_F(ClassicTest, ATableThePlayerCannotReadIsLeftAsItWasAndTheGamesEndIsSaved)
         StartToMenu();
         ASSERT_EQ(profile->WczytajProfil("Tester"), 1);
         EXPECT_TRUE(hiscores->classicMedium.empty());
-        std::string closeTheBoard = "1 char 13\n";
-        for (int f = 200; f < 20000; f += 60) closeTheBoard += std::to_string(f) + " char 13\n";
-        Script(closeTheBoard);
+        Script("1 char 13\n" + KeysThatCloseTheBoard());
         ::testing::internal::CaptureStderr();
         const ScenarioOutcome outcome = Run([] { startKlasyka(0); }, 20000);
         const std::string said = ::testing::internal::GetCapturedStderr();
