@@ -301,6 +301,7 @@ class SdlBackend final : public Backend {
   bool DrawsInSoftware() const override { return soft_ != nullptr; }
 
   bool OpenDisplay(int width, int height, bool fullscreen) override {
+    foundNoDisplay_ = false;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "quillomar: no display could be opened (%s); %s\n", SDL_GetError(),

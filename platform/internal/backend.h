@@ -42,8 +42,8 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool IsHeadless() const = 0;
   virtual bool OpenDisplay(int width, int height, bool fullscreen) = 0;
-  // True once an OpenDisplay failed because there is no display at all to show a window on
-  // (not a mode or a window refused); the backend has told the player what to do.
+  // True when the last OpenDisplay failed because there is no display at all to show a window
+  // on (not a mode or a window refused); the backend has told the player what to do.
   virtual bool FoundNoDisplay() const { return false; }
   virtual void CloseDisplay() = 0;
   virtual bool DisplayOpen() const = 0;
