@@ -351,9 +351,8 @@ TEST_F(ClassicTest, ATableThePlayerCannotReadIsLeftAsItWasAndTheGamesEndIsSaved)
   ASSERT_EQ(::chown(table.c_str(), kOther, kShared), 0);
   ASSERT_EQ(::chmod(table.c_str(), 0600), 0);
   // The folder is the group's; the way to it is open; the player's own file is his.
-  const std::string data = UserData().substr(0, UserData().size() - 1);
-  const std::string home =
-      data.substr(0, data.size() - std::string("/orvanti/quillomar/data").size());
+  const std::string home = HomeDir();
+  const std::string data = home + "/orvanti/quillomar/data";
   for (const std::string& folder : {home, home + "/orvanti", home + "/orvanti/quillomar"})
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;
   ASSERT_EQ(::chown(data.c_str(), kOther, kShared), 0);
