@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -37,15 +38,23 @@ inline void DieWithParent(pid_t parent) {
 }
 
 // Starts `body` in a child process, which ends with exit status 0 when the body's
-// expectations held and 1 when one failed. Gives the child's id, or -1. The child keeps the
-// test's output for its failure messages; it cannot outlive the test.
+// expectations held and 1 when one failed or the body threw. Gives the child's id, or -1. The
+// child keeps the test's output for its failure messages; it cannot outlive the test. It ends
+// here whatever the body does: a throw that left it would unwind into the test runner's copy
+// in the child, which would go on to run the other tests there.
 inline pid_t StartChild(const std::function<void()>& body) {
   fflush(nullptr);
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
     DieWithParent(parent);
-    body();
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the child threw: " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << "the child threw something other than an exception";
+    }
     fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
