@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -360,10 +361,18 @@ TEST_F(ClassicTest, ATableThePlayerCannotReadIsLeftAsItWasAndTheGamesEndIsSaved)
   SaveClassicGame(300, 0, 0, 1);
   const std::string player = UserData() + profile->fileName;
   ASSERT_EQ(::chown(player.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  // The game's pictures and sounds where he can read them: the build tree may lie in a folder
+  // that only root can enter.
+  const std::string resources = home + "/resources";
+  std::filesystem::create_directories(resources);
+  for (const char* folder : {"gfx", "sfx", "data"})
+    std::filesystem::copy(std::string(QUILLOMAR_RESOURCE_DIR) + "/" + folder,
+                          resources + "/" + folder, std::filesystem::copy_options::recursive);
 
   const int status = RunWithoutRootRights(
       [&] {
         // The game started by the player: the table cannot be read.
+        SetResourceFolders({resources});
         DestroyGameObjects();
         StartToMenu();
         ASSERT_EQ(profile->WczytajProfil("Tester"), 1);
