@@ -584,10 +584,15 @@ TEST_F(FilesTest, AtomicReplaceOfAFileItCannotKeepTheOwnerOfOpensItToNobodyButTh
       {"another account's 0600 file", kOther, kOtherGroup, 0600, 0600, saverGroup},
       {"the saver's 0660 file of a group the saver is not in", saver, kOtherGroup, 0660, 0600,
        saverGroup},
-      // The set-id and sticky bits are never carried to the saver's file.
+      // The set-id and sticky bits are never carried to the saver's file: not from another
+      // account's file, whose owner is not kept, nor from the saver's own, whose owner is.
       {"another account's 06770 file of a group the saver is in", kOther, kSharedGroup, 06770, 0670,
        kSharedGroup},
       {"another account's 01666 file of a group the saver is in", kOther, kSharedGroup, 01666, 0666,
+       kSharedGroup},
+      {"the saver's 06660 file of a group the saver is in", saver, kSharedGroup, 06660, 0660,
+       kSharedGroup},
+      {"the saver's 01660 file of a group the saver is in", saver, kSharedGroup, 01660, 0660,
        kSharedGroup},
   };
   // Case n's files are under the folder <n>/, which the saver may write.
