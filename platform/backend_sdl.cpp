@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "platform/internal/backend.h"
+#include "platform/internal/display_lost.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -315,6 +316,8 @@ class SdlBackend final : public Backend {
         foundNoDisplay_ = true;
         return false;
       }
+      if (SDL_strcasecmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        EndTheProgramWhenTheXServerIsLost();
     }
     width_ = width;
     height_ = height;

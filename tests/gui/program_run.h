@@ -50,20 +50,31 @@ class ProgramRunTest : public ::testing::Test {
   // names one).
   int RunProgram(const std::string& settings, int timeoutSeconds = 180,
                  const std::vector<std::string>& unset = {}) const {
+    return WaitChild(StartProgram(settings, unset), timeoutSeconds);
+  }
+
+  // Starts the program as RunProgram does, without waiting for it; gives its process id, or -1.
+  // SDL_VIDEODRIVER is the test's, else offscreen, unless a setting names one.
+  pid_t StartProgram(const std::string& settings,
+                     const std::vector<std::string>& unset = {}) const {
     Command program;
     program.args = {QUILLOMAR_RESOURCE_DIR "/quillomar"};
     program.dir = dir_.string();
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
     program.unset = unset;
     program.env = {"XDG_DATA_HOME=" + Path("home")};
-    if (std::find(unset.begin(), unset.end(), "SDL_VIDEODRIVER") == unset.end())
+    bool driverNamed = std::find(unset.begin(), unset.end(), "SDL_VIDEODRIVER") != unset.end();
+    std::istringstream words(settings);
+    for (std::string word; words >> word;) {
+      program.env.push_back(word);
+      driverNamed |= word.rfind("SDL_VIDEODRIVER=", 0) == 0;
+    }
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driverNamed)
       program.env.push_back(std::string("SDL_VIDEODRIVER=") +
                             (driver && *driver ? driver : "offscreen"));
-    std::istringstream words(settings);
-    for (std::string word; words >> word;) program.env.push_back(word);
     program.out = Path("stdout.txt");
     program.err = Path("stderr.txt");
-    return WaitChild(StartCommand(program), timeoutSeconds);
+    return StartCommand(program);
   }
 
   // Plays `script` for `frames` frames, saving the shots ("<frame>:<name>", given as strings) and

@@ -28,6 +28,7 @@
 #include "platform/internal/backend.h"
 #include "tests/child_process.h"
 #include "tests/gui/program_run.h"
+#include "tests/gui/x_server.h"
 
 // Last: Xlib defines macros (None, True, Status) that other headers may use as names.
 #include <X11/Xlib.h>
@@ -45,19 +46,6 @@ constexpr char kChurnVariable[] = "QUILLOMAR_TEST_CHURN_DISPLAY";
 constexpr char kReportVariable[] = "QUILLOMAR_TEST_REPORT_FD";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Reads `fd` until a newline (not kept), its end or `seconds`, whichever comes first.
-std::string ReadLine(int fd, int seconds) {
-  std::string line;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  for (char c = 0; std::chrono::steady_clock::now() < until;) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
-    if (read(fd, &c, 1) != 1 || c == '\n') break;
-    line += c;
-  }
-  return line;
-}
 
 std::string ThisExecutable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
@@ -118,23 +106,8 @@ class ReopenClickTest : public ProgramRunTest {
 
   // Starts Xvfb on a free display and connects to it; false when there is none to start.
   bool StartServer() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) return false;
-    Command xvfb;
-    xvfb.args = {
-        "Xvfb",      "-displayfd",
-        "3",         "-screen",
-        "0",         std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight) + "x24",
-        "-nolisten", "tcp"};
-    xvfb.out = xvfb.err = Path("xvfb.txt");
-    xvfb.fds = {{ready[1], 3}};
-    server_ = StartCommand(xvfb);
-    close(ready[1]);
-    // It writes its display's number once it takes clients; the bound only stops a hang.
-    const std::string number = ReadLine(ready[0], 120);
-    close(ready[0]);
-    if (number.empty()) return false;
-    name_ = ":" + number;
+    name_ = StartXvfb(kDesktopWidth, kDesktopHeight, Path("xvfb.txt"), server_);
+    if (name_.empty()) return false;
     display_ = XOpenDisplay(name_.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
     return display_ && XTestQueryExtension(display_, &event, &error, &major, &minor);
@@ -148,23 +121,17 @@ class ReopenClickTest : public ProgramRunTest {
     churn_ = StartCommand(churn);
   }
 
-  // The program as a player starts it, on that server, with a fresh home (full screen).
-  void StartProgram() {
-    Command game;
-    game.args = {QUILLOMAR_RESOURCE_DIR "/quillomar"};
-    game.dir = dir_.string();
-    game.env = {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + Path("home"),
-                // The menu's picture 30 frames after it takes input: the sign that it does.
-                "QUILLOMAR_SHOTS=menu+30:menu.png"};
-    game.out = Path("stdout.txt");
-    game.err = Path("stderr.txt");
-    program_ = StartCommand(game);
+  // The program as a player starts it, on that server, with a fresh home (full screen). The
+  // menu's picture 30 frames after it takes input is the sign that it does.
+  void StartGame() {
+    program_ =
+        StartProgram("DISPLAY=" + name_ + " SDL_VIDEODRIVER=x11 QUILLOMAR_SHOTS=menu+30:menu.png");
   }
 
   // With the server started: the churn and the program, until the menu takes input.
   void StartToMenu() {
     StartChurn();
-    StartProgram();
+    StartGame();
     ASSERT_GT(churn_, 0);
     ASSERT_GT(program_, 0);
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Path("menu.png")); }, 300))
@@ -298,7 +265,7 @@ TEST_F(ReopenClickTest, AKilledTestLeavesNothingRunningAndItsOutputCloses) {
   close(report[1]);
   ASSERT_GT(tested, 0);
   pid_t server = -1, program = -1, churn = -1;
-  std::istringstream(ReadLine(report[0], 600)) >> server >> program >> churn;
+  std::istringstream(ReadLineFrom(report[0], 600)) >> server >> program >> churn;
   close(report[0]);
   kill(tested, SIGKILL);
   EndedWithin(tested, 30);
