@@ -1,9 +1,11 @@
 # Every CTest entry of a build tree has a time-out (TIMEOUT), so that a test that hangs is ended
 # by CTest under its own name. Fails naming every entry without one, and with EXPECT every entry
-# whose time-out is another number of seconds. The entries written at build time (the suites of
-# each test executable, the gui tests) are listed with the others.
+# whose time-out is another number of seconds. The entries listed from the test executables (the
+# suites of each, the gui tests) are checked with the others. With LISTED, fails as well when
+# one of the executables it names is taken for not built, its entries not listed.
 #   cmake -D CTEST=<ctest> -D BUILD=<build folder> -D WORK=<scratch folder> [-D EXPECT=<seconds>]
-#         -P check_timeouts.cmake
+#         [-D LISTED=<name>,<name>...] -P check_timeouts.cmake
+cmake_minimum_required(VERSION 3.22)
 # CTest reads the build tree from the scratch folder, through a test file that names the tree:
 # listing the entries rewrites Testing/Temporary/LastTest.log where CTest runs, and the build
 # tree's log belongs to the run this check is part of. The folder is removed afterwards.
@@ -26,8 +28,10 @@ string(JSON count LENGTH "${tests}")
 if(count EQUAL 0)
   message(FATAL_ERROR "ctest lists no entries in ${BUILD}")
 endif()
+string(REPLACE "," ";" listed "${LISTED}")
 set(unbounded "")
 set(otherwise "")
+set(unlisted "")
 set(checked 0)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
@@ -35,7 +39,10 @@ foreach(i RANGE ${last})
   string(JSON name GET "${test}" name)
   # What CTest lists for a test executable not built (a tree that built only some of them,
   # as the sanitizer run's) runs nothing, and GoogleTest's module gives it no properties.
-  if(name MATCHES "_NOT_BUILT$")
+  if(name MATCHES "^(.*)_NOT_BUILT$")
+    if(CMAKE_MATCH_1 IN_LIST listed)
+      string(APPEND unlisted "  ${CMAKE_MATCH_1}\n")
+    endif()
     continue()
   endif()
   math(EXPR checked "${checked} + 1")
@@ -63,6 +70,10 @@ foreach(i RANGE ${last})
     string(APPEND unbounded "  ${name}\n")
   endif()
 endforeach()
+if(unlisted)
+  message(FATAL_ERROR "Test executables built but taken for not built, their entries unseen "
+                      "(a build step writes them?):\n${unlisted}")
+endif()
 if(unbounded)
   message(FATAL_ERROR "CTest entries without a time-out (TIMEOUT):\n${unbounded}")
 endif()
