@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -59,6 +60,18 @@ inline pid_t StartChild(const std::function<void()>& body) {
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   return pid;
+}
+
+// The test executable's path, to start it again (on some of its own tests, or as a helper).
+inline std::string ThisExecutable() {
+  return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+// How many times `what` occurs in `text` (what a program said, say).
+inline size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
 }
 
 // A program to start beside the test.

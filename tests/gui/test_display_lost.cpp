@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,18 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kLost[] = "quillomar: the display was lost; the game ends with what was last saved";
-
-// Every file under `folder`, by its path, with its bytes.
-std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
 
 class DisplayLostTest : public ProgramRunTest {
  protected:
@@ -107,10 +94,7 @@ TEST_F(DisplayLostTest, TheProgramEndsWithOneLineAndItsFilesAsTheyWere) {
 
     const std::string said = Read("stderr.txt");
     EXPECT_EQ(status, 1) << said;
-    size_t lines = 0;
-    for (size_t at = said.find(kLost); at != std::string::npos; at = said.find(kLost, at + 1))
-      ++lines;
-    EXPECT_EQ(lines, 1u) << said;
+    EXPECT_EQ(Occurrences(said, kLost), 1u) << said;
     EXPECT_EQ(said.substr(said.size() - std::min(said.size(), sizeof kLost)),
               std::string(kLost) + "\n")
         << "the line is not the program's last";

@@ -47,8 +47,6 @@ constexpr char kReportVariable[] = "QUILLOMAR_TEST_REPORT_FD";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string ThisExecutable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
-
 // Makes and destroys small unmapped windows, in nobody's way, until it is killed or the server
 // goes (Xlib's I/O error ends it). A random one of sixteen goes each time: the oldest would
 // be the first a look at the screen asks about, before it could vanish.

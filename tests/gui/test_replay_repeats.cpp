@@ -57,18 +57,6 @@ class BusyCores {
   std::vector<std::thread> threads_;
 };
 
-// Every file under a folder by its path inside it, with its bytes.
-std::map<std::string, std::string> FilesUnder(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), root).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
-
 // Continue at the cup round after level 2; $100 staked, the right-hand cup, no second game; the
 // shop's next-level button; the map, its goals and READY / GO; the hero to the corners in turn
 // for nearly three minutes of play; the Esc board's Quit to menu, which saves the career, and out.

@@ -40,8 +40,8 @@ TEST(ChildProcessTest, AChildWhoseBodyThrowsFailsAndRunsNoOtherTest) {
   ASSERT_NE(::mkdtemp(folder), nullptr);
   const std::string dir = folder;
   Command run;
-  run.args = {std::filesystem::read_symlink("/proc/self/exe").string(),
-              "--gtest_also_run_disabled_tests", "--gtest_filter=ChildProcessTest.DISABLED_*"};
+  run.args = {ThisExecutable(), "--gtest_also_run_disabled_tests",
+              "--gtest_filter=ChildProcessTest.DISABLED_*"};
   run.env = {std::string(kMarksVariable) + "=" + dir + "/marks.txt"};
   run.out = run.err = dir + "/output.txt";
   const pid_t runner = StartCommand(run);
@@ -55,11 +55,7 @@ TEST(ChildProcessTest, AChildWhoseBodyThrowsFailsAndRunsNoOtherTest) {
   EXPECT_EQ(status, 0) << output;
   // The test after the throwing one ran in the runner alone, not in its child as well.
   EXPECT_EQ(marks, std::to_string(runner) + "\n") << output;
-  size_t told = 0;
-  for (size_t at = output.find("thrown in the child"); at != std::string::npos;
-       at = output.find("thrown in the child", at + 1))
-    ++told;
-  EXPECT_EQ(told, 1u) << output;
+  EXPECT_EQ(Occurrences(output, "thrown in the child"), 1u) << output;
 }
 
 }  // namespace
